@@ -1,0 +1,121 @@
+#include "harmony.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace uyum {
+namespace {
+
+constexpr std::array<unsigned char, 256> BuildFoldMap() {
+    std::array<unsigned char, 256> map{};
+    for (unsigned b = 0; b < 256; ++b) map[b] = static_cast<unsigned char>(b);
+    for (const FoldingRow& row : LetterFoldingTable)
+        map[static_cast<unsigned char>(row.letter)] = static_cast<unsigned char>(row.replacement);
+    return map;
+}
+
+// One lookup gives the same result as the twelve rows applied in turn,
+// since no replacement is itself a letter of the table.
+constexpr std::array<unsigned char, 256> kFoldMap = BuildFoldMap();
+
+enum ClassBit : unsigned char {
+    kVowel = 1,
+    kFlat = 2,
+    kRounded = 4,
+    kWideRounded = 8,
+    kNarrowFlat = 16,
+};
+
+constexpr std::array<unsigned char, 256> BuildClasses() {
+    std::array<unsigned char, 256> classes{};
+    const auto mark = [&](std::string_view set, ClassBit bit) {
+        for (char c : set) classes[static_cast<unsigned char>(c)] |= bit;
+    };
+    mark(VowelLetters, kVowel);
+    mark(FlatVowels, kFlat);
+    mark(RoundedVowels, kRounded);
+    mark(WideRoundedVowels, kWideRounded);
+    mark(NarrowFlatVowels, kNarrowFlat);
+    classes[0] = 0;  // NUL belongs to no set
+    return classes;
+}
+
+constexpr std::array<unsigned char, 256> kClasses = BuildClasses();
+
+constexpr bool In(char c, ClassBit bit) { return (kClasses[static_cast<unsigned char>(c)] & bit) != 0; }
+
+}  // namespace
+
+void FoldLetters(std::span<char> word) {
+    for (char& c : word) c = static_cast<char>(kFoldMap[static_cast<unsigned char>(c)]);
+}
+
+PreparedWord PrepareWord(std::string_view typed) {
+    PreparedWord word;
+    const std::string_view kept = typed.substr(0, std::min(typed.size(), MaxInputLength));
+    std::copy(kept.begin(), kept.end(), word.chars.begin());
+    word.length = static_cast<std::uint8_t>(kept.size());
+    FoldLetters(std::span<char>(word.chars.data(), word.length));
+    return word;
+}
+
+VowelList CollectVowels(std::string_view word) {
+    VowelList vowels;
+    for (char c : word.substr(0, MaxInputLength)) {
+        if (In(c, kVowel)) vowels.letters[vowels.count++] = c;
+    }
+    return vowels;
+}
+
+Rule BrokenRule(char first, char second) {
+    Rule broken = Rule::None;
+    if (In(first, kFlat) && In(second, kRounded)) broken = Rule::FlatThenRounded;
+    if (In(first, kRounded) && In(second, kWideRounded)) broken = Rule::RoundedThenWideRounded;
+    if (In(first, kRounded) && In(second, kNarrowFlat)) broken = Rule::RoundedThenNarrowFlat;
+    return broken;
+}
+
+std::string_view FormatRuleLine(Rule rule, std::uint8_t j,
+                                std::array<char, report::MaxRuleLineLength>& buffer) {
+    char* out = buffer.data();
+    char* const end = buffer.data() + buffer.size();
+    const auto put = [&](std::string_view piece) { out = std::copy(piece.begin(), piece.end(), out); };
+    put(report::RuleOpenings[static_cast<std::size_t>(rule) - 1]);
+    out = std::to_chars(out, end, unsigned{j}).ptr;
+    put(report::PositionJoiner);
+    out = std::to_chars(out, end, unsigned{j} + 1).ptr;
+    put(report::RuleLineEnding);
+    return {buffer.data(), static_cast<std::size_t>(out - buffer.data())};
+}
+
+std::uint8_t CheckVowelPairs(const VowelList& vowels, ReportLines& lines) {
+    std::array<char, report::MaxRuleLineLength> buffer;
+    return ForEachBreach(vowels, [&](Rule rule, std::uint8_t j) { lines.Append(FormatRuleLine(rule, j, buffer)); });
+}
+
+Verdict VerdictOf(std::uint8_t vowelCount, std::uint8_t violationCount) {
+    if (vowelCount == 0) return Verdict::NoVowel;
+    if (vowelCount == 1) return Verdict::OneVowel;
+    return violationCount > 0 ? Verdict::Breaks : Verdict::Obeys;
+}
+
+void AppendClosingLines(Verdict verdict, ReportLines& lines) {
+    switch (verdict) {
+        case Verdict::NoVowel: lines.Append(report::NoVowelLine); return;
+        case Verdict::OneVowel: lines.Append(report::OneVowelLine); return;
+        case Verdict::Obeys:
+        case Verdict::Breaks:
+            lines.Append(report::Separator);
+            lines.Append(verdict == Verdict::Breaks ? report::ViolationVerdict : report::AgreementVerdict);
+            return;
+    }
+}
+
+void AnalyseWord(std::string_view typed, ReportLines& lines) {
+    const PreparedWord word = PrepareWord(typed);
+    const VowelList vowels = CollectVowels(word.View());
+    const std::uint8_t violations = CheckVowelPairs(vowels, lines);
+    AppendClosingLines(VerdictOf(vowels.count, violations), lines);
+}
+
+}  // namespace uyum

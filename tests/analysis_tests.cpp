@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "harmony.h"
+
+using namespace uyum;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+// Expected texts are written out here again, so that a slip in the
+// program's own copies shows up.
+std::string RuleLine(int rule, int j) {
+    static const std::string_view openings[] = {
+        "   Düz ünlüden sonra, yuvarlak ünlü gelemez. "_w1254,
+        "   Yuvarlak ünlüden sonra, yuvarlak geniş ünlü gelemez. "_w1254,
+        "   Yuvarlak ünlüden sonra, düz dar ünlü gelemez. "_w1254,
+    };
+    return std::string(openings[rule - 1]) + std::to_string(j) + ". ve " + std::to_string(j + 1) +
+           std::string(". ünlülere dikkat ediniz."_w1254);
+}
+const std::string kBlank = " ";
+const std::string kBreaks(
+    "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRIDIR."_w1254);
+const std::string kObeys("   BU KELİME KÜÇÜK ÜNLÜ UYUMUNA UYAR."_w1254);
+const std::string kOneVowel(
+    "   Tek heceli kelimelerde ünlü uyumu aranmaz. Bir uyumdan söz edilebilmesi için en az iki ünlü gerekir."_w1254);
+const std::string kNoVowel("    Yazdığınız kelimede ünlü harf bulunmamaktadır."_w1254);
+
+Lines Analyse(std::string_view typed) {
+    LineList list;
+    AnalyseWord(typed, list);
+    return list.lines;
+}
+
+std::string Fold(std::string_view word) {
+    std::string copy(word);
+    FoldLetters(copy);
+    return copy;
+}
+
+}  // namespace
+
+TEST(ReportTexts, LengthsInBytes) {
+    EXPECT_EQ(RuleLine(2, 1).size(), 88u);
+    EXPECT_EQ(kBreaks.size(), 72u);
+    EXPECT_EQ(kObeys.size(), 37u);
+    EXPECT_EQ(kOneVowel.size(), 103u);
+    EXPECT_EQ(kNoVowel.size(), 50u);
+    // The Turkish letters carry their Windows-1254 values.
+    EXPECT_EQ("çÇğĞşŞıİöÖüÜ"_w1254, "\xE7\xC7\xF0\xD0\xFE\xDE\xFD\xDD\xF6\xD6\xFC\xDC");
+}
+
+struct FoldCase {
+    std::string_view typed;
+    std::string_view prepared;
+};
+
+class Folding : public testing::TestWithParam<FoldCase> {};
+
+TEST_P(Folding, PreparesWordAndIsIdempotent) {
+    const auto& [typed, prepared] = GetParam();
+    const PreparedWord word = PrepareWord(typed);
+    EXPECT_EQ(word.View(), prepared);
+    EXPECT_EQ(word.View().size(), typed.size());
+    EXPECT_EQ(Fold(prepared), prepared);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, Folding, testing::Values(
+    FoldCase{""_w1254, ""_w1254},
+    FoldCase{"çiçek"_w1254, "kikek"_w1254},
+    FoldCase{"Çiçek"_w1254, "kikek"_w1254},
+    FoldCase{"gözlük"_w1254, "gozluk"_w1254},
+    FoldCase{"GÖZLÜK"_w1254, "GoZLuK"_w1254},
+    FoldCase{"ışık"_w1254, "ikik"_w1254},
+    FoldCase{"IŞIK"_w1254, "IkIK"_w1254},
+    FoldCase{"İstanbul"_w1254, "istanbul"_w1254},
+    FoldCase{"öğrenci"_w1254, "okrenci"_w1254},
+    FoldCase{"ağaç"_w1254, "akak"_w1254},
+    FoldCase{"kayıkçı"_w1254, "kayikki"_w1254},
+    FoldCase{"güreşmek"_w1254, "gurekmek"_w1254},
+    FoldCase{"kâğıt"_w1254, "kâkit"_w1254},
+    FoldCase{"Küçük Ünlü Uyumu"_w1254, "Kukuk unlu Uyumu"_w1254},
+    FoldCase{"  âîûÂÎÛ 09.,Ğ "_w1254, "  âîûÂÎÛ 09.,k "_w1254}));
+
+TEST(Folding, EveryOtherByteStays) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+    const std::string folded = Fold(all);
+    int changed = 0;
+    for (int b = 0; b < 256; ++b) changed += folded[b] != all[b];
+    EXPECT_EQ(changed, 12);
+}
+
+struct ReportCase {
+    const char* name;
+    std::string_view typed;
+    Lines report;
+};
+
+class Report : public testing::TestWithParam<ReportCase> {};
+
+TEST_P(Report, WholeReportByteForByte) {
+    EXPECT_EQ(Analyse(GetParam().typed), GetParam().report);
+}
+
+std::string Repeat(std::string_view piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+Lines AoFifteenTimes() {
+    Lines lines;
+    for (int j = 1; j < 30; j += 2) lines.push_back(RuleLine(1, j));
+    lines.push_back(kBlank);
+    lines.push_back(kBreaks);
+    return lines;
+}
+
+const std::string kAo15 = Repeat("ao", 15);
+// Past place 30: the breach between the second and third vowel lies at places 32 and 33.
+const std::string kLongBreach = "a" + std::string(30, 'k') + "eo";
+// 255 characters are read whole, the last one included.
+const std::string k255 = "a" + std::string(253, 'k') + "o";
+// Characters 256 to 300 would add a breach if they were read.
+const std::string k300 = "ae" + std::string(253, 'k') + Repeat("o", 45);
+
+INSTANTIATE_TEST_SUITE_P(Words, Report, testing::Values(
+    ReportCase{"Empty", "", {kNoVowel}},
+    ReportCase{"Spaces", "   ", {kNoVowel}},
+    ReportCase{"Circumflex", "kâr"_w1254, {kNoVowel}},
+    ReportCase{"OneVowel", "Bir", {kOneVowel}},
+    ReportCase{"FoldedToOneVowel", "kâğıt"_w1254, {kOneVowel}},
+    ReportCase{"Kitap", "kitap", {kBlank, kObeys}},
+    ReportCase{"Doktor", "doktor", {RuleLine(2, 1), kBlank, kBreaks}},
+    ReportCase{"DoktorCapitals", "DOKTOR", {RuleLine(2, 1), kBlank, kBreaks}},
+    ReportCase{"Konsolos", "konsolos", {RuleLine(2, 1), RuleLine(2, 2), kBlank, kBreaks}},
+    ReportCase{"Muzik", "müzik"_w1254, {RuleLine(3, 1), kBlank, kBreaks}},
+    ReportCase{"MuzirCapitals", "MUZIR", {RuleLine(3, 1), kBlank, kBreaks}},
+    ReportCase{"Kabuk", "kabuk", {RuleLine(1, 1), kBlank, kBreaks}},
+    ReportCase{"Profesor", "profesör"_w1254, {RuleLine(1, 2), kBlank, kBreaks}},
+    ReportCase{"Cocuk", "çocuk"_w1254, {kBlank, kObeys}},
+    ReportCase{"Oburku", "öbürkü"_w1254, {kBlank, kObeys}},
+    ReportCase{"KucukCapitals", "KÜÇÜK"_w1254, {kBlank, kObeys}},
+    ReportCase{"TwoWordsAsOne", "iki ünlü"_w1254, {RuleLine(1, 2), kBlank, kBreaks}},
+    ReportCase{"AllThreeRules", "aooi", {RuleLine(1, 1), RuleLine(2, 2), RuleLine(3, 3), kBlank, kBreaks}},
+    ReportCase{"ThirtyCharacters", kAo15, AoFifteenTimes()},
+    ReportCase{"BreachPastThirty", kLongBreach, {RuleLine(1, 2), kBlank, kBreaks}},
+    ReportCase{"Exactly255", k255, {RuleLine(1, 1), kBlank, kBreaks}},
+    ReportCase{"TailPast255Unread", k300, {kBlank, kObeys}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Report, TwoHundredFiftyFiveVowels) {
+    const Lines report = Analyse(std::string(255, 'o'));
+    ASSERT_EQ(report.size(), 254u + 2u);
+    for (int j = 1; j <= 254; ++j) ASSERT_EQ(report[j - 1], RuleLine(2, j));
+    EXPECT_EQ(report[253], RuleLine(2, 254));
+    EXPECT_EQ(report[254], kBlank);
+    EXPECT_EQ(report[255], kBreaks);
+}
+
+TEST(Report, EachCheckStartsAfresh) {
+    LineList list;
+    AnalyseWord("doktor", list);
+    list.Clear();
+    AnalyseWord("kitap", list);
+    EXPECT_EQ(list.lines, (Lines{kBlank, kObeys}));
+}
+
+TEST(Report, CutKeepsTheBeginning) {
+    const std::string typed = std::string(255, 'k') + "ae";
+    EXPECT_EQ(PrepareWord(typed).View(), std::string(255, 'k'));
+    EXPECT_EQ(Analyse(typed), Lines{kNoVowel});
+}
+
+TEST(Rules, EveryPairOfVowelLetters) {
+    // Breaches: flat then rounded, rounded then wide rounded, rounded then narrow flat.
+    const std::string_view vowels = "aeiouAEIOU";
+    const std::string_view flat = "aeiIAE", rounded = "oOuU", wide = "oO", narrow = "iI";
+    const auto in = [](std::string_view set, char c) { return set.find(c) != std::string_view::npos; };
+    for (char a : vowels) {
+        for (char b : vowels) {
+            uyum::Rule expected = uyum::Rule::None;
+            if (in(flat, a) && in(rounded, b)) expected = uyum::Rule::FlatThenRounded;
+            if (in(rounded, a) && in(wide, b)) expected = uyum::Rule::RoundedThenWideRounded;
+            if (in(rounded, a) && in(narrow, b)) expected = uyum::Rule::RoundedThenNarrowFlat;
+            EXPECT_EQ(BrokenRule(a, b), expected) << a << b;
+        }
+    }
+    EXPECT_EQ(CollectVowels(std::string_view("a\0o", 3)).count, 2);
+}

@@ -1,0 +1,72 @@
+// The one way between Unicode text and the check's Windows-1254 bytes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct UConverter;
+struct UBreakIterator;
+
+namespace uyum::text {
+
+// What a character that Windows-1254 cannot hold becomes: ASCII SUB, which is
+// neither a vowel nor a letter that the check folds.
+inline constexpr char kUnmappable = '\x1A';
+
+// The most characters the check reads; conversion stops there.
+inline constexpr std::size_t kMaxCharacters = 255;
+
+// Holds its ICU converters open, so one instance serves any number of texts.
+// Not for use from two threads at once.
+class TextConverter {
+public:
+    // inputEncoding is any name ICU knows ("UTF-8", "windows-1254", ...).
+    // Throws std::invalid_argument when the name is unknown.
+    explicit TextConverter(std::string_view inputEncoding = "UTF-8");
+    ~TextConverter();
+    TextConverter(const TextConverter&) = delete;
+    TextConverter& operator=(const TextConverter&) = delete;
+
+    // Text in the input encoding to the check's bytes: NFC first, then one
+    // byte per character as the user sees it (a grapheme cluster), at most
+    // kMaxCharacters of them. False, with out empty, when the input is not
+    // valid in its encoding. With isPrefix, the input is the start of a longer
+    // text and may end inside a character, which is then left out.
+    bool ToCheckBytes(std::string_view input, std::string& out, bool isPrefix = false);
+
+    // The same for UTF-16 text, as a text box holds it. A lone surrogate is
+    // one unmappable character.
+    void ToCheckBytes(std::u16string_view input, std::string& out);
+
+    // Windows-1254 bytes back to text, for display.
+    void AppendUtf8(std::string_view windows1254, std::string& out) const;
+    std::u16string ToUtf16(std::string_view windows1254) const;
+
+    // Checks input in pieces, for text too long to hold at once. Begin,
+    // then Feed the pieces in order with last true on the final one.
+    void BeginValidation();
+    bool FeedValidation(std::string_view piece, bool last);
+
+private:
+    void FromUtf16(std::u16string_view text, std::string& out);
+    char EncodeCluster(std::u16string_view cluster);
+
+    struct CloseConverter { void operator()(UConverter* c) const; };
+    struct CloseBreakIterator { void operator()(UBreakIterator* b) const; };
+    using Converter = std::unique_ptr<UConverter, CloseConverter>;
+
+    Converter input_;      // input encoding to UTF-16, stops on invalid bytes
+    Converter validator_;  // the same, for piecewise checks
+    Converter output_;     // UTF-16 to Windows-1254, stops on unmappable
+    std::unique_ptr<UBreakIterator, CloseBreakIterator> clusters_;
+    bool inputIsUtf8_ = false;
+    std::array<char, 0x300> lowTable_{};          // code points below U+0300
+    std::array<char16_t, 256> decode16_{};        // Windows-1254 byte to UTF-16
+    std::array<std::array<char, 4>, 256> decode8_{};  // ... and to UTF-8, length first
+    std::u16string utf16_, normalised_;
+};
+
+}  // namespace uyum::text
