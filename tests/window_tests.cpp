@@ -1,0 +1,315 @@
+// The window, driven through its real widgets on the offscreen platform.
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <stdexcept>
+
+#include "controls.h"
+#include "form1.h"
+#include "rule_information.h"
+
+namespace {
+
+const QString kReportCaption = QString::fromUtf8("İnceleme Sonuçları");
+const QString kInitialCaption = QString::fromUtf8("İnceleme Sonuçları:");
+const QString kObeys = QString::fromUtf8("   BU KELİME KÜÇÜK ÜNLÜ UYUMUNA UYAR.");
+const QString kBreaks = QString::fromUtf8("   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRIDIR.");
+const QString kRule3 = QString::fromUtf8("   Yuvarlak ünlüden sonra, düz dar ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.");
+const QString kNoVowel = QString::fromUtf8("    Yazdığınız kelimede ünlü harf bulunmamaktadır.");
+
+QStringList Lines(const TForm1& form) {
+    QStringList lines;
+    for (std::size_t i = 0; i < form.Memo1->Lines().Count(); ++i) lines << form.Memo1->Lines()[i];
+    return lines;
+}
+
+QStringList Information() {
+    QStringList lines;
+    for (std::string_view line : uyum::RuleInformationText) lines << uyum::ui::FromWindows1254(line);
+    return lines;
+}
+
+// Types as a keyboard would, Turkish letters included.
+void Type(QWidget* widget, const QString& text) {
+    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QStringList MuzikReport() { return {kRule3, " ", kBreaks}; }
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+
+    void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+private slots:
+    void init() {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void initialState() {
+        QCOMPARE(form->windowTitle(), QString::fromUtf8("Küçük Ünlü Uyumu"));
+        QCOMPARE(form->pos(), QPoint(192, 124));
+        QCOMPARE(form->size(), QSize(484, 243));
+        QCOMPARE(form->Memo1->Lines().Count(), 0u);
+        QCOMPARE(form->Memo1->toPlainText(), QString());
+        QCOMPARE(form->Label2->text(), kInitialCaption);
+        QCOMPARE(form->Label1->text(), QString::fromUtf8("Küçük Ünlü Uyumu Aranacak Kelimeyi Yazınız: "));
+        QCOMPARE(form->Button1->text(), QString::fromUtf8("İncele"));
+        QCOMPARE(form->Button2->text(), QString::fromUtf8("BİLGİ"));
+        QVERIFY(form->Edit1->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), form->Edit1);
+        QVERIFY(form->Memo1->WordWrap());
+        QVERIFY(!form->Memo1->isReadOnly());
+        QCOMPARE(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(form->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+
+    void layout() {
+        QCOMPARE(form->Edit1->geometry(), QRect(248, 8, 129, 24));
+        QCOMPARE(form->Button1->geometry(), QRect(392, 8, 81, 25));
+        QCOMPARE(form->Memo1->geometry(), QRect(120, 64, 353, 153));
+        QCOMPARE(form->Button2->geometry(), QRect(16, 160, 97, 57));
+        QCOMPARE(form->Label1->pos(), QPoint(16, 16));
+        QCOMPARE(form->Label2->pos(), QPoint(16, 64));
+        QCOMPARE(form->Label3->pos(), QPoint(352, 224));
+        QCOMPARE(form->Label1->font().pointSize(), 9);
+        QCOMPARE(form->Edit1->font().pointSize(), 10);
+        QCOMPARE(form->Button1->font().pointSize(), 8);
+        // No two controls overlap, whatever face stands in for the designed one.
+        const QList<QWidget*> controls{form->Label1, form->Label2, form->Label3, form->Edit1,
+                                       form->Button1, form->Memo1, form->Button2};
+        for (QWidget* a : controls)
+            for (QWidget* b : controls)
+                if (a != b) QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + b->objectName()));
+    }
+
+    // Each row: a sequence of clicks (c = İncele, i = BİLGİ), the word box's text, the caption and pane after.
+    void states_data() {
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("pane");
+        QTest::newRow("initial to report") << "c" << "müzik" << kReportCaption << MuzikReport();
+        QTest::newRow("initial to information") << "i" << "müzik" << " " << Information();
+        QTest::newRow("report to information") << "ci" << "müzik" << " " << Information();
+        QTest::newRow("information to report") << "ic" << "müzik" << kReportCaption << MuzikReport();
+        QTest::newRow("report to report") << "cc" << "müzik" << kReportCaption << MuzikReport();
+        QTest::newRow("information to information") << "ii" << "" << " " << Information();
+        QTest::newRow("empty word") << "c" << "" << kReportCaption << QStringList{kNoVowel};
+    }
+    void states() {
+        QFETCH(QString, clicks);
+        QFETCH(QString, word);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, pane);
+        form->Edit1->setText(word);
+        for (QChar c : clicks) Click(c == 'c' ? form->Button1 : form->Button2);
+        QCOMPARE(form->Label2->text(), caption);
+        QCOMPARE(Lines(*form), pane);
+        QCOMPARE(form->Edit1->text(), word);
+        QVERIFY(form->Memo1->WordWrap());
+    }
+
+    void labelFitsItsCaption() {
+        const int before = form->Label2->width();
+        Click(form->Button1);
+        QVERIFY(form->Label2->width() < before);
+        QCOMPARE(form->Label2->width(), form->Label2->sizeHint().width());
+    }
+
+    void keyboard_data() {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Enter on İncele") << 1 << int(Qt::Key_Return) << kReportCaption;
+        QTest::newRow("keypad Enter on İncele") << 1 << int(Qt::Key_Enter) << kReportCaption;
+        QTest::newRow("Space on İncele") << 1 << int(Qt::Key_Space) << kReportCaption;
+        QTest::newRow("Enter on BİLGİ") << 3 << int(Qt::Key_Return) << " ";
+        QTest::newRow("Space on BİLGİ") << 3 << int(Qt::Key_Space) << " ";
+        QTest::newRow("Enter in the word box") << 0 << int(Qt::Key_Return) << kInitialCaption;
+    }
+    void keyboard() {
+        QFETCH(int, tabs);
+        QFETCH(int, key);
+        QFETCH(QString, caption);
+        QTest::keyClicks(form->Edit1, "kitap");
+        for (int i = 0; i < tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(form->Label2->text(), caption);
+        if (tabs == 0) QCOMPARE(form->Memo1->Lines().Count(), 0u);
+    }
+
+    void tabOrder() {
+        const QList<QWidget*> order{form->Button1, form->Memo1, form->Button2, form->Edit1};
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), form->Button2);
+    }
+
+    void tabLeavesThePaneWithoutATab() {
+        form->Memo1->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(form->Memo1, "ab");
+        QTest::keyClick(form->Memo1, Qt::Key_Tab);
+        QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("ab"));
+        QCOMPARE(QApplication::focusWidget(), form->Button2);
+    }
+
+    void wordBoxSelectsAllOnKeyboardFocus() {
+        QTest::keyClicks(form->Edit1, "doktor");
+        QTest::keyClick(form->Edit1, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), form->Edit1);
+        QCOMPARE(form->Edit1->selectedText(), QStringLiteral("doktor"));
+    }
+
+    void typedIntoThePaneIsGone_data() {
+        QTest::addColumn<bool>("information");
+        QTest::newRow("İncele") << false;
+        QTest::newRow("BİLGİ") << true;
+    }
+    void typedIntoThePaneIsGone() {
+        QFETCH(bool, information);
+        form->Memo1->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(form->Memo1, "notes of my own");
+        Click(information ? form->Button2 : form->Button1);
+        QVERIFY(!form->Memo1->toPlainText().contains("notes"));
+        QCOMPARE(Lines(*form), information ? Information() : QStringList{kNoVowel});
+    }
+
+    void informationText() {
+        Click(form->Button2);
+        const QStringList lines = Lines(*form);
+        QCOMPARE(lines.size(), 17);
+        QCOMPARE(lines[0], QStringLiteral(" "));
+        QCOMPARE(lines[1], QString::fromUtf8("  Küçük ünlü uyumu kuralı iki yönlüdür:"));
+        QCOMPARE(lines[14], QStringLiteral(" "));
+        QCOMPARE(lines[15], QStringLiteral(" "));
+        QVERIFY(lines[16].startsWith(QString::fromUtf8("   *Türk Dil Kurumu internet sitesi (https://")));
+        QVERIFY(lines[16].endsWith(QString::fromUtf8(".gov.tr)nden alınmıştır.")));
+        QCOMPARE(lines[5].size(), 236);
+        QCOMPARE(lines, Information());
+        Click(form->Button2);
+        QCOMPARE(Lines(*form).size(), 17);
+    }
+
+    void longLineWrapsButStaysOneLine() {
+        Click(form->Button2);
+        QCOMPARE(form->Memo1->Lines().Count(), 17u);
+        const QTextBlock sixth = form->Memo1->document()->findBlockByNumber(5);
+        QCOMPARE(sixth.text().size(), 236);
+        QVERIFY(sixth.layout()->lineCount() > 1);
+        QVERIFY(!form->Memo1->horizontalScrollBar()->isVisible());
+    }
+
+    void longTextStaysWhole() {
+        const QString text = QString(253, 'k') + "ae" + QString(45, 'o');
+        form->Edit1->setText(text);
+        QCOMPARE(form->Edit1->text().size(), 300);
+        Click(form->Button1);
+        QCOMPARE(form->Edit1->text(), text);
+        QCOMPARE(Lines(*form), (QStringList{" ", kObeys}));
+        // Typed past Qt's usual limit of 32767 characters, nothing is cut.
+        form->Edit1->setText(QString(40000, 'a'));
+        QCOMPARE(form->Edit1->text().size(), 40000);
+    }
+
+    void turkishLettersTypedAreKept() {
+        Type(form->Edit1, QString::fromUtf8("müzik"));
+        Click(form->Button1);
+        QCOMPARE(form->Edit1->text(), QString::fromUtf8("müzik"));
+        QCOMPARE(Lines(*form), MuzikReport());
+    }
+
+    void unusualInput_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("pane");
+        QTest::newRow("decomposed ü") << QString::fromUtf8("mu\u0308zik") << MuzikReport();
+        QTest::newRow("decomposed İ") << QString::fromUtf8("I\u0307ki") << QStringList{" ", kObeys};
+        QTest::newRow("unmappable is no vowel") << QString::fromUtf8("жизнь") << QStringList{kNoVowel};
+        QTest::newRow("emoji between vowels") << QString::fromUtf8("a😀o") << QStringList{
+            QString::fromUtf8("   Düz ünlüden sonra, yuvarlak ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz."), " ", kBreaks};
+    }
+    void unusualInput() {
+        QFETCH(QString, word);
+        QFETCH(QStringList, pane);
+        form->Edit1->setText(word);
+        Click(form->Button1);
+        QCOMPARE(Lines(*form), pane);
+        QCOMPARE(form->Edit1->text(), word);
+    }
+
+    void resizingMovesNothing() {
+        QList<QRect> before;
+        const auto geometries = [&] {
+            QList<QRect> all;
+            for (QWidget* w : {(QWidget*)form->Edit1, (QWidget*)form->Button1, (QWidget*)form->Memo1,
+                               (QWidget*)form->Button2, (QWidget*)form->Label1, (QWidget*)form->Label3})
+                all << w->geometry();
+            return all;
+        };
+        before = geometries();
+        form->resize(900, 700);
+        QTest::qWait(20);
+        QCOMPARE(geometries(), before);
+        auto* area = form->findChild<QScrollArea*>();
+        QVERIFY(area);
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+        form->resize(200, 120);
+        QTest::qWait(20);
+        QCOMPARE(geometries(), before);
+        QVERIFY(area->horizontalScrollBar()->isVisible());
+        QVERIFY(area->verticalScrollBar()->isVisible());
+    }
+
+    void errorInAHandlerIsShownAndTheWindowStays() {
+        // The pane fails after taking one line, as a full memory would.
+        QObject::connect(form->Memo1, &QPlainTextEdit::textChanged, form.get(), [this] {
+            if (form->Memo1->Lines().Count() == 2) throw std::runtime_error("Out of memory");
+        });
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        form->Edit1->setText("konsolos");
+        Click(form->Button1);
+        QCOMPARE(shown, QStringLiteral("Out of memory"));
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->Memo1->Lines()[0],
+                 QString::fromUtf8("   Yuvarlak ünlüden sonra, yuvarlak geniş ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz."));
+        // The window goes on working.
+        QObject::disconnect(form->Memo1, &QPlainTextEdit::textChanged, form.get(), nullptr);
+        form->Edit1->setText("kitap");
+        Click(form->Button1);
+        QCOMPARE(Lines(*form), (QStringList{" ", kObeys}));
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_tests.moc"

@@ -1,0 +1,121 @@
+// A thin layer over Qt Widgets: the few classes and operations the window
+// needs, with the behaviour its controls are expected to have by default.
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "harmony.h"
+#include "windows1254_text.h"
+
+namespace uyum::ui {
+// The converter that every text of the window passes through; the window
+// runs on one thread.
+text::TextConverter& Converter();
+QString FromWindows1254(std::string_view bytes);
+}  // namespace uyum::ui
+
+// The application object: runs the message loop and shows, in a standard
+// error box, any exception that escapes a handler; the window stays open.
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    // Creates a form; the first one becomes the main window.
+    template <typename Form>
+    Form* CreateForm() {
+        auto* form = new Form;
+        if (!mainForm_) mainForm_.reset(form);
+        return form;
+    }
+    // Shows the main window and runs the message loop until it is closed.
+    int Run();
+
+    bool notify(QObject* receiver, QEvent* event) override;
+    static void ShowException(const QString& message);
+
+private:
+    std::unique_ptr<QWidget> mainForm_;
+};
+
+// A form: a window whose controls sit at fixed places in a client area of
+// the designed size. A window smaller than that area scrolls.
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+signals:
+    // Emitted once the form description has been applied.
+    void Create();
+
+protected:
+    // Call right after the description has been applied.
+    void FinishCreate();
+};
+
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    // Sets the caption from Windows-1254 bytes; the label fits itself to it.
+    void SetCaption(std::string_view windows1254);
+};
+
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+    // The whole current text, as the check's Windows-1254 bytes.
+    std::string Text() const;
+};
+
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    // Enter on a focused button presses it, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class TMemo;
+
+// The pane's lines: what the check writes to.
+class TMemoLines final : public uyum::ReportLines {
+public:
+    explicit TMemoLines(TMemo& memo) : memo_(memo) {}
+    void Clear() override;
+    void Append(std::string_view windows1254) override;
+    void Insert(std::size_t index, std::string_view windows1254) override;
+
+    std::size_t Count() const;
+    QString operator[](std::size_t index) const;
+
+private:
+    TMemo& memo_;
+};
+
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+    TMemoLines& Lines() { return lines_; }
+    const TMemoLines& Lines() const { return lines_; }
+    bool WordWrap() const { return lineWrapMode() != QPlainTextEdit::NoWrap; }
+    void SetWordWrap(bool on);
+
+private:
+    TMemoLines lines_{*this};
+};
