@@ -1,6 +1,7 @@
 # The two commands of the README, and the helpers behind them.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+MAKEFLAGS += --no-print-directory
 
 .PHONY: deps configure build run test clean
 
