@@ -60,7 +60,7 @@ inline constexpr std::array<FoldingRow, 12> LetterFoldingTable{{
 
 // The whole word the check examines: up to 255 characters, no heap.
 struct PreparedWord {
-    std::array<char, MaxInputLength> chars{};
+    std::array<char, MaxInputLength> chars;  // places past length are never read
     std::uint8_t length = 0;
 
     std::string_view View() const { return {chars.data(), length}; }
@@ -107,7 +107,7 @@ inline constexpr std::size_t MaxRuleLineLength = 56 + 3 + 5 + 3 + 25;
 
 // The vowels of a word in order, case kept. Places are 1-based.
 struct VowelList {
-    std::array<char, MaxInputLength> letters{};
+    std::array<char, MaxInputLength> letters;  // places past count are never read
     std::uint8_t count = 0;
 
     char At(std::uint8_t place) const { return letters[place - 1]; }

@@ -1,5 +1,6 @@
 #include "windows1254_text.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -97,7 +98,14 @@ bool TextConverter::ToCheckBytes(std::string_view input, std::string& out, bool 
         const auto n = static_cast<int32_t>(input.size());
         bool simple = true;
         int32_t end = n;
+        out.resize(std::min(input.size(), kMaxCharacters));
+        std::size_t kept = 0;
         for (int32_t i = 0; i < n;) {
+            if (s[i] < 0x80 && s[i] != '\r') {  // ASCII is itself in Windows-1254
+                if (simple && kept < out.size()) out[kept++] = static_cast<char>(s[i]);
+                ++i;
+                continue;
+            }
             const int32_t start = i;
             UChar32 c;
             U8_NEXT(s, i, n, c);
@@ -110,8 +118,9 @@ bool TextConverter::ToCheckBytes(std::string_view input, std::string& out, bool 
                 return false;
             }
             if (!IsSimple(static_cast<char32_t>(c))) simple = false;
-            if (simple && out.size() < kMaxCharacters) out.push_back(lowTable_[static_cast<std::size_t>(c)]);
+            if (simple && kept < out.size()) out[kept++] = lowTable_[static_cast<std::size_t>(c)];
         }
+        out.resize(kept);
         if (simple) return true;
         out.clear();
         UErrorCode error = U_ZERO_ERROR;
@@ -126,6 +135,34 @@ bool TextConverter::ToCheckBytes(std::string_view input, std::string& out, bool 
     }
     FromUtf16(utf16_, out);
     return true;
+}
+
+void TextConverter::AppendInputAsUtf8(std::string_view input, std::string& out, bool isPrefix) {
+    if (inputIsUtf8_ && !isPrefix) {
+        out.append(input);
+        return;
+    }
+    ucnv_resetToUnicode(input_.get());
+    if (!Decode(input_.get(), input, !isPrefix, utf16_)) return;
+    const std::size_t at = out.size();
+    out.resize(at + utf16_.size() * 3);
+    int32_t length = 0;
+    UErrorCode error = U_ZERO_ERROR;
+    u_strToUTF8WithSub(out.data() + at, static_cast<int32_t>(out.size() - at), &length, utf16_.data(),
+                       static_cast<int32_t>(utf16_.size()), 0xFFFD, nullptr, &error);
+    out.resize(at + (U_SUCCESS(error) ? static_cast<std::size_t>(length) : 0));
+}
+
+bool TextConverter::InputIsAsciiCompatible() const {
+    if (inputIsUtf8_) return true;
+    if (ucnv_getMinCharSize(input_.get()) != 1) return false;
+    // Some single-byte code pages (EBCDIC) move the ASCII letters elsewhere.
+    UErrorCode error = U_ZERO_ERROR;
+    char16_t text[2];
+    const char bytes[] = "\na";
+    ucnv_resetToUnicode(input_.get());
+    const int32_t n = ucnv_toUChars(input_.get(), text, 2, bytes, 2, &error);
+    return U_SUCCESS(error) && n == 2 && text[0] == u'\n' && text[1] == u'a';
 }
 
 void TextConverter::ToCheckBytes(std::u16string_view input, std::string& out) {

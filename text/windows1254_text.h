@@ -41,6 +41,16 @@ public:
     // one unmappable character.
     void ToCheckBytes(std::u16string_view input, std::string& out);
 
+    // Input text, valid in its encoding, as UTF-8 for display. With isPrefix,
+    // a character cut at the end is left out.
+    void AppendInputAsUtf8(std::string_view input, std::string& out, bool isPrefix = false);
+
+    bool InputIsUtf8() const { return inputIsUtf8_; }
+
+    // False when the input encoding does not keep ASCII as single bytes
+    // (UTF-16, say), so that lines cannot be split at the newline byte.
+    bool InputIsAsciiCompatible() const;
+
     // Windows-1254 bytes back to text, for display.
     void AppendUtf8(std::string_view windows1254, std::string& out) const;
     std::u16string ToUtf16(std::string_view windows1254) const;

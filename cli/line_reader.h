@@ -1,0 +1,50 @@
+// Splits a byte stream into lines, holding at most the start of each one,
+// so that memory stays flat however long a line or the input is.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace uyum::cli {
+
+class LineReader {
+public:
+    // Reads up to size bytes into buffer; gives the number read, 0 at the
+    // end, or -1 with errno set.
+    using Read = std::function<long(char* buffer, std::size_t size)>;
+    // Receives, piece by piece, what a line holds past its kept start.
+    using Rest = std::function<void(std::string_view piece)>;
+
+    static constexpr std::size_t kDefaultKeep = 64 * 1024;
+
+    explicit LineReader(Read read, std::size_t keep = kDefaultKeep, std::size_t block = 64 * 1024);
+
+    // The next line, without its LF and a CR before it, in head; cut tells
+    // whether the line went on past keep bytes, the rest going to rest.
+    // False at the end of the input. Throws std::system_error when reading fails.
+    bool Next(std::string& head, bool& cut, const Rest& rest);
+
+    // The line number of the line Next gave last, from 1.
+    std::uint64_t LineNumber() const { return line_; }
+
+    // True when no input is waiting in the buffer and the last read did not
+    // fill it: input is coming slowly, so output should not wait.
+    bool Starved() const { return pos_ == end_ && lastReadShort_; }
+
+private:
+    bool Fill();
+
+    Read read_;
+    std::size_t keep_;
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0, end_ = 0;
+    bool eof_ = false;
+    bool lastReadShort_ = true;
+    std::uint64_t line_ = 0;
+};
+
+}  // namespace uyum::cli
