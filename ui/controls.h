@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ QString FromWindows1254(std::string_view bytes);
 
 // The application object: runs the message loop and shows, in a standard
 // error box, any exception that escapes a handler; the window stays open.
+// Handlers catch their own (TForm::Guard); notify is the last resort for
+// anything else, so that the program never ends on one.
 class TApplication : public QApplication {
     Q_OBJECT
 public:
@@ -62,6 +65,20 @@ signals:
 protected:
     // Call right after the description has been applied.
     void FinishCreate();
+
+    // Runs a handler's body. An exception that escapes it is shown in the
+    // standard error box and goes no further: Qt's own frames, built without
+    // exceptions, must never be unwound.
+    template <typename Body>
+    static void Guard(Body&& body) {
+        try {
+            body();
+        } catch (const std::exception& error) {
+            TApplication::ShowException(QString::fromUtf8(error.what()));
+        } catch (...) {
+            TApplication::ShowException(QStringLiteral("Unknown error"));
+        }
+    }
 };
 
 class TLabel : public QLabel {

@@ -10,20 +10,26 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     FinishCreate();
 }
 
-void TForm1::FormCreate() { Memo1->Lines().Clear(); }
+void TForm1::FormCreate() {
+    Guard([&] { Memo1->Lines().Clear(); });
+}
 
 void TForm1::Button1Click() {
-    Memo1->Lines().Clear();
-    Label2->SetCaption("İnceleme Sonuçları"_w1254);
-    const std::string word = Edit1->Text();
-    uyum::AnalyseWord(word, Memo1->Lines());
+    Guard([&] {
+        Memo1->Lines().Clear();
+        Label2->SetCaption("İnceleme Sonuçları"_w1254);
+        const std::string word = Edit1->Text();
+        uyum::AnalyseWord(word, Memo1->Lines());
+    });
 }
 
 void TForm1::Button2Click() {
-    Label2->SetCaption(uyum::InformationCaption);
-    Memo1->Lines().Clear();
-    Memo1->SetWordWrap(true);
-    for (std::size_t line = 1; line < uyum::RuleInformationText.size(); ++line)
-        Memo1->Lines().Append(uyum::RuleInformationText[line]);
-    Memo1->Lines().Insert(0, uyum::RuleInformationText[0]);
+    Guard([&] {
+        Label2->SetCaption(uyum::InformationCaption);
+        Memo1->Lines().Clear();
+        Memo1->SetWordWrap(true);
+        for (std::size_t line = 1; line < uyum::RuleInformationText.size(); ++line)
+            Memo1->Lines().Append(uyum::RuleInformationText[line]);
+        Memo1->Lines().Insert(0, uyum::RuleInformationText[0]);
+    });
 }

@@ -1,0 +1,73 @@
+// Any bytes, of any length, give a report of the right form.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "harmony.h"
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+// Reads a plain decimal number at text's start, no sign, no leading zero.
+unsigned TakeNumber(std::string_view& text) {
+    Require(!text.empty() && text[0] >= '1' && text[0] <= '9');
+    unsigned n = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) n = n * 10 + unsigned(text[i] - '0');
+    Require(i <= 3);
+    text.remove_prefix(i);
+    return n;
+}
+
+bool TakePrefix(std::string_view& text, std::string_view prefix) {
+    if (text.substr(0, prefix.size()) != prefix) return false;
+    text.remove_prefix(prefix.size());
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view typed(reinterpret_cast<const char*>(data), size);
+    uyum::LineList report;
+    uyum::AnalyseWord(typed, report);
+    const auto& lines = report.lines;
+    const unsigned vowels = uyum::CollectVowels(uyum::PrepareWord(typed).View()).count;
+    Require(vowels <= 255 && vowels <= size);
+
+    if (vowels < 2) {
+        Require(lines.size() == 1);
+        Require(lines[0] == (vowels == 0 ? uyum::report::NoVowelLine : uyum::report::OneVowelLine));
+    } else {
+        Require(lines.size() >= 2 && lines.size() <= vowels + 1);
+        unsigned last = 0;
+        for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
+            std::string_view line = lines[i];
+            bool opened = false;
+            for (std::string_view opening : uyum::report::RuleOpenings) opened = opened || TakePrefix(line, opening);
+            Require(opened);
+            const unsigned j = TakeNumber(line);
+            Require(TakePrefix(line, uyum::report::PositionJoiner));
+            const unsigned k = TakeNumber(line);
+            Require(line == uyum::report::RuleLineEnding);
+            Require(k == j + 1 && j > last && k <= vowels);
+            last = j;
+        }
+        Require(lines[lines.size() - 2] == uyum::report::Separator);
+        const bool broken = lines.size() > 2;
+        Require(lines.back() == (broken ? uyum::report::ViolationVerdict : uyum::report::AgreementVerdict));
+    }
+
+    // Nothing past the 255th character is read.
+    if (size > uyum::MaxInputLength) {
+        uyum::LineList cut;
+        uyum::AnalyseWord(typed.substr(0, uyum::MaxInputLength), cut);
+        Require(cut.lines == lines);
+    }
+    return 0;
+}

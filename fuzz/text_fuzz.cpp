@@ -1,0 +1,67 @@
+// Any bytes, read as UTF-8, as Windows-1254 and as UTF-16, convert without a
+// crash and within bounds, and the piecewise check agrees with the whole one.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "windows1254_text.h"
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+uyum::text::TextConverter& Utf8() {
+    static uyum::text::TextConverter converter;
+    return converter;
+}
+
+uyum::text::TextConverter& Turkish() {
+    static uyum::text::TextConverter converter("windows-1254");
+    return converter;
+}
+
+void RoundTrip(uyum::text::TextConverter& converter, std::string_view input, const std::string& bytes) {
+    Require(bytes.size() <= uyum::text::kMaxCharacters);
+    std::string utf8;
+    converter.AppendUtf8(bytes, utf8);
+    Require(utf8.size() <= 3 * bytes.size());
+    std::string again;
+    Require(Utf8().ToCheckBytes(utf8, again));
+    Require(again.size() <= bytes.size());
+    std::string shown;
+    converter.AppendInputAsUtf8(input, shown);
+    Require(shown.size() <= 3 * input.size());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::string bytes;
+
+    for (uyum::text::TextConverter* converter : {&Utf8(), &Turkish()}) {
+        const bool valid = converter->ToCheckBytes(input, bytes);
+        if (valid) RoundTrip(*converter, input, bytes);
+        else Require(bytes.empty());
+
+        converter->BeginValidation();
+        const std::size_t half = size / 2;
+        const bool piecewise = converter->FeedValidation(input.substr(0, half), false) &&
+                               converter->FeedValidation(input.substr(half), true);
+        Require(piecewise == valid);
+
+        // A cut may fall inside a character; what stands before it still converts.
+        if (valid) Require(converter->ToCheckBytes(input.substr(0, half), bytes, true));
+    }
+    Require(Turkish().ToCheckBytes(input, bytes));  // every byte is a character there
+
+    std::u16string utf16(size / 2, u'\0');
+    for (std::size_t i = 0; i < utf16.size(); ++i) utf16[i] = char16_t(data[2 * i] | (data[2 * i + 1] << 8));
+    Utf8().ToCheckBytes(utf16, bytes);
+    Require(bytes.size() <= uyum::text::kMaxCharacters && bytes.size() <= utf16.size());
+    return 0;
+}
