@@ -64,6 +64,9 @@ private slots:
     void initialState() {
         QCOMPARE(form->windowTitle(), QString::fromUtf8("Küçük Ünlü Uyumu"));
         QCOMPARE(form->pos(), QPoint(192, 124));
+        QVERIFY(!form->windowIcon().isNull());
+        QCOMPARE(form->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+        QVERIFY(!QPixmap(QStringLiteral(":/icons/uyum.png")).isNull());
         QCOMPARE(form->size(), QSize(484, 243));
         QCOMPARE(form->Memo1->Lines().Count(), 0u);
         QCOMPARE(form->Memo1->toPlainText(), QString());

@@ -35,6 +35,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("uyum"));
     setApplicationVersion(QStringLiteral(UYUM_VERSION));
     setDesktopFileName(QStringLiteral("uyum"));
+    Q_INIT_RESOURCE(icons);  // the resources live in a static library the linker could drop
     setWindowIcon(QIcon(QStringLiteral(":/icons/uyum.png")));
     // The form asks for the classic Windows dialog face; these come closest
     // in width, so the designed layout keeps its spacing.
