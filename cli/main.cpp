@@ -97,6 +97,7 @@ public:
         converter_.AppendUtf8(line, *out_);
         out_->push_back('\n');
     }
+    // Output cannot go back, and the check only ever appends.
     void Insert(std::size_t, std::string_view line) override { Append(line); }
 
 private:
