@@ -111,11 +111,13 @@ void AppendClosingLines(Verdict verdict, ReportLines& lines) {
     }
 }
 
-void AnalyseWord(std::string_view typed, ReportLines& lines) {
+Verdict AnalyseWord(std::string_view typed, ReportLines& lines) {
     const PreparedWord word = PrepareWord(typed);
     const VowelList vowels = CollectVowels(word.View());
     const std::uint8_t violations = CheckVowelPairs(vowels, lines);
-    AppendClosingLines(VerdictOf(vowels.count, violations), lines);
+    const Verdict verdict = VerdictOf(vowels.count, violations);
+    AppendClosingLines(verdict, lines);
+    return verdict;
 }
 
 }  // namespace uyum

@@ -155,7 +155,8 @@ Verdict VerdictOf(std::uint8_t vowelCount, std::uint8_t violationCount);
 // The explanatory line, or the separator and the verdict.
 void AppendClosingLines(Verdict verdict, ReportLines& lines);
 
-// The whole check of one typed text, appended to lines (which the caller has emptied).
-void AnalyseWord(std::string_view typed, ReportLines& lines);
+// The whole check of one typed text, appended to lines (which the caller has
+// emptied). Gives the verdict, for callers that keep count.
+Verdict AnalyseWord(std::string_view typed, ReportLines& lines);
 
 }  // namespace uyum

@@ -150,10 +150,8 @@ public:
     // with nothing written, when the text is not valid in that encoding.
     bool Check(TextConverter& converter, std::string_view input, bool cut) {
         if (!converter.ToCheckBytes(input, bytes_, cut)) return false;
-        const uyum::PreparedWord word = uyum::PrepareWord(bytes_);
-        const uyum::VowelList vowels = uyum::CollectVowels(word.View());
-        std::string& out = output_.Buffer();
         if (tsv_) {
+            std::string& out = output_.Buffer();
             if (converter.InputIsUtf8() && !cut) {
                 AppendEscaped(input, out);
             } else {
@@ -161,6 +159,8 @@ public:
                 converter.AppendInputAsUtf8(input, display_, cut);
                 AppendEscaped(display_, out);
             }
+            const uyum::PreparedWord word = uyum::PrepareWord(bytes_);
+            const uyum::VowelList vowels = uyum::CollectVowels(word.View());
             pairs_.clear();
             const std::uint8_t breaches = uyum::ForEachBreach(vowels, [&](uyum::Rule rule, std::uint8_t j) {
                 if (!pairs_.empty()) pairs_.push_back(',');
@@ -178,12 +178,8 @@ public:
             out.push_back('\n');
             Note(verdict);
         } else {
-            std::string& target = ReportTarget(converter, input, cut);
-            lines_.Target(target);
-            const std::uint8_t breaches = uyum::CheckVowelPairs(vowels, lines_);
-            const uyum::Verdict verdict = uyum::VerdictOf(vowels.count, breaches);
-            uyum::AppendClosingLines(verdict, lines_);
-            Note(verdict);
+            lines_.Target(ReportTarget(converter, input, cut));
+            Note(uyum::AnalyseWord(bytes_, lines_));
         }
         output_.MaybeFlush();
         return true;
