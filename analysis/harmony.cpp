@@ -44,6 +44,30 @@ constexpr std::array<unsigned char, 256> kClasses = BuildClasses();
 
 constexpr bool In(char c, ClassBit bit) { return (kClasses[static_cast<unsigned char>(c)] & bit) != 0; }
 
+// The major harmony's classes, of letters as typed.
+constexpr std::string_view kBackVowels = "aıouAIOU"_w1254;
+constexpr std::string_view kFrontVowels = "eiöüEİÖÜ"_w1254;
+
+enum MajorClass : unsigned char { kNotVowel = 0, kBack = 1, kFront = 2 };
+
+constexpr std::array<unsigned char, 256> BuildMajorClasses() {
+    std::array<unsigned char, 256> classes{};
+    for (char c : kBackVowels) classes[static_cast<unsigned char>(c)] = kBack;
+    for (char c : kFrontVowels) classes[static_cast<unsigned char>(c)] = kFront;
+    return classes;
+}
+
+constexpr std::array<unsigned char, 256> kMajorClasses = BuildMajorClasses();
+
+// A letter is a vowel of the major check exactly when its fold is a vowel of
+// the minor one, so both number the same letters.
+constexpr bool SameVowelPlaces() {
+    for (unsigned b = 0; b < 256; ++b)
+        if ((kMajorClasses[b] != kNotVowel) != ((kClasses[kFoldMap[b]] & kVowel) != 0)) return false;
+    return true;
+}
+static_assert(SameVowelPlaces());
+
 }  // namespace
 
 void FoldLetters(std::span<char> word) {
@@ -80,7 +104,7 @@ std::string_view FormatRuleLine(Rule rule, std::uint8_t j,
     char* out = buffer.data();
     char* const end = buffer.data() + buffer.size();
     const auto put = [&](std::string_view piece) { out = std::copy(piece.begin(), piece.end(), out); };
-    put(report::RuleOpenings[static_cast<std::size_t>(rule) - 1]);
+    put(report::RuleOpening(static_cast<std::uint8_t>(rule)));
     out = std::to_chars(out, end, unsigned{j}).ptr;
     put(report::PositionJoiner);
     out = std::to_chars(out, end, unsigned{j} + 1).ptr;
@@ -111,13 +135,54 @@ void AppendClosingLines(Verdict verdict, ReportLines& lines) {
     }
 }
 
-Verdict AnalyseWord(std::string_view typed, ReportLines& lines) {
+CheckResult CheckMinor(std::string_view typed) {
+    CheckResult result;
     const PreparedWord word = PrepareWord(typed);
     const VowelList vowels = CollectVowels(word.View());
-    const std::uint8_t violations = CheckVowelPairs(vowels, lines);
-    const Verdict verdict = VerdictOf(vowels.count, violations);
-    AppendClosingLines(verdict, lines);
-    return verdict;
+    result.vowelCount = vowels.count;
+    result.breachCount = ForEachBreach(vowels, [&](Rule rule, std::uint8_t j) {
+        result.breaches[result.breachCount++] = {rule, j};
+    });
+    result.verdict = VerdictOf(result.vowelCount, result.breachCount);
+    return result;
+}
+
+bool IsBackVowel(char typed) { return kMajorClasses[static_cast<unsigned char>(typed)] == kBack; }
+bool IsFrontVowel(char typed) { return kMajorClasses[static_cast<unsigned char>(typed)] == kFront; }
+
+CheckResult CheckMajor(std::string_view typed) {
+    CheckResult result;
+    result.harmony = Harmony::Major;
+    unsigned char previous = kNotVowel;
+    for (char c : typed.substr(0, MaxInputLength)) {
+        const unsigned char current = kMajorClasses[static_cast<unsigned char>(c)];
+        if (current == kNotVowel) continue;
+        ++result.vowelCount;
+        if (previous != kNotVowel && current != previous) {
+            const Rule rule = previous == kBack ? Rule::BackThenFront : Rule::FrontThenBack;
+            result.breaches[result.breachCount++] = {rule, static_cast<std::uint8_t>(result.vowelCount - 1)};
+        }
+        previous = current;
+    }
+    result.verdict = VerdictOf(result.vowelCount, result.breachCount);
+    return result;
+}
+
+void WriteReport(const CheckResult& result, ReportLines& lines) {
+    std::array<char, report::MaxRuleLineLength> buffer;
+    for (const Breach& breach : result.Breaches()) lines.Append(FormatRuleLine(breach.rule, breach.j, buffer));
+    if (result.harmony == Harmony::Minor || (result.verdict != Verdict::Obeys && result.verdict != Verdict::Breaks)) {
+        AppendClosingLines(result.verdict, lines);
+        return;
+    }
+    lines.Append(report::Separator);
+    lines.Append(result.Broken() ? report::MajorViolationVerdict : report::MajorAgreementVerdict);
+}
+
+Verdict AnalyseWord(std::string_view typed, ReportLines& lines) {
+    const CheckResult result = CheckMinor(typed);
+    WriteReport(result, lines);
+    return result.verdict;
 }
 
 }  // namespace uyum

@@ -101,6 +101,23 @@ static_assert(PositionJoiner.size() == 5 && RuleLineEnding.size() == 25);
 static_assert(OneVowelLine.size() == 103 && NoVowelLine.size() == 50 && Separator.size() == 1);
 static_assert(ViolationVerdict.size() == 72 && AgreementVerdict.size() == 37);
 
+// The major harmony's rules 4 and 5 and its verdicts.
+inline constexpr std::array<std::string_view, 2> MajorRuleOpenings{
+    "   Kalın ünlüden sonra, ince ünlü gelemez. "_w1254,
+    "   İnce ünlüden sonra, kalın ünlü gelemez. "_w1254,
+};
+inline constexpr std::string_view MajorViolationVerdict =
+    "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRIDIR."_w1254;
+inline constexpr std::string_view MajorAgreementVerdict = "   BU KELİME BÜYÜK ÜNLÜ UYUMUNA UYAR."_w1254;
+
+static_assert(MajorRuleOpenings[0].size() == 43 && MajorRuleOpenings[1].size() == 43);
+static_assert(MajorViolationVerdict.size() == 72 && MajorAgreementVerdict.size() == 37);
+
+// The opening of any rule's line, 1 to 5.
+constexpr std::string_view RuleOpening(std::uint8_t rule) {
+    return rule <= RuleOpenings.size() ? RuleOpenings[rule - 1] : MajorRuleOpenings[rule - 1 - RuleOpenings.size()];
+}
+
 // Longest opening, two three-digit positions, joiner and ending.
 inline constexpr std::size_t MaxRuleLineLength = 56 + 3 + 5 + 3 + 25;
 }  // namespace report
@@ -115,11 +132,15 @@ struct VowelList {
 
 VowelList CollectVowels(std::string_view word);
 
+// Rules 1 to 3 are the minor harmony's, 4 and 5 the major harmony's, so that
+// one number names a rule wherever a breach is written down.
 enum class Rule : std::uint8_t {
     None = 0,
     FlatThenRounded = 1,
     RoundedThenWideRounded = 2,
     RoundedThenNarrowFlat = 3,
+    BackThenFront = 4,
+    FrontThenBack = 5,
 };
 
 // The rule that the neighbouring vowels first, second break, if any.
@@ -155,8 +176,43 @@ Verdict VerdictOf(std::uint8_t vowelCount, std::uint8_t violationCount);
 // The explanatory line, or the separator and the verdict.
 void AppendClosingLines(Verdict verdict, ReportLines& lines);
 
-// The whole check of one typed text, appended to lines (which the caller has
-// emptied). Gives the verdict, for callers that keep count.
+enum class Harmony : std::uint8_t { Minor, Major };
+
+struct Breach {
+    Rule rule;
+    std::uint8_t j;  // the pair of vowel places j, j + 1
+};
+
+// What one check of one text found: the verdict and every breach, in
+// ascending j. Every way of writing a check out starts from this.
+struct CheckResult {
+    Harmony harmony = Harmony::Minor;
+    Verdict verdict = Verdict::NoVowel;
+    std::uint8_t vowelCount = 0;
+    std::uint8_t breachCount = 0;
+    std::array<Breach, MaxInputLength - 1> breaches;  // places past breachCount are never read
+
+    std::span<const Breach> Breaches() const { return {breaches.data(), breachCount}; }
+    bool Broken() const { return verdict == Verdict::Breaks; }
+};
+
+// The minor harmony check of a typed text: prepare, collect, test the pairs.
+CheckResult CheckMinor(std::string_view typed);
+
+// The major harmony check. It classes the letters as typed, before folding
+// erases front and back, over the same first MaxInputLength characters; its
+// vowel places are the minor check's.
+CheckResult CheckMajor(std::string_view typed);
+
+// Back vowels a ı o u A I O U; front vowels e i ö ü E İ Ö Ü.
+bool IsBackVowel(char typed);
+bool IsFrontVowel(char typed);
+
+// The report of a check: one line per breach, then the closing lines.
+void WriteReport(const CheckResult& result, ReportLines& lines);
+
+// The whole minor check of one typed text, appended to lines (which the
+// caller has emptied). Gives the verdict, for callers that keep count.
 Verdict AnalyseWord(std::string_view typed, ReportLines& lines);
 
 }  // namespace uyum

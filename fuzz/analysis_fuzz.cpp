@@ -63,11 +63,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(lines.back() == (broken ? uyum::report::ViolationVerdict : uyum::report::AgreementVerdict));
     }
 
+    // The major check numbers the same vowels, and its report has the same form.
+    const uyum::CheckResult major = uyum::CheckMajor(typed);
+    Require(major.vowelCount == vowels);
+    uyum::LineList majorReport;
+    uyum::WriteReport(major, majorReport);
+    const auto& m = majorReport.lines;
+    if (vowels < 2) {
+        Require(m == lines);
+    } else {
+        Require(m.size() == major.breachCount + 2u);
+        unsigned last = 0;
+        for (std::size_t i = 0; i + 2 < m.size(); ++i) {
+            std::string_view line = m[i];
+            const bool back = TakePrefix(line, uyum::report::MajorRuleOpenings[0]);
+            Require(back || TakePrefix(line, uyum::report::MajorRuleOpenings[1]));
+            const unsigned j = TakeNumber(line);
+            Require(TakePrefix(line, uyum::report::PositionJoiner));
+            const unsigned k = TakeNumber(line);
+            Require(line == uyum::report::RuleLineEnding);
+            Require(k == j + 1 && j > last && k <= vowels);
+            // Breaches alternate: back to front, then front to back.
+            if (i > 0) Require(back == (major.breaches[i - 1].rule == uyum::Rule::FrontThenBack));
+            last = j;
+        }
+        Require(m[m.size() - 2] == uyum::report::Separator);
+        Require(m.back() == (major.breachCount > 0 ? uyum::report::MajorViolationVerdict
+                                                   : uyum::report::MajorAgreementVerdict));
+    }
+
     // Nothing past the 255th character is read.
     if (size > uyum::MaxInputLength) {
         uyum::LineList cut;
         uyum::AnalyseWord(typed.substr(0, uyum::MaxInputLength), cut);
         Require(cut.lines == lines);
+        const uyum::CheckResult majorCut = uyum::CheckMajor(typed.substr(0, uyum::MaxInputLength));
+        Require(majorCut.breachCount == major.breachCount && majorCut.vowelCount == major.vowelCount);
     }
     return 0;
 }

@@ -6,7 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 #include "windows1254_text.h"
+#include "words.h"
 
 namespace {
 
@@ -32,9 +35,26 @@ void RoundTrip(uyum::text::TextConverter& converter, std::string_view input, con
     std::string again;
     Require(Utf8().ToCheckBytes(utf8, again));
     Require(again.size() <= bytes.size());
-    std::string shown;
-    converter.AppendInputAsUtf8(input, shown);
-    Require(shown.size() <= 3 * input.size());
+    // One decoding gives the same check bytes, and a display form that is valid UTF-8.
+    std::string check;
+    std::string_view shown;
+    Require(converter.DecodeLine(input, false, check, shown));
+    Require(check == bytes && shown.size() <= 3 * input.size());
+    Require(Utf8().ToCheckBytes(shown, again));
+    // Words lie inside the line, in order, and each converts.
+    static uyum::text::WordFinder finder;
+    static std::vector<uyum::text::Word> words;
+    const std::string line(shown);
+    finder.Find(line, words);
+    std::size_t end = 0;
+    std::uint64_t column = 0;
+    for (const uyum::text::Word& word : words) {
+        Require(word.length > 0 && word.offset >= end && word.offset + word.length <= line.size());
+        Require(word.column > column && word.column <= word.offset + 1);
+        Require(Utf8().ToCheckBytes(std::string_view(line).substr(word.offset, word.length), again));
+        end = word.offset + word.length;
+        column = word.column;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +69,71 @@ Result RunProcess(const std::vector<std::string>& command, const std::string& in
     return result;
 }
 
+// A running uyum-check fed through a pipe, for what it writes before its input ends.
+class Streaming {
+public:
+    explicit Streaming(std::vector<std::string> args) {
+        args.insert(args.begin(), UYUM_CHECK);
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, in[1]);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::vector<char*> argv;
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(in[0]);
+        close(out[1]);
+        in_ = in[1];
+        out_ = out[0];
+    }
+    ~Streaming() {
+        if (in_ >= 0) close(in_);
+        if (out_ >= 0) close(out_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+    void Write(const std::string& text) {
+        for (std::size_t done = 0; done < text.size();) {
+            const ssize_t n = write(in_, text.data() + done, text.size() - done);
+            if (n <= 0) return;
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    // What has come out once it holds part, or after 10 s without it.
+    std::string ReadUntil(const std::string& part) {
+        return ReadWhile([&] { return output_.find(part) == std::string::npos; });
+    }
+    std::string ReadBytes(std::size_t size) {
+        return ReadWhile([&] { return output_.size() < size; });
+    }
+
+private:
+    template <typename More>
+    std::string ReadWhile(More more) {
+        for (int waited = 0; more() && waited < 10000;) {
+            pollfd p{out_, POLLIN, 0};
+            if (poll(&p, 1, 100) <= 0) {
+                waited += 100;
+                continue;
+            }
+            char buffer[65536];
+            const ssize_t n = read(out_, buffer, sizeof buffer);
+            if (n <= 0) break;
+            output_.append(buffer, static_cast<std::size_t>(n));
+        }
+        return output_;
+    }
+
+    pid_t pid_ = -1;
+    int in_ = -1, out_ = -1;
+    std::string output_;
+};
+
 Result Check(std::vector<std::string> args, const std::string& input = "") {
     args.insert(args.begin(), UYUM_CHECK);
     return RunProcess(args, input);
@@ -91,6 +157,8 @@ struct CliCase {
     std::string err;  // a part the message must hold; empty: no message at all
 };
 
+void PrintTo(const CliCase& c, std::ostream* os) { *os << c.name; }
+
 class Cli : public testing::TestWithParam<CliCase> {};
 
 TEST_P(Cli, Output) {
@@ -111,8 +179,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
             "   Düz ünlüden sonra, yuvarlak ünlü gelemez. 2. ve 3. ünlülere dikkat ediniz.\n \n"
             "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRIDIR.\n", ""},
     CliCase{"SeveralWordsAreHeaded", {"kitap", "doktor"}, "", 1, "kitap\n" + kKitap + "\ndoktor\n" + kDoktor, ""},
-    CliCase{"StdinOneLineIsBare", {}, "doktor\n", 1, kDoktor, ""},
-    CliCase{"StdinDash", {"-"}, "kitap", 0, kKitap, ""},
+    // Read texts are headed from the first one on, so no report waits for a second.
+    CliCase{"StdinOneLineIsHeaded", {}, "doktor\n", 1, "doktor\n" + kDoktor, ""},
+    CliCase{"StdinDash", {"-"}, "kitap", 0, "kitap\n" + kKitap, ""},
+    CliCase{"NoHeading", {"--no-heading"}, "kitap\ndoktor\n", 1, kKitap + "\n" + kDoktor, ""},
+    CliCase{"HeadingForOneWord", {"-H", "kitap"}, "", 0, "kitap\n" + kKitap, ""},
     CliCase{"StdinSeveralLines", {}, "kitap\r\n\ndoktor", 1,
             "kitap\n" + kKitap + "\n\n" + kNoVowel + "\ndoktor\n" + kDoktor, ""},
     CliCase{"DashAmongWords", {"kitap", "-"}, "doktor\n", 1, "kitap\n" + kKitap + "\ndoktor\n" + kDoktor, ""},
@@ -120,20 +191,117 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
     CliCase{"Tsv", {"--tsv", "konsolos", "kitap", "Bir", "kâr", "aooi"}, "", 1,
             "konsolos\tAYKIRI\t2:1-2,2:2-3\nkitap\tUYAR\t\nBir\tTEK\t\nkâr\tYOK\t\naooi\tAYKIRI\t1:1-2,2:2-3,3:3-4\n", ""},
     CliCase{"TsvEscapes", {"--tsv", "a\tb\\c\nd"}, "", 0, "a\\tb\\\\c\\nd\tTEK\t\n", ""},
+    CliCase{"TsvEscapesControls", {"--tsv", "a\x1B[31mb\x7F\x01"}, "", 0, "a\\x1B[31mb\\x7F\\x01\tTEK\t\n", ""},
+    CliCase{"TsvEscapesNul", {"--tsv"}, std::string("a\0o\n", 4), 1, "a\\x00o\tAYKIRI\t1:1-2\n", ""},
+    CliCase{"HeadingEscapesControlsOnly", {"-H", "a\tb\\\x1Bo"}, "", 1,
+            "a\tb\\\\x1Bo\n   Düz ünlüden sonra, yuvarlak ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n \n"
+            "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRIDIR.\n", ""},
     CliCase{"TsvStdinCrLfEmptyLastLine", {"--tsv"}, "müzik\r\n\r\n\ndoktor", 1,
             "müzik\tAYKIRI\t3:1-2\n\tYOK\t\n\tYOK\t\ndoktor\tAYKIRI\t2:1-2\n", ""},
+    CliCase{"ByteOrderMarkDropped", {"--tsv"}, "\xEF\xBB\xBF" "doktor\nkitap\n", 1, "doktor\tAYKIRI\t2:1-2\nkitap\tUYAR\t\n", ""},
+    CliCase{"ByteOrderMarkOnlyAtStart", {"--tsv"}, "kitap\n\xEF\xBB\xBF" "doktor\n", 1,
+            "kitap\tUYAR\t\n\xEF\xBB\xBF" "doktor\tAYKIRI\t2:1-2\n", ""},
+    // Lowercased elsewhere, İ becomes i and a combining dot: still the vowel i.
+    CliCase{"DotAboveLowercase", {"--tsv", "ki\xCC\x87tap", "oki\xCC\x87"}, "", 1,
+            "ki\xCC\x87tap\tUYAR\t\noki\xCC\x87\tAYKIRI\t3:1-2\n", ""},
     CliCase{"Windows1254Input", {"--tsv", "--encoding", "windows-1254"}, "g\xFCre\xFEmek\nm\xFCzik\n", 1,
             "güreşmek\tUYAR\t\nmüzik\tAYKIRI\t3:1-2\n", ""},
     CliCase{"InvalidLineIsSkipped", {"--tsv"}, "kitap\nab\xFF\nmüzik\n", 2,
-            "kitap\tUYAR\t\nmüzik\tAYKIRI\t3:1-2\n", "line 2: not valid UTF-8"},
-    CliCase{"InvalidLineInReports", {}, "kitap\n\xC3\nkitap\n", 2, "kitap\n" + kKitap + "\nkitap\n" + kKitap, "line 2"},
+            "kitap\tUYAR\t\nmüzik\tAYKIRI\t3:1-2\n", "-:2: not valid UTF-8; skipped"},
+    CliCase{"InvalidLineInReports", {}, "kitap\n\xC3\nkitap\n", 2, "kitap\n" + kKitap + "\nkitap\n" + kKitap, "-:2:"},
     CliCase{"InvalidArgument", {"--tsv", "kitap", "\xC3("}, "", 2, "kitap\tUYAR\t\n", "argument 2"},
+    CliCase{"Count", {"-c", "kitap", "doktor", "Bir", "müzik"}, "", 1, "UYAR\t1\nAYKIRI\t2\nTEK\t1\nYOK\t0\nTOPLAM\t4\n", ""},
+    CliCase{"CountStdinObeys", {"--count"}, "kitap\n\n", 0, "UYAR\t1\nAYKIRI\t0\nTEK\t0\nYOK\t1\nTOPLAM\t2\n", ""},
+    // Stops at the breach: the bad line after it is never read.
+    CliCase{"QuietStopsAtFirstBreach", {"-q"}, "kitap\ndoktor\n\xFF\n", 1, "", ""},
+    CliCase{"QuietObeys", {"--quiet", "kitap"}, "", 0, "", ""},
+    CliCase{"WordNamingAFileIsNoted", {"/etc/passwd"}, "", 0, kKitap, "-f /etc/passwd"},
     CliCase{"UnknownOption", {"--colour", "kitap"}, "", 2, "", "unknown option: --colour"},
-    CliCase{"MissingValue", {"kitap", "--encoding"}, "", 2, "", "needs a value"},
+    CliCase{"UnknownShortOptionNamed", {"kitap", "-ki"}, "", 2, "", "unknown option: -k\n(a word that begins with -"},
+    CliCase{"NoValueForTsv", {"--tsv=1", "kitap"}, "", 2, "", "option --tsv takes no value"},
+    CliCase{"NoValueForCount", {"--count=yes"}, "", 2, "", "option --count takes no value"},
+    CliCase{"MissingValue", {"kitap", "--encoding"}, "", 2, "", "option --encoding needs a value"},
+    CliCase{"FormatsExclude", {"-c", "--tsv", "kitap"}, "", 2, "", "exclude one another"},
+    CliCase{"InfoWithWords", {"--info", "kitap"}, "", 2, "", "--info prints the explanation alone"},
+    CliCase{"InfoWithTsv", {"--info", "--tsv"}, "", 2, "", "--info prints the explanation alone"},
     CliCase{"UnknownEncoding", {"--encoding", "klingon"}, "", 2, "", "unknown encoding"},
     CliCase{"WideEncodingRefused", {"--encoding", "UTF-16LE"}, "", 2, "", "ASCII"},
-    CliCase{"DoubleDashEndsOptions", {"--tsv", "--", "--info", "-ki"}, "", 1, "--info\tAYKIRI\t1:1-2\n-ki\tTEK\t\n", ""}),
+    CliCase{"DoubleDashEndsOptions", {"--tsv", "--", "--info", "-ki"}, "", 1, "--info\tAYKIRI\t1:1-2\n-ki\tTEK\t\n", ""},
+    CliCase{"WordsFromStdin", {"-w"}, "Doktor, bugün\n\n  kitap müzik.\n", 1,
+            "-:1:1: Doktor: AYKIRI 2:1-2\n-:3:9: müzik: AYKIRI 3:1-2\n", ""},
+    CliCase{"WordsByteOrderMarkIsNoColumn", {"-w"}, "\xEF\xBB\xBF" "doktor\n", 1, "-:1:1: doktor: AYKIRI 2:1-2\n", ""},
+    CliCase{"WordsInvalidLineNamed", {"-w", "--tsv"}, "ev\n\xFF ev\nev\n", 2, "-\t1\t1\tev\tTEK\t\n-\t3\t1\tev\tTEK\t\n", "-:2: not valid UTF-8"},
+    CliCase{"WordsCount", {"-w", "-c"}, "Doktor bugün kitap okudu, o da.\n", 1, "UYAR\t3\nAYKIRI\t1\nTEK\t2\nYOK\t0\nTOPLAM\t6\n", ""},
+    CliCase{"WordsQuiet", {"-w", "-q"}, "kitap doktor \xFF\n", 2, "", "-:1: not valid UTF-8"},
+    CliCase{"WordsMissingFile", {"-w", "/nonexistent/words.txt", "-"}, "doktor\n", 2, "-:1:1: doktor: AYKIRI 2:1-2\n",
+            "/nonexistent/words.txt: cannot open: No such file or directory"},
+    CliCase{"FileOptionNotForWords", {"-w", "-f", "x"}, "", 2, "", "-f is for line mode"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The fixture's rows worked out by hand: vowels, rule and column of each word.
+TEST(CliWords, FixtureText) {
+    const std::string fixture = UYUM_FIXTURES "/words.txt";
+    const Result tsv = Check({"-w", "--tsv", fixture});
+    EXPECT_EQ(tsv.status, 1);
+    const std::string f = fixture + "\t";
+    EXPECT_EQ(tsv.out,
+              f + "1\t1\tDoktor\tAYKIRI\t2:1-2\n" +
+              f + "1\t9\tbugün\tUYAR\t\n" +
+              f + "1\t15\tAnkara'da\tUYAR\t\n" +
+              f + "1\t25\tkitap\tUYAR\t\n" +
+              f + "1\t31\tokudu\tUYAR\t\n" +
+              f + "2\t1\tÇocuklar\tUYAR\t\n" +
+              f + "2\t10\tda\tTEK\t\n" +
+              f + "2\t15\tkalem\tUYAR\t\n" +
+              f + "2\t22\tmüzik\tAYKIRI\t3:1-2\n" +
+              f + "2\t28\tdinliyorlar\tAYKIRI\t1:2-3\n" +
+              f + "3\t1\tKİTAP\tUYAR\t\n" +
+              f + "3\t7\tve\tTEK\t\n" +
+              f + "3\t10\tki\xCC\x87tap\tUYAR\t\n" +
+              f + "4\t1\tSaat\tUYAR\t\n" +
+              f + "4\t6\tbeşte\tUYAR\t\n" +
+              f + "4\t12\tgeliyor\tAYKIRI\t1:2-3\n");
+    const Result located = Check({"--words", fixture});
+    EXPECT_EQ(located.out, fixture + ":1:1: Doktor: AYKIRI 2:1-2\n" + fixture + ":2:22: müzik: AYKIRI 3:1-2\n" + fixture +
+                               ":2:28: dinliyorlar: AYKIRI 1:2-3\n" + fixture + ":4:12: geliyor: AYKIRI 1:2-3\n");
+    EXPECT_EQ(located.err, "");
+}
+
+TEST(CliLines, FileOptionRepeated) {
+    TempDir dir;
+    std::ofstream(dir.path + "/a") << "kitap\ndoktor\n";
+    std::ofstream(dir.path + "/b") << "müzik";
+    const Result r = Check({"--tsv", "-f", dir.path + "/a", "--file", dir.path + "/b", "Bir"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "kitap\tUYAR\t\ndoktor\tAYKIRI\t2:1-2\nmüzik\tAYKIRI\t3:1-2\nBir\tTEK\t\n");
+    const Result missing = Check({"-f", dir.path + "/none"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("/none: cannot open"), std::string::npos);
+}
+
+// A report is written as soon as its text is checked, however the input arrives.
+TEST(CliStreaming, ReportDoesNotWaitForTheNextLine) {
+    Streaming run({});
+    run.Write("doktor\n");
+    EXPECT_EQ(run.ReadUntil("AYKIRIDIR"), "doktor\n" + kDoktor);
+}
+
+TEST(CliStreaming, ReadEndingOnTheBufferBoundary) {
+    // 65,536 bytes: 8,192 lines of eight bytes, so one read takes them exactly.
+    std::string block;
+    while (block.size() < 65536) block += "doktor\r\n";
+    ASSERT_EQ(block.size(), 65536u);
+    Streaming run({"--tsv"});
+    run.Write(block);
+    const std::size_t expected = 8192u * std::string("doktor\tAYKIRI\t2:1-2\n").size();
+    EXPECT_EQ(run.ReadBytes(expected).size(), expected);
+}
+
+TEST(CliStreaming, WordsDoNotWaitEither) {
+    Streaming run({"-w"});
+    run.Write("Doktor geldi.\n");
+    EXPECT_EQ(run.ReadUntil("\n"), "-:1:1: Doktor: AYKIRI 2:1-2\n");
+}
 
 TEST(CliCommands, InfoHelpVersion) {
     const Result info = Check({"--info"});
@@ -156,7 +324,21 @@ TEST(CliCommands, InfoHelpVersion) {
 TEST(CliCommands, UnreadableInput) {
     const Result r = RunProcess({"/bin/sh", "-c", std::string(UYUM_CHECK) + " < /"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("cannot read standard input"), std::string::npos);
+    EXPECT_NE(r.err.find("-: cannot read: Is a directory"), std::string::npos);
+}
+
+TEST(CliCommands, WriteErrorsAreReported) {
+    for (const std::string redirect : {"--help > /dev/full", "--version >&-", "--info > /dev/full", "doktor > /dev/full"}) {
+        const Result r = RunProcess({"/bin/sh", "-c", std::string(UYUM_CHECK) + " " + redirect});
+        EXPECT_EQ(r.status, 2) << redirect;
+        EXPECT_NE(r.err.find("cannot write standard output"), std::string::npos) << redirect;
+    }
+}
+
+// With stdout and stderr on one file, a message stands where its line stood.
+TEST(CliCommands, MessagesKeepInputOrder) {
+    const Result r = RunProcess({"/bin/sh", "-c", "printf 'doktor\\n\\377\\nkitap\\n' | " + std::string(UYUM_CHECK) + " 2>&1"});
+    EXPECT_EQ(r.out, "doktor\n" + kDoktor + "uyum-check: -:2: not valid UTF-8; skipped\n\nkitap\n" + kKitap);
 }
 
 TEST(CliCommands, LongLinesAreCheckedByTheirStart) {
@@ -164,7 +346,7 @@ TEST(CliCommands, LongLinesAreCheckedByTheirStart) {
     std::string line = "ae" + std::string(253, 'k') + std::string(300000, 'o');
     const Result r = Check({"--tsv"}, line + "\ndoktor\n" + line + "\xFF\n");
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("line 3: not valid UTF-8"), std::string::npos);
+    EXPECT_NE(r.err.find("-:3: not valid UTF-8"), std::string::npos);
     const std::string out = r.out;
     ASSERT_NE(out.find('\n'), std::string::npos);
     EXPECT_EQ(out.substr(out.find('\t'), 7), "\tUYAR\t\n");
@@ -176,7 +358,7 @@ TEST(CliCommands, StopsQuietlyWhenTheReaderGoes) {
     const Result r = RunProcess({"/bin/bash", "-c",
                           "yes doktor | " + std::string(UYUM_CHECK) + " --tsv | head -n 3; echo \"${PIPESTATUS[1]}\" >&2"});
     EXPECT_EQ(r.out, "doktor\tAYKIRI\t2:1-2\ndoktor\tAYKIRI\t2:1-2\ndoktor\tAYKIRI\t2:1-2\n");
-    EXPECT_EQ(r.err, "0\n");
+    EXPECT_EQ(r.err, "1\n");  // quiet, with the status found so far
 }
 
 TEST(CliCommands, MemoryStaysFlat) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "harmony.h"
 #include "windows1254_text.h"
+#include "words.h"
 
 using uyum::text::TextConverter;
 using namespace uyum::literals;
@@ -57,7 +60,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, ToCheckBytes, testing::Values(
     Case{"DecomposedDottedI", "I\xCC\x87stanbul", "İstanbul"_w1254},
     Case{"Cyrillic", "\xD0\xB6" "a", "\x1A" "a"},
     Case{"EmojiIsOneCharacter", "a\xF0\x9F\x98\x80o", "a\x1Ao"},
-    Case{"UncomposableClusterIsOne", "ak\xCC\x81o", "a\x1Ao"},
+    // Marks the code page cannot show with their letter are dropped, from the end.
+    Case{"LetterWithForeignMark", "ak\xCC\x81o", "ako"},
+    Case{"DotAboveAfterI", "ki\xCC\x87tap", "kitap"},              // Python's "KİTAP".lower()
+    Case{"DotAboveAfterIKeepsBreach", "oki\xCC\x87", "oki"},
+    Case{"MarkDroppedKeepsHeldMark", "o\xCC\x88\xCC\x81", "ö"_w1254},  // ö with an acute: ö
+    Case{"PrecomposedForeignLetter", "\xC4\x81l\xC3\xBD", "aly"},    // ā, ý: a and y with a mark
+    Case{"CircumflexStays", "ka\xCC\x82r", "kâr"_w1254},
+    Case{"CyrillicWithMarkStaysForeign", "\xD0\xB6\xCC\x81" "a", "\x1A" "a"},
+    Case{"EmojiSequenceIsOne", "a\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBDo", "a\x1Ao"},
     Case{"EuroSignMaps", "\xE2\x82\xAC", "\x80"},
     Case{"CrLfIsOneCharacter", "a\r\no", "a\x1Ao"},
     Case{"Nul", std::string_view("a\0o", 3), std::string_view("a\0o", 3)}),
@@ -89,6 +100,26 @@ TEST(ToCheckBytes, PrefixMayEndInsideACharacter) {
     EXPECT_EQ(out, "abü"_w1254);
     EXPECT_TRUE(converter.ToCheckBytes("o\xCC\x88\xE2\x82", out, true));
     EXPECT_EQ(out, "ö"_w1254);
+    EXPECT_TRUE(converter.ToCheckBytes("a\xF0\x9F\x98", out, true));
+    EXPECT_EQ(out, "a");
+    // Malformed endings are not the start of a character: they stay invalid.
+    for (std::string_view bad : {"ab\x80", "ab\xC3\xC3", "ab\xE0\x80", "ab\xED\xA0", "ab\xF5", "ab\xC0"})
+        EXPECT_FALSE(converter.ToCheckBytes(bad, out, true)) << bad;
+}
+
+TEST(DecodeLine, CheckBytesAndDisplayFromOneDecoding) {
+    TextConverter utf8;
+    std::string check;
+    std::string_view display;
+    ASSERT_TRUE(utf8.DecodeLine("güreş\xC5", true, check, display));
+    EXPECT_EQ(check, "güreş"_w1254);
+    EXPECT_EQ(display, "güreş");
+    EXPECT_FALSE(utf8.DecodeLine("a\xFFb", false, check, display));
+
+    TextConverter turkish("windows-1254");
+    ASSERT_TRUE(turkish.DecodeLine("m\xFCzik", false, check, display));
+    EXPECT_EQ(check, "müzik"_w1254);
+    EXPECT_EQ(display, "müzik");
 }
 
 TEST(ToCheckBytes, OtherInputEncoding) {
@@ -124,3 +155,35 @@ TEST(Validation, PiecesSplitInsideACharacter) {
     converter.BeginValidation();
     EXPECT_FALSE(converter.FeedValidation("a\xFF", false));
 }
+
+// Words of running text: each expected row worked out by hand, with the
+// column counted in code points of the line.
+struct WordsCase {
+    const char* name;
+    std::string_view line;
+    std::vector<std::pair<std::string_view, std::uint64_t>> words;
+};
+
+class FindWords : public testing::TestWithParam<WordsCase> {};
+
+TEST_P(FindWords, WordsAndColumns) {
+    uyum::text::WordFinder finder;
+    std::vector<uyum::text::Word> found;
+    finder.Find(GetParam().line, found);
+    std::vector<std::pair<std::string_view, std::uint64_t>> got;
+    for (const auto& w : found) got.emplace_back(GetParam().line.substr(w.offset, w.length), w.column);
+    EXPECT_EQ(got, GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, FindWords, testing::Values(
+    WordsCase{"Empty", "", {}},
+    WordsCase{"NoLetters", " 12, 3.4 — ?", {}},
+    WordsCase{"Sentence", "Doktor, bugün gelmedi.", {{"Doktor", 1}, {"bugün", 9}, {"gelmedi", 15}}},
+    WordsCase{"ApostrophesInside", "Ankara'da TDK’ye", {{"Ankara'da", 1}, {"TDK’ye", 11}}},
+    WordsCase{"ApostropheAtEdges", "'kitap' kitap'", {{"kitap", 2}, {"kitap", 9}}},
+    WordsCase{"HyphenAndDigits", "geliyor-muş 3'te abc123def", {{"geliyor", 1}, {"muş", 9}, {"te", 15}, {"abc", 18}, {"def", 24}}},
+    WordsCase{"FullStopInside", "e.g. Ünlü", {{"e", 1}, {"g", 3}, {"Ünlü", 6}}},
+    WordsCase{"MarksStayInWord", "ki\xCC\x87tap ok", {{"ki\xCC\x87tap", 1}, {"ok", 8}}},
+    WordsCase{"SoftHyphenInside", "kita\xC2\xADplar", {{"kita\xC2\xADplar", 1}}},
+    WordsCase{"Tabs", "\tçocuk\t\tev", {{"çocuk", 2}, {"ev", 9}}}),
+    [](const auto& info) { return std::string(info.param.name); });

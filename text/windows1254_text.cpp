@@ -5,6 +5,7 @@
 #include <string>
 
 #include <unicode/ubrk.h>
+#include <unicode/uchar.h>
 #include <unicode/ucnv.h>
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>
@@ -26,10 +27,6 @@ UConverter* Open(const std::string& name, bool stopOnInvalid) {
     return converter;
 }
 
-// Everything below U+0300 is one character on its own: combining marks, the
-// only things that join a letter into a larger character or change it under
-// NFC, start there. CR is the exception, as CR LF is one character.
-bool IsSimple(char32_t c) { return c < 0x300 && c != u'\r'; }
 
 // Converts from the converter's encoding into text, growing text as needed.
 bool Decode(UConverter* converter, std::string_view input, bool flush, std::u16string& text) {
@@ -91,66 +88,113 @@ TextConverter::TextConverter(std::string_view inputEncoding) {
 
 TextConverter::~TextConverter() = default;
 
-bool TextConverter::ToCheckBytes(std::string_view input, std::string& out, bool isPrefix) {
-    out.clear();
-    if (inputIsUtf8_) {
-        const auto* s = reinterpret_cast<const uint8_t*>(input.data());
-        const auto n = static_cast<int32_t>(input.size());
-        bool simple = true;
-        int32_t end = n;
-        out.resize(std::min(input.size(), kMaxCharacters));
-        std::size_t kept = 0;
-        for (int32_t i = 0; i < n;) {
-            if (s[i] < 0x80 && s[i] != '\r') {  // ASCII is itself in Windows-1254
-                if (simple && kept < out.size()) out[kept++] = static_cast<char>(s[i]);
-                ++i;
-                continue;
-            }
-            const int32_t start = i;
-            UChar32 c;
-            U8_NEXT(s, i, n, c);
-            if (c < 0) {
-                if (isPrefix && i == n) {
-                    end = start;  // cut inside the last character
-                    break;
-                }
-                out.clear();
-                return false;
-            }
-            if (!IsSimple(static_cast<char32_t>(c))) simple = false;
-            if (simple && kept < out.size()) out[kept++] = lowTable_[static_cast<std::size_t>(c)];
+// Everything below U+0300 is one character on its own: combining marks, the
+// only things that join a letter into a larger character or change it under
+// NFC, start there. CR is the exception, as CR LF is one character, and so is
+// a letter the code page lacks (ā), which may lose its mark.
+bool TextConverter::IsSimple(char32_t c) const {
+    return c < 0x300 && c != u'\r' && (lowTable_[c] != kUnmappable || c == 0x1A);
+}
+
+namespace {
+// True when bytes, at the very end of a text, are the valid start of a UTF-8
+// sequence that the rest of the text would finish.
+bool IsIncompleteUtf8(std::string_view bytes) {
+    if (bytes.empty() || bytes.size() > 3) return false;
+    const auto lead = static_cast<uint8_t>(bytes[0]);
+    if (!U8_IS_LEAD(lead)) return false;
+    const std::size_t needed = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (bytes.size() >= needed) return false;
+    for (std::size_t i = 1; i < bytes.size(); ++i) {
+        const auto trail = static_cast<uint8_t>(bytes[i]);
+        if (i == 1) {
+            // The second byte of a three- or four-byte sequence has a narrower range.
+            if (needed == 3 && !U8_IS_VALID_LEAD3_AND_T1(lead, trail)) return false;
+            if (needed == 4 && !U8_IS_VALID_LEAD4_AND_T1(lead, trail)) return false;
+            if (needed == 2 && !U8_IS_TRAIL(trail)) return false;
+        } else if (!U8_IS_TRAIL(trail)) {
+            return false;
         }
-        out.resize(kept);
-        if (simple) return true;
-        out.clear();
-        UErrorCode error = U_ZERO_ERROR;
-        int32_t length = 0;
-        utf16_.resize(static_cast<std::size_t>(end));
-        u_strFromUTF8(utf16_.data(), end, &length, input.data(), end, &error);
-        if (U_FAILURE(error)) return false;
-        utf16_.resize(static_cast<std::size_t>(length));
-    } else {
-        ucnv_resetToUnicode(input_.get());
-        if (!Decode(input_.get(), input, !isPrefix, utf16_)) return false;
     }
+    return true;
+}
+}  // namespace
+
+bool TextConverter::ToCheckBytes(std::string_view input, std::string& out, bool isPrefix) {
+    if (inputIsUtf8_) return Utf8ToCheckBytes(input, out, isPrefix);
+    out.clear();
+    ucnv_resetToUnicode(input_.get());
+    if (!Decode(input_.get(), input, !isPrefix, utf16_)) return false;
     FromUtf16(utf16_, out);
     return true;
 }
 
-void TextConverter::AppendInputAsUtf8(std::string_view input, std::string& out, bool isPrefix) {
-    if (inputIsUtf8_ && !isPrefix) {
-        out.append(input);
-        return;
+bool TextConverter::Utf8ToCheckBytes(std::string_view input, std::string& out, bool isPrefix) {
+    out.clear();
+    const auto* s = reinterpret_cast<const uint8_t*>(input.data());
+    const auto n = static_cast<int32_t>(input.size());
+    bool simple = true;
+    int32_t end = n;
+    out.resize(std::min(input.size(), kMaxCharacters));
+    std::size_t kept = 0;
+    for (int32_t i = 0; i < n;) {
+        if (s[i] < 0x80 && s[i] != '\r') {  // ASCII is itself in Windows-1254
+            if (simple && kept < out.size()) out[kept++] = static_cast<char>(s[i]);
+            ++i;
+            continue;
+        }
+        const int32_t start = i;
+        UChar32 c;
+        U8_NEXT(s, i, n, c);
+        if (c < 0) {
+            if (isPrefix && IsIncompleteUtf8(input.substr(static_cast<std::size_t>(start)))) {
+                end = start;  // cut inside the last character
+                break;
+            }
+            out.clear();
+            return false;
+        }
+        if (!IsSimple(static_cast<char32_t>(c))) simple = false;
+        if (simple && kept < out.size()) out[kept++] = lowTable_[static_cast<std::size_t>(c)];
     }
+    out.resize(kept);
+    if (simple) return true;
+    out.clear();
+    UErrorCode error = U_ZERO_ERROR;
+    int32_t length = 0;
+    utf16_.resize(static_cast<std::size_t>(end));
+    u_strFromUTF8(utf16_.data(), end, &length, input.data(), end, &error);
+    if (U_FAILURE(error)) return false;
+    utf16_.resize(static_cast<std::size_t>(length));
+    FromUtf16(utf16_, out);
+    return true;
+}
+
+bool TextConverter::DecodeLine(std::string_view input, bool isPrefix, std::string& check, std::string_view& display) {
+    if (inputIsUtf8_) {
+        if (!Utf8ToCheckBytes(input, check, isPrefix)) return false;
+        // A character cut at the end is no part of what is shown either.
+        std::size_t length = input.size();
+        if (isPrefix) {
+            std::size_t start = length;
+            while (start > 0 && length - start < 3 && U8_IS_TRAIL(static_cast<uint8_t>(input[start - 1]))) --start;
+            if (start > 0 && IsIncompleteUtf8(input.substr(start - 1))) length = start - 1;
+        }
+        display = input.substr(0, length);
+        return true;
+    }
+    check.clear();
     ucnv_resetToUnicode(input_.get());
-    if (!Decode(input_.get(), input, !isPrefix, utf16_)) return;
-    const std::size_t at = out.size();
-    out.resize(at + utf16_.size() * 3);
+    if (!Decode(input_.get(), input, !isPrefix, utf16_)) return false;
+    display_.resize(utf16_.size() * 3);
     int32_t length = 0;
     UErrorCode error = U_ZERO_ERROR;
-    u_strToUTF8WithSub(out.data() + at, static_cast<int32_t>(out.size() - at), &length, utf16_.data(),
+    u_strToUTF8WithSub(display_.data(), static_cast<int32_t>(display_.size()), &length, utf16_.data(),
                        static_cast<int32_t>(utf16_.size()), 0xFFFD, nullptr, &error);
-    out.resize(at + (U_SUCCESS(error) ? static_cast<std::size_t>(length) : 0));
+    display_.resize(U_SUCCESS(error) ? static_cast<std::size_t>(length) : 0);
+    display = display_;
+    FromUtf16(utf16_, check);
+    return true;
 }
 
 bool TextConverter::InputIsAsciiCompatible() const {
@@ -218,13 +262,51 @@ char TextConverter::EncodeCluster(std::u16string_view cluster) {
     UChar32 c;
     std::size_t i = 0;
     U16_NEXT(cluster.data(), i, cluster.size(), c);
-    if (i != cluster.size() || U_IS_SURROGATE(c)) return kUnmappable;  // several code points, or a lone surrogate
-    if (c < static_cast<UChar32>(lowTable_.size())) return lowTable_[static_cast<std::size_t>(c)];
+    if (i == cluster.size()) {
+        if (U_IS_SURROGATE(c)) return kUnmappable;  // a lone surrogate
+        const char byte = c < static_cast<UChar32>(lowTable_.size()) ? lowTable_[static_cast<std::size_t>(c)]
+                                                                      : EncodeOne(cluster);
+        if (byte != kUnmappable || c == kUnmappable) return byte;
+    }
+    // A letter with marks the code page cannot show with it: drop marks from
+    // the end, so that i + U+0307 (the lowercase of İ elsewhere) is i. What
+    // the code page holds (â, ü) never gets here.
+    UErrorCode error = U_ZERO_ERROR;
+    const UNormalizer2* nfd = unorm2_getNFDInstance(&error);
+    const UNormalizer2* nfc = unorm2_getNFCInstance(&error);
+    char16_t decomposed[64], composed[64];
+    int32_t length = unorm2_normalize(nfd, cluster.data(), static_cast<int32_t>(cluster.size()), decomposed,
+                                      static_cast<int32_t>(std::size(decomposed)), &error);
+    if (U_FAILURE(error)) return kUnmappable;  // a cluster too long to be a letter with marks
+    for (;;) {
+        error = U_ZERO_ERROR;
+        const int32_t n = unorm2_normalize(nfc, decomposed, length, composed, static_cast<int32_t>(std::size(composed)), &error);
+        if (U_FAILURE(error)) return kUnmappable;
+        UChar32 first;
+        int32_t at = 0;
+        U16_NEXT(composed, at, n, first);
+        if (at == n && !U_IS_SURROGATE(first)) {
+            const char byte = first < static_cast<UChar32>(lowTable_.size())
+                                  ? lowTable_[static_cast<std::size_t>(first)]
+                                  : EncodeOne({composed, static_cast<std::size_t>(n)});
+            if (byte != kUnmappable || first == kUnmappable) return byte;
+        }
+        // Drop the last code point, if it is a mark; otherwise the cluster is
+        // more than a letter with marks (an emoji sequence, CR LF).
+        int32_t last = length;
+        UChar32 mark;
+        U16_PREV(decomposed, 0, last, mark);
+        if (last == 0 || !(U_GET_GC_MASK(mark) & U_GC_M_MASK)) return kUnmappable;
+        length = last;
+    }
+}
+
+char TextConverter::EncodeOne(std::u16string_view character) {
     char bytes[4];
     UErrorCode error = U_ZERO_ERROR;
     ucnv_reset(output_.get());
-    const int32_t n = ucnv_fromUChars(output_.get(), bytes, sizeof bytes, cluster.data(),
-                                      static_cast<int32_t>(cluster.size()), &error);
+    const int32_t n = ucnv_fromUChars(output_.get(), bytes, sizeof bytes, character.data(),
+                                      static_cast<int32_t>(character.size()), &error);
     return U_SUCCESS(error) && n == 1 ? bytes[0] : kUnmappable;
 }
 

@@ -37,13 +37,17 @@ public:
     // text and may end inside a character, which is then left out.
     bool ToCheckBytes(std::string_view input, std::string& out, bool isPrefix = false);
 
+    // The same for UTF-8 text, whatever the input encoding.
+    bool Utf8ToCheckBytes(std::string_view utf8, std::string& out, bool isPrefix = false);
+
+    // One line of input, decoded once: its check bytes, and its text as UTF-8
+    // for display (a view of input itself when that is UTF-8, else of a buffer
+    // that the next call reuses). False when the line is not valid.
+    bool DecodeLine(std::string_view input, bool isPrefix, std::string& check, std::string_view& display);
+
     // The same for UTF-16 text, as a text box holds it. A lone surrogate is
     // one unmappable character.
     void ToCheckBytes(std::u16string_view input, std::string& out);
-
-    // Input text, valid in its encoding, as UTF-8 for display. With isPrefix,
-    // a character cut at the end is left out.
-    void AppendInputAsUtf8(std::string_view input, std::string& out, bool isPrefix = false);
 
     bool InputIsUtf8() const { return inputIsUtf8_; }
 
@@ -63,6 +67,8 @@ public:
 private:
     void FromUtf16(std::u16string_view text, std::string& out);
     char EncodeCluster(std::u16string_view cluster);
+    char EncodeOne(std::u16string_view character);
+    bool IsSimple(char32_t c) const;
 
     struct CloseConverter { void operator()(UConverter* c) const; };
     struct CloseBreakIterator { void operator()(UBreakIterator* b) const; };
@@ -77,6 +83,7 @@ private:
     std::array<char16_t, 256> decode16_{};        // Windows-1254 byte to UTF-16
     std::array<std::array<char, 4>, 256> decode8_{};  // ... and to UTF-8, length first
     std::u16string utf16_, normalised_;
+    std::string display_;
 };
 
 }  // namespace uyum::text

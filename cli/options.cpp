@@ -1,0 +1,179 @@
+#include "options.h"
+
+#include <getopt.h>
+
+#include <cstring>
+
+namespace uyum::cli {
+
+const std::string_view kUsage = R"(Usage: uyum-check [OPTION]... [WORD]...
+  or:  uyum-check -w [OPTION]... [FILE]...
+Check Turkish words against the minor vowel harmony rule (Küçük Ünlü Uyumu),
+and on request the major one (Büyük Ünlü Uyumu).
+
+Line mode (the default): each WORD is checked as one typed text, spaces and
+all. With no WORD and no -f, or where WORD is -, texts are read from standard
+input, one per line. A single WORD gives its report alone; texts read from a
+file or standard input, or several WORDs, give reports headed by the text and
+separated by an empty line.
+
+Word mode (-w): every word of each FILE (- or none: standard input) is checked
+on its own, and each word that breaks the rule is printed as
+  FILE:LINE:COLUMN: WORD: AYKIRI RULE:J-K,...
+LINE and COLUMN count from 1; COLUMN counts characters (code points) of the
+line as read. FILE is - for standard input.
+
+Modes:
+  -w, --words          check every word of the FILEs, at its place
+  -f, --file FILE      line mode: check each line of FILE (may be repeated)
+
+Output:
+      --tsv            one line per text: the text, a TAB, the verdict
+                       (UYAR obeys, AYKIRI breaks, TEK one vowel, YOK no vowel),
+                       a TAB and the broken pairs as RULE:J-K, comma-separated;
+                       in word mode FILE, LINE and COLUMN come first, and every
+                       word gets a line
+  -c, --count          print only the number of texts of each verdict, and all
+  -q, --quiet          print nothing; stop at the first text that breaks a rule
+  -H, --heading        head every report with its text
+      --no-heading     head no report
+      --rule RULE      minor (the default), major, or both
+
+Input and information:
+      --encoding NAME  read files and standard input in encoding NAME
+                       (windows-1254, ISO-8859-9, ...); the default is UTF-8;
+                       WORDs are always UTF-8
+      --info           print the explanation of the rule (--rule: which) and exit
+      --help           print this help and exit
+      --version        print the version and exit
+
+Rules, as numbered in RULE:J-K: 1 flat then rounded, 2 rounded then wide
+rounded, 3 rounded then narrow flat (minor); 4 back then front, 5 front then
+back (major). J and K are the places of the two vowels among the vowels.
+
+Only the first 255 characters of a text are checked. Output is UTF-8. In the
+text columns of --tsv and in word-mode lines, TAB, CR, LF and \ are written
+\t \r \n \\, and other control characters \xNN. A WORD that begins with -,
+such as -ki, goes after --.
+
+Examples:
+  $ uyum-check --tsv konsolos kitap
+  konsolos	AYKIRI	2:1-2,2:2-3
+  kitap	UYAR	
+  $ echo 'Doktor, bugün kitapları okudu.' | uyum-check -w
+  -:1:1: Doktor: AYKIRI 2:1-2
+
+Exit status:
+  0  no text breaks the rule
+  1  at least one text breaks the rule
+  2  usage error, unreadable input, or a text not valid in its encoding
+     (such a text is skipped with a message; the others are still checked)
+)";
+
+namespace {
+
+enum LongOnly {
+    kTsv = 256,
+    kNoHeading,
+    kRule,
+    kEncoding,
+    kInfo,
+    kHelp,
+    kVersion,
+};
+
+const option kOptions[] = {
+    {"words", no_argument, nullptr, 'w'},
+    {"file", required_argument, nullptr, 'f'},
+    {"tsv", no_argument, nullptr, kTsv},
+    {"count", no_argument, nullptr, 'c'},
+    {"quiet", no_argument, nullptr, 'q'},
+    {"heading", no_argument, nullptr, 'H'},
+    {"no-heading", no_argument, nullptr, kNoHeading},
+    {"rule", required_argument, nullptr, kRule},
+    {"encoding", required_argument, nullptr, kEncoding},
+    {"info", no_argument, nullptr, kInfo},
+    {"help", no_argument, nullptr, kHelp},
+    {"version", no_argument, nullptr, kVersion},
+    {nullptr, 0, nullptr, 0},
+};
+
+const char* LongName(int value) {
+    for (const option& o : kOptions)
+        if (o.name && o.val == value) return o.name;
+    return nullptr;
+}
+
+std::string Named(int value) {
+    if (value < 256) return std::string("-") + static_cast<char>(value);
+    return std::string("--") + LongName(value);
+}
+
+}  // namespace
+
+Parsed ParseOptions(int argc, char** argv) {
+    Parsed parsed;
+    Options& o = parsed.options;
+    int formats = 0;
+    const auto format = [&](Format f) {
+        if (o.format != f) ++formats;
+        o.format = f;
+    };
+    opterr = 0;
+    optind = 0;  // a fresh scan, also when called more than once
+    for (;;) {
+        const int option = getopt_long(argc, argv, ":wf:cqH", kOptions, nullptr);
+        if (option == -1) break;
+        switch (option) {
+            case 'w': o.mode = Mode::Words; break;
+            case 'f': o.files.emplace_back(optarg); break;
+            case kTsv: format(Format::Tsv); break;
+            case 'c': format(Format::Count); break;
+            case 'q': format(Format::Quiet); break;
+            case 'H': o.heading = true; break;
+            case kNoHeading: o.heading = false; break;
+            case kRule:
+                if (std::strcmp(optarg, "minor") == 0) o.rules = Rules::Minor;
+                else if (std::strcmp(optarg, "major") == 0) o.rules = Rules::Major;
+                else if (std::strcmp(optarg, "both") == 0) o.rules = Rules::Both;
+                else {
+                    parsed.error = std::string("--rule takes minor, major or both, not '") + optarg + "'";
+                    return parsed;
+                }
+                break;
+            case kEncoding: o.encoding = optarg; break;
+            case kInfo: o.info = true; break;
+            case kHelp: o.help = true; return parsed;
+            case kVersion: o.version = true; return parsed;
+            case ':':
+                parsed.error = "option " + Named(optopt) + " needs a value";
+                return parsed;
+            default:
+                if (optopt != 0 && optopt >= 256) {
+                    parsed.error = "option " + Named(optopt) + " takes no value";
+                } else if (optopt != 0 && std::strchr("wcqH", optopt) && LongName(optopt) &&
+                           std::strncmp(argv[optind - 1], "--", 2) == 0) {
+                    parsed.error = std::string("option --") + LongName(optopt) + " takes no value";
+                } else if (optopt != 0) {
+                    parsed.error = std::string("unknown option: -") + static_cast<char>(optopt) +
+                                   "\n(a word that begins with -, such as -ki, goes after --: uyum-check -- -ki)";
+                } else {
+                    std::string name = argv[optind - 1];
+                    name = name.substr(0, name.find('='));
+                    parsed.error = "unknown option: " + name;
+                }
+                return parsed;
+        }
+    }
+    o.operands.assign(argv + optind, argv + argc);
+
+    if (formats > 1) parsed.error = "--tsv, --count and --quiet exclude one another";
+    else if (o.mode == Mode::Words && !o.files.empty())
+        parsed.error = "-f is for line mode; with -w, name the files as arguments";
+    else if (o.info && (!o.operands.empty() || !o.files.empty() || o.mode == Mode::Words ||
+                        o.format != Format::Report || o.heading))
+        parsed.error = "--info prints the explanation alone; it takes no words, files or output options";
+    return parsed;
+}
+
+}  // namespace uyum::cli

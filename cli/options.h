@@ -1,0 +1,38 @@
+// The command line of uyum-check, parsed once into one value.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace uyum::cli {
+
+enum class Mode { Lines, Words };
+enum class Format { Report, Tsv, Count, Quiet };
+enum class Rules { Minor, Major, Both };
+
+struct Options {
+    Mode mode = Mode::Lines;
+    Format format = Format::Report;
+    Rules rules = Rules::Minor;
+    std::optional<bool> heading;  // -H / --no-heading; unset: decided from the inputs
+    bool info = false, help = false, version = false;
+    std::string encoding = "UTF-8";
+    std::vector<std::string> files;     // -f, line mode
+    std::vector<std::string> operands;  // words in line mode, files in word mode
+
+    bool ChecksMinor() const { return rules != Rules::Major; }
+    bool ChecksMajor() const { return rules != Rules::Minor; }
+};
+
+struct Parsed {
+    Options options;
+    std::string error;  // a usage error, when not empty
+};
+
+Parsed ParseOptions(int argc, char** argv);
+
+extern const std::string_view kUsage;
+
+}  // namespace uyum::cli

@@ -1,0 +1,189 @@
+#include "printers.h"
+
+#include <array>
+
+#include "windows1254_text.h"
+
+namespace uyum::cli {
+
+std::string_view VerdictName(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::NoVowel: return "YOK";
+        case Verdict::OneVowel: return "TEK";
+        case Verdict::Obeys: return "UYAR";
+        case Verdict::Breaks: return "AYKIRI";
+    }
+    return "";
+}
+
+namespace {
+
+// The report lines of the core, as UTF-8 lines.
+class Utf8Lines final : public ReportLines {
+public:
+    explicit Utf8Lines(std::string& out) : out_(out) {}
+    void Clear() override {}
+    void Append(std::string_view line) override {
+        converter_.AppendUtf8(line, out_);
+        out_.push_back('\n');
+    }
+    // Output cannot go back, and a check only ever appends.
+    void Insert(std::size_t, std::string_view line) override { Append(line); }
+
+private:
+    text::TextConverter converter_;
+    std::string& out_;
+};
+
+// RULE:J-K for each breach, comma-separated, after what out holds.
+void AppendPairs(const CheckResult& result, std::string& out, bool& first) {
+    for (const Breach& breach : result.Breaches()) {
+        if (!first) out.push_back(',');
+        first = false;
+        AppendNumber(static_cast<unsigned>(breach.rule), out);
+        out.push_back(':');
+        AppendNumber(breach.j, out);
+        out.push_back('-');
+        AppendNumber(breach.j + 1u, out);
+    }
+}
+
+void AppendVerdictAndPairs(const CheckResult& result, std::string& out) {
+    out.append(VerdictName(result.verdict));
+    out.push_back('\t');
+    bool first = true;
+    AppendPairs(result, out, first);
+}
+
+class ReportPrinter final : public Printer {
+public:
+    ReportPrinter(Output& output, bool headed) : output_(output), headed_(headed), lines_(output.Buffer()) {}
+
+    void Print(const Checked& c) override {
+        std::string& out = output_.Buffer();
+        if (printed_++ > 0) out.push_back('\n');
+        if (headed_) {
+            AppendHeading(c.text, out);
+            out.push_back('\n');
+        }
+        WriteReport(c.minor ? *c.minor : *c.major, lines_);
+        // Both rules: the second report after a blank line, unless the text
+        // has too few vowels for either, which its one line has said.
+        if (c.minor && c.major && c.major->vowelCount >= 2) {
+            lines_.Append(report::Separator);
+            WriteReport(*c.major, lines_);
+        }
+        output_.MaybeFlush();
+    }
+
+private:
+    Output& output_;
+    bool headed_;
+    std::uint64_t printed_ = 0;
+    Utf8Lines lines_;
+};
+
+class TsvPrinter final : public Printer {
+public:
+    TsvPrinter(Output& output, bool words) : output_(output), words_(words) {}
+
+    void Print(const Checked& c) override {
+        std::string& out = output_.Buffer();
+        if (words_) {
+            AppendField(c.file, out);
+            out.push_back('\t');
+            AppendNumber(c.line, out);
+            out.push_back('\t');
+            AppendNumber(c.column, out);
+            out.push_back('\t');
+        }
+        AppendField(c.text, out);
+        for (const CheckResult* result : {c.minor, c.major}) {
+            if (!result) continue;
+            out.push_back('\t');
+            AppendVerdictAndPairs(*result, out);
+        }
+        out.push_back('\n');
+        output_.MaybeFlush();
+    }
+
+private:
+    Output& output_;
+    bool words_;
+};
+
+// FILE:LINE:COLUMN: WORD: AYKIRI PAIRS, for words that break a rule.
+class LocationPrinter final : public Printer {
+public:
+    explicit LocationPrinter(Output& output) : output_(output) {}
+
+    void Print(const Checked& c) override {
+        if (!c.Broken()) return;
+        std::string& out = output_.Buffer();
+        AppendField(c.file, out);
+        out.push_back(':');
+        AppendNumber(c.line, out);
+        out.push_back(':');
+        AppendNumber(c.column, out);
+        out.append(": ");
+        AppendField(c.text, out);
+        out.append(": ");
+        out.append(VerdictName(Verdict::Breaks));
+        out.push_back(' ');
+        bool first = true;
+        for (const CheckResult* result : {c.minor, c.major})
+            if (result) AppendPairs(*result, out, first);
+        out.push_back('\n');
+        output_.MaybeFlush();
+    }
+
+private:
+    Output& output_;
+};
+
+class CountPrinter final : public Printer {
+public:
+    explicit CountPrinter(Output& output) : output_(output) {}
+
+    void Print(const Checked& c) override { ++counts_[static_cast<std::size_t>(c.Overall())]; }
+
+    void Finish() override {
+        std::string& out = output_.Buffer();
+        std::uint64_t total = 0;
+        for (Verdict v : {Verdict::Obeys, Verdict::Breaks, Verdict::OneVowel, Verdict::NoVowel}) {
+            const std::uint64_t n = counts_[static_cast<std::size_t>(v)];
+            total += n;
+            out.append(VerdictName(v));
+            out.push_back('\t');
+            AppendNumber(n, out);
+            out.push_back('\n');
+        }
+        out.append("TOPLAM\t");
+        AppendNumber(total, out);
+        out.push_back('\n');
+    }
+
+private:
+    Output& output_;
+    std::array<std::uint64_t, 4> counts_{};
+};
+
+class QuietPrinter final : public Printer {
+public:
+    void Print(const Checked&) override {}
+};
+
+}  // namespace
+
+std::unique_ptr<Printer> MakePrinter(const Options& options, Output& output, bool headed) {
+    switch (options.format) {
+        case Format::Tsv: return std::make_unique<TsvPrinter>(output, options.mode == Mode::Words);
+        case Format::Count: return std::make_unique<CountPrinter>(output);
+        case Format::Quiet: return std::make_unique<QuietPrinter>();
+        case Format::Report: break;
+    }
+    if (options.mode == Mode::Words) return std::make_unique<LocationPrinter>(output);
+    return std::make_unique<ReportPrinter>(output, headed);
+}
+
+}  // namespace uyum::cli
