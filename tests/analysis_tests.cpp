@@ -192,3 +192,100 @@ TEST(Rules, EveryPairOfVowelLetters) {
     }
     EXPECT_EQ(CollectVowels(std::string_view("a\0o", 3)).count, 2);
 }
+
+// ---- Major harmony ----------------------------------------------------------
+
+namespace {
+
+std::string MajorRuleLine(int rule, int j) {
+    static const std::string_view openings[] = {
+        "   Kalın ünlüden sonra, ince ünlü gelemez. "_w1254,
+        "   İnce ünlüden sonra, kalın ünlü gelemez. "_w1254,
+    };
+    return std::string(openings[rule - 4]) + std::to_string(j) + ". ve " + std::to_string(j + 1) +
+           std::string(". ünlülere dikkat ediniz."_w1254);
+}
+const std::string kMajorBreaks("   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRIDIR."_w1254);
+const std::string kMajorObeys("   BU KELİME BÜYÜK ÜNLÜ UYUMUNA UYAR."_w1254);
+
+Lines MajorReport(std::string_view typed) {
+    LineList list;
+    WriteReport(CheckMajor(typed), list);
+    return list.lines;
+}
+
+// RULE:J for each breach, as a teacher would write it down.
+std::string Breaches(const CheckResult& result) {
+    std::string out;
+    for (const Breach& b : result.Breaches())
+        out += (out.empty() ? "" : ",") + std::to_string(int(b.rule)) + ":" + std::to_string(b.j);
+    return out;
+}
+
+}  // namespace
+
+struct MajorCase {
+    std::string_view typed;
+    Verdict verdict;
+    std::string breaches;
+};
+
+class MajorWords : public testing::TestWithParam<MajorCase> {};
+
+TEST_P(MajorWords, TextbookVerdicts) {
+    const CheckResult result = CheckMajor(GetParam().typed);
+    EXPECT_EQ(result.verdict, GetParam().verdict);
+    EXPECT_EQ(Breaches(result), GetParam().breaches);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, MajorWords, testing::Values(
+    MajorCase{"kapı"_w1254, Verdict::Obeys, ""},
+    MajorCase{"çocuklar"_w1254, Verdict::Obeys, ""},
+    MajorCase{"evler"_w1254, Verdict::Obeys, ""},
+    MajorCase{"gözlük"_w1254, Verdict::Obeys, ""},
+    MajorCase{"ağaç"_w1254, Verdict::Obeys, ""},
+    MajorCase{"öğretmen"_w1254, Verdict::Obeys, ""},
+    MajorCase{"anne"_w1254, Verdict::Breaks, "4:1"},
+    MajorCase{"elma"_w1254, Verdict::Breaks, "5:1"},
+    MajorCase{"kardeş"_w1254, Verdict::Breaks, "4:1"},
+    MajorCase{"kitaplar"_w1254, Verdict::Breaks, "5:1"},
+    MajorCase{"geliyor"_w1254, Verdict::Breaks, "5:2"},
+    MajorCase{"bilgisayar"_w1254, Verdict::Breaks, "5:2"},
+    MajorCase{"el"_w1254, Verdict::OneVowel, ""},
+    MajorCase{"kâr"_w1254, Verdict::NoVowel, ""},
+    // Capitals: I is the capital of ı (back), İ of i (front).
+    MajorCase{"KAPI"_w1254, Verdict::Obeys, ""},
+    MajorCase{"IŞIK"_w1254, Verdict::Obeys, ""},
+    MajorCase{"İNCE"_w1254, Verdict::Obeys, ""},
+    MajorCase{"KİTAP"_w1254, Verdict::Breaks, "5:1"},
+    MajorCase{"ÖĞRETMEN"_w1254, Verdict::Obeys, ""},
+    MajorCase{"aeaeâ"_w1254, Verdict::Breaks, "4:1,5:2,4:3"}));
+
+TEST(MajorReport, ExactBytes) {
+    EXPECT_EQ(MajorReport("anne"_w1254), (Lines{MajorRuleLine(4, 1), kBlank, kMajorBreaks}));
+    EXPECT_EQ(MajorReport("elma"_w1254), (Lines{MajorRuleLine(5, 1), kBlank, kMajorBreaks}));
+    EXPECT_EQ(MajorReport("kapı"_w1254), (Lines{kBlank, kMajorObeys}));
+    EXPECT_EQ(MajorReport("el"_w1254), Lines{kOneVowel});
+    EXPECT_EQ(MajorReport("kkk"_w1254), Lines{kNoVowel});
+    EXPECT_EQ(MajorRuleLine(4, 1).size(), 43u + 1 + 5 + 1 + 25);
+}
+
+TEST(MajorReport, CutAt255) {
+    // The 255th character is read, the 256th is not.
+    EXPECT_EQ(Breaches(CheckMajor("a" + std::string(253, 'k') + "e")), "4:1");
+    EXPECT_EQ(CheckMajor("a" + std::string(254, 'k') + "e").verdict, Verdict::OneVowel);
+}
+
+TEST(MajorReport, PositionsAgreeWithTheMinorCheck) {
+    // televizyon: e, e, i, o. The minor rule breaks at i, o (flat then
+    // rounded), the major at the same pair (front then back).
+    EXPECT_EQ(Breaches(CheckMinor("televizyon")), "1:3");
+    EXPECT_EQ(Breaches(CheckMajor("televizyon")), "5:3");
+    // şoför: o, ö. Minor rule 2 and major rule 4, both at the first pair.
+    EXPECT_EQ(Breaches(CheckMinor("şoför"_w1254)), "2:1");
+    EXPECT_EQ(Breaches(CheckMajor("şoför"_w1254)), "4:1");
+    // Every one of the sixteen vowel letters counts in both; â, î, û in neither.
+    const std::string all(std::string_view("aıoueiöüAIOUEİÖÜâîûÂÎÛ"_w1254));
+    EXPECT_EQ(CheckMajor(all).vowelCount, 16);
+    EXPECT_EQ(CheckMinor(all).vowelCount, 16);
+}

@@ -145,6 +145,10 @@ const std::string kDoktor =
     "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRIDIR.\n";
 const std::string kKitap = " \n   BU KELİME KÜÇÜK ÜNLÜ UYUMUNA UYAR.\n";
 const std::string kNoVowel = "    Yazdığınız kelimede ünlü harf bulunmamaktadır.\n";
+const std::string kOneVowel =
+    "   Tek heceli kelimelerde ünlü uyumu aranmaz. Bir uyumdan söz edilebilmesi için en az iki ünlü gerekir.\n";
+const std::string kMajorObeys = " \n   BU KELİME BÜYÜK ÜNLÜ UYUMUNA UYAR.\n";
+const std::string kMajorBreaks = " \n   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRIDIR.\n";
 
 }  // namespace
 
@@ -235,7 +239,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
     CliCase{"WordsQuiet", {"-w", "-q"}, "kitap doktor \xFF\n", 2, "", "-:1: not valid UTF-8"},
     CliCase{"WordsMissingFile", {"-w", "/nonexistent/words.txt", "-"}, "doktor\n", 2, "-:1:1: doktor: AYKIRI 2:1-2\n",
             "/nonexistent/words.txt: cannot open: No such file or directory"},
-    CliCase{"FileOptionNotForWords", {"-w", "-f", "x"}, "", 2, "", "-f is for line mode"}),
+    CliCase{"FileOptionNotForWords", {"-w", "-f", "x"}, "", 2, "", "-f is for line mode"},
+    CliCase{"MajorReport", {"--rule", "major", "doktor"}, "", 0, kMajorObeys, ""},
+    CliCase{"MajorReportBreaks", {"--rule=major", "elma"}, "", 1,
+            "   İnce ünlüden sonra, kalın ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n" + kMajorBreaks, ""},
+    CliCase{"BothReports", {"--rule", "both", "kardeş"}, "", 1,
+            kKitap + " \n   Kalın ünlüden sonra, ince ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n" + kMajorBreaks, ""},
+    CliCase{"BothOneVowelOnce", {"--rule", "both", "el"}, "", 0, kOneVowel, ""},
+    CliCase{"BothTsv", {"--rule", "both", "--tsv", "anne", "doktor", "el"}, "", 1,
+            "anne\tUYAR\t\tAYKIRI\t4:1-2\ndoktor\tAYKIRI\t2:1-2\tUYAR\t\nel\tTEK\t\tTEK\t\n", ""},
+    CliCase{"MajorTsv", {"--rule", "major", "--tsv", "anne", "kapı"}, "", 1, "anne\tAYKIRI\t4:1-2\nkapı\tUYAR\t\n", ""},
+    CliCase{"BothWordsTsv", {"--rule", "both", "-w", "--tsv"}, "Anne geldi\n", 1,
+            "-\t1\t1\tAnne\tUYAR\t\tAYKIRI\t4:1-2\n-\t1\t6\tgeldi\tUYAR\t\tUYAR\t\n", ""},
+    CliCase{"BothWordsLocation", {"--rule", "both", "-w"}, "bir şoför\n", 1, "-:1:5: şoför: AYKIRI 2:1-2,4:1-2\n", ""},
+    // A text counts as breaking when either rule breaks.
+    CliCase{"BothCount", {"--rule", "both", "-c", "kitap", "anne", "kapı"}, "", 1,
+            "UYAR\t1\nAYKIRI\t2\nTEK\t0\nYOK\t0\nTOPLAM\t3\n", ""},
+    CliCase{"MajorQuiet", {"--rule", "major", "-q", "doktor"}, "", 0, "", ""},
+    CliCase{"BadRule", {"--rule", "big", "kitap"}, "", 2, "", "--rule takes minor, major or both"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The fixture's rows worked out by hand: vowels, rule and column of each word.
@@ -319,6 +340,24 @@ TEST(CliCommands, InfoHelpVersion) {
     for (const char* part : {"Usage: uyum-check", "--tsv", "Exit status", "konsolos\tAYKIRI\t2:1-2,2:2-3"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
     EXPECT_EQ(Check({"--version"}).out, std::string("uyum-check ") + UYUM_VERSION + "\n");
+}
+
+TEST(CliCommands, MajorInformation) {
+    const Result major = Check({"--info", "--rule", "major"});
+    EXPECT_EQ(major.status, 0);
+    std::vector<std::string> lines;
+    std::istringstream in(major.out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 17u);
+    EXPECT_EQ(lines[0], " ");
+    EXPECT_EQ(lines[1], "  Büyük ünlü uyumu kuralı:");
+    for (const std::string& line : lines)
+        EXPECT_TRUE(line == " " || line.rfind("  ", 0) == 0) << line;
+    EXPECT_NE(lines[3].find("kalın ünlü (a, ı, o, u)"), std::string::npos);
+    for (const char* word : {"anne", "kitap", "bilgisayar", "-yor", "-ki", "meslektaş", "anne-si"})
+        EXPECT_NE(major.out.find(word), std::string::npos) << word;
+    EXPECT_NE(lines[16].find("Türk Dil Kurumu internet sitesi (https://www.tdk.gov.tr)"), std::string::npos);
+    EXPECT_EQ(Check({"--info", "--rule", "both"}).out, Check({"--info"}).out + "\n" + major.out);
 }
 
 TEST(CliCommands, UnreadableInput) {

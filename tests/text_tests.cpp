@@ -114,7 +114,7 @@ TEST(DecodeLine, CheckBytesAndDisplayFromOneDecoding) {
     ASSERT_TRUE(utf8.DecodeLine("güreş\xC5", true, check, display));
     EXPECT_EQ(check, "güreş"_w1254);
     EXPECT_EQ(display, "güreş");
-    EXPECT_FALSE(utf8.DecodeLine("a\xFFb", false, check, display));
+    EXPECT_FALSE(utf8.DecodeLine("a\xFF" "b", false, check, display));
 
     TextConverter turkish("windows-1254");
     ASSERT_TRUE(turkish.DecodeLine("m\xFCzik", false, check, display));
