@@ -137,6 +137,13 @@ void AppendClosingLines(Verdict verdict, ReportLines& lines) {
 
 CheckResult CheckMinor(std::string_view typed) {
     CheckResult result;
+    CheckMinor(typed, result);
+    return result;
+}
+
+void CheckMinor(std::string_view typed, CheckResult& result) {
+    result.harmony = Harmony::Minor;
+    result.breachCount = 0;
     const PreparedWord word = PrepareWord(typed);
     const VowelList vowels = CollectVowels(word.View());
     result.vowelCount = vowels.count;
@@ -144,7 +151,6 @@ CheckResult CheckMinor(std::string_view typed) {
         result.breaches[result.breachCount++] = {rule, j};
     });
     result.verdict = VerdictOf(result.vowelCount, result.breachCount);
-    return result;
 }
 
 bool IsBackVowel(char typed) { return kMajorClasses[static_cast<unsigned char>(typed)] == kBack; }
@@ -152,7 +158,14 @@ bool IsFrontVowel(char typed) { return kMajorClasses[static_cast<unsigned char>(
 
 CheckResult CheckMajor(std::string_view typed) {
     CheckResult result;
+    CheckMajor(typed, result);
+    return result;
+}
+
+void CheckMajor(std::string_view typed, CheckResult& result) {
     result.harmony = Harmony::Major;
+    result.vowelCount = 0;
+    result.breachCount = 0;
     unsigned char previous = kNotVowel;
     for (char c : typed.substr(0, MaxInputLength)) {
         const unsigned char current = kMajorClasses[static_cast<unsigned char>(c)];
@@ -165,7 +178,6 @@ CheckResult CheckMajor(std::string_view typed) {
         previous = current;
     }
     result.verdict = VerdictOf(result.vowelCount, result.breachCount);
-    return result;
 }
 
 void WriteReport(const CheckResult& result, ReportLines& lines) {

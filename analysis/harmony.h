@@ -198,11 +198,13 @@ struct CheckResult {
 
 // The minor harmony check of a typed text: prepare, collect, test the pairs.
 CheckResult CheckMinor(std::string_view typed);
+void CheckMinor(std::string_view typed, CheckResult& result);  // into a result held by the caller
 
 // The major harmony check. It classes the letters as typed, before folding
 // erases front and back, over the same first MaxInputLength characters; its
 // vowel places are the minor check's.
 CheckResult CheckMajor(std::string_view typed);
+void CheckMajor(std::string_view typed, CheckResult& result);
 
 // Back vowels a ı o u A I O U; front vowels e i ö ü E İ Ö Ü.
 bool IsBackVowel(char typed);

@@ -26,11 +26,11 @@ void Session::Check(std::string_view text, std::string_view check, std::string_v
                     std::uint64_t column) {
     Checked checked{text, file, line, column, nullptr, nullptr};
     if (options_.ChecksMinor()) {
-        minor_ = CheckMinor(check);
+        CheckMinor(check, minor_);
         checked.minor = &minor_;
     }
     if (options_.ChecksMajor()) {
-        major_ = CheckMajor(check);
+        CheckMajor(check, major_);
         checked.major = &major_;
     }
     // The status first: a reader that goes away during Print ends the run.
@@ -62,7 +62,9 @@ void Session::CheckArgument(std::string_view word, std::size_t index) {
 void Session::CheckLine(std::string_view line, bool cut, const std::string& file, std::uint64_t number) {
     std::string_view display;
     const auto where = [&] { return file + ":" + std::to_string(number); };
-    if (!input_.DecodeLine(line, cut, check_, display)) {
+    const bool valid = options_.mode == Mode::Lines ? input_.DecodeLine(line, cut, check_, display)
+                                                    : input_.DecodeLine(line, cut, display);
+    if (!valid) {
         Fail(where() + ": not valid " + options_.encoding + "; skipped");
         return;
     }

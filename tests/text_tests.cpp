@@ -187,3 +187,30 @@ INSTANTIATE_TEST_SUITE_P(Lines, FindWords, testing::Values(
     WordsCase{"SoftHyphenInside", "kita\xC2\xADplar", {{"kita\xC2\xADplar", 1}}},
     WordsCase{"Tabs", "\tçocuk\t\tev", {{"çocuk", 2}, {"ev", 9}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The shortcut for Latin text finds exactly the words that ICU's iterator
+// finds, on random lines of letters, marks, digits and punctuation.
+TEST(FindWords, ShortcutAgreesWithTheIterator) {
+    const std::vector<std::string> pieces{"a", "k", "ı", "İ", "ş", "ö", "Ü", "é", "ª", "ǅ", "ʼ", "ʰ", "˘", " ", "\t", "'", "’",
+                                          "‘", "\xC2\xAD", "-", ".", ",", "3", "_", "“", "”", "–", "—", "…", "\"", ":", "·", "×"};
+    uyum::text::WordFinder finder;
+    std::vector<uyum::text::Word> fast, slow;
+    std::uint32_t seed = 12345;
+    for (int round = 0; round < 20000; ++round) {
+        std::string line;
+        seed = seed * 1103515245 + 12345;
+        const int length = 1 + static_cast<int>((seed >> 16) % 12);
+        for (int i = 0; i < length; ++i) {
+            seed = seed * 1103515245 + 12345;
+            line += pieces[(seed >> 16) % pieces.size()];
+        }
+        finder.Find(line, fast);
+        finder.FindWithIterator(line, slow);
+        ASSERT_EQ(fast.size(), slow.size()) << line;
+        for (std::size_t i = 0; i < fast.size(); ++i) {
+            ASSERT_EQ(fast[i].offset, slow[i].offset) << line;
+            ASSERT_EQ(fast[i].length, slow[i].length) << line;
+            ASSERT_EQ(fast[i].column, slow[i].column) << line;
+        }
+    }
+}

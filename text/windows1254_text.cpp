@@ -170,6 +170,30 @@ bool TextConverter::Utf8ToCheckBytes(std::string_view input, std::string& out, b
     return true;
 }
 
+bool TextConverter::DecodeLine(std::string_view input, bool isPrefix, std::string_view& display) {
+    if (!inputIsUtf8_) {
+        std::string check;
+        return DecodeLine(input, isPrefix, check, display);
+    }
+    const auto* s = reinterpret_cast<const uint8_t*>(input.data());
+    const auto n = static_cast<int32_t>(input.size());
+    for (int32_t i = 0; i < n;) {
+        if (s[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const int32_t start = i;
+        UChar32 c;
+        U8_NEXT(s, i, n, c);
+        if (c >= 0) continue;
+        if (!isPrefix || !IsIncompleteUtf8(input.substr(static_cast<std::size_t>(start)))) return false;
+        display = input.substr(0, static_cast<std::size_t>(start));
+        return true;
+    }
+    display = input;
+    return true;
+}
+
 bool TextConverter::DecodeLine(std::string_view input, bool isPrefix, std::string& check, std::string_view& display) {
     if (inputIsUtf8_) {
         if (!Utf8ToCheckBytes(input, check, isPrefix)) return false;

@@ -45,6 +45,9 @@ public:
     // that the next call reuses). False when the line is not valid.
     bool DecodeLine(std::string_view input, bool isPrefix, std::string& check, std::string_view& display);
 
+    // Only the display form, for text that is checked in parts.
+    bool DecodeLine(std::string_view input, bool isPrefix, std::string_view& display);
+
     // The same for UTF-16 text, as a text box holds it. A lone surrogate is
     // one unmappable character.
     void ToCheckBytes(std::u16string_view input, std::string& out);

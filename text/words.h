@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 struct UBreakIterator;
 struct UText;
+using UChar32 = int32_t;
 
 namespace uyum::text {
 
@@ -33,7 +35,18 @@ public:
     // is one word. Hyphens, digits, spaces and punctuation end a word.
     void Find(std::string_view utf8Line, std::vector<Word>& words);
 
+    // The same through ICU's iterator alone, never the shortcut: for tests.
+    void FindWithIterator(std::string_view utf8Line, std::vector<Word>& words);
+
 private:
+    enum Class : unsigned char { kOther, kLetter, kJoiner, kApostrophe, kSlow };
+    bool FindLatin(std::string_view line, std::vector<Word>& words) const;
+    Class ClassOf(UChar32 c) const;
+
+    // Below U+0250 and a few punctuation marks, UAX #29 never breaks inside
+    // a run of letters and never joins a letter to anything a word here
+    // keeps, so such lines need no iterator. The classes come from ICU.
+    std::array<Class, 0x250> latin_{};
     struct CloseBreakIterator { void operator()(UBreakIterator* b) const; };
     struct CloseText { void operator()(UText* t) const; };
     std::unique_ptr<UBreakIterator, CloseBreakIterator> words_;
