@@ -48,6 +48,16 @@ void AppendPairs(const CheckResult& result, std::string& out, bool& first) {
     }
 }
 
+// FILE, LINE and COLUMN of a word, each followed by separator.
+void AppendPlace(const Checked& c, char separator, std::string& out) {
+    AppendField(c.file, out);
+    out.push_back(separator);
+    AppendNumber(c.line, out);
+    out.push_back(separator);
+    AppendNumber(c.column, out);
+    out.push_back(separator);
+}
+
 void AppendVerdictAndPairs(const CheckResult& result, std::string& out) {
     out.append(VerdictName(result.verdict));
     out.push_back('\t');
@@ -89,14 +99,7 @@ public:
 
     void Print(const Checked& c) override {
         std::string& out = output_.Buffer();
-        if (words_) {
-            AppendField(c.file, out);
-            out.push_back('\t');
-            AppendNumber(c.line, out);
-            out.push_back('\t');
-            AppendNumber(c.column, out);
-            out.push_back('\t');
-        }
+        if (words_) AppendPlace(c, '\t', out);
         AppendField(c.text, out);
         for (const CheckResult* result : {c.minor, c.major}) {
             if (!result) continue;
@@ -120,12 +123,8 @@ public:
     void Print(const Checked& c) override {
         if (!c.Broken()) return;
         std::string& out = output_.Buffer();
-        AppendField(c.file, out);
-        out.push_back(':');
-        AppendNumber(c.line, out);
-        out.push_back(':');
-        AppendNumber(c.column, out);
-        out.append(": ");
+        AppendPlace(c, ':', out);
+        out.push_back(' ');
         AppendField(c.text, out);
         out.append(": ");
         out.append(VerdictName(Verdict::Breaks));
