@@ -1,5 +1,8 @@
 // The window, driven through its real widgets on the offscreen platform.
+#include <QAccessible>
+#include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -8,6 +11,7 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "controls.h"
@@ -42,6 +46,10 @@ void Type(QWidget* widget, const QString& text) {
 
 QStringList MuzikReport() { return {kRule3, " ", kBreaks}; }
 
+QList<QWidget*> Controls(const TForm1& form) {
+    return {form.Label1, form.Label2, form.Label3, form.Edit1, form.Button1, form.Button2, form.Memo1};
+}
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -66,7 +74,6 @@ private slots:
         QCOMPARE(form->pos(), QPoint(192, 124));
         QVERIFY(!form->windowIcon().isNull());
         QCOMPARE(form->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
-        QVERIFY(!QPixmap(QStringLiteral(":/icons/uyum.png")).isNull());
         QCOMPARE(form->size(), QSize(484, 243));
         QCOMPARE(form->Memo1->Lines().Count(), 0u);
         QCOMPARE(form->Memo1->toPlainText(), QString());
@@ -141,6 +148,8 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::newRow("Enter on İncele") << 1 << int(Qt::Key_Return) << kReportCaption;
         QTest::newRow("keypad Enter on İncele") << 1 << int(Qt::Key_Enter) << kReportCaption;
+        QTest::newRow("keypad Enter, as the keypad sends it, on İncele") << -1 << int(Qt::Key_Enter) << kReportCaption;
+        QTest::newRow("keypad Enter, as the keypad sends it, on BİLGİ") << -3 << int(Qt::Key_Enter) << " ";
         QTest::newRow("Space on İncele") << 1 << int(Qt::Key_Space) << kReportCaption;
         QTest::newRow("Enter on BİLGİ") << 3 << int(Qt::Key_Return) << " ";
         QTest::newRow("Space on BİLGİ") << 3 << int(Qt::Key_Space) << " ";
@@ -151,8 +160,10 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, caption);
         QTest::keyClicks(form->Edit1, "kitap");
-        for (int i = 0; i < tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        // A negative count of tabs: the key comes from the keypad, with KeypadModifier.
+        const Qt::KeyboardModifiers modifiers = tabs < 0 ? Qt::KeypadModifier : Qt::NoModifier;
+        for (int i = 0; i < std::abs(tabs); ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
         QCOMPARE(form->Label2->text(), caption);
         if (tabs == 0) QCOMPARE(form->Memo1->Lines().Count(), 0u);
     }
@@ -282,22 +293,146 @@ private slots:
         QVERIFY(area->verticalScrollBar()->isVisible());
     }
 
+    // What the program writes into the pane cannot be undone; what the user types can.
+    void programWritesAreNotUndoable_data() {
+        QTest::addColumn<bool>("information");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("report of doktor") << false << 3;
+        QTest::newRow("rule information") << true << 17;
+    }
+    void programWritesAreNotUndoable() {
+        QFETCH(bool, information);
+        QFETCH(int, lines);
+        form->Edit1->setText("doktor");
+        Click(information ? form->Button2 : form->Button1);
+        const QStringList written = Lines(*form);
+        QCOMPARE(written.size(), lines);
+        QVERIFY(!form->Memo1->document()->isUndoAvailable());
+        form->Memo1->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(form->Memo1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Lines(*form), written);
+        // The user's own typing stays undoable.
+        QTest::keyClick(form->Memo1, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(form->Memo1, "x");
+        QVERIFY(form->Memo1->document()->isUndoAvailable());
+        QTest::keyClick(form->Memo1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Lines(*form), written);
+    }
+
+    void spokenNames() {
+        QAccessible::setActive(true);
+        const auto name = [](QWidget* w) {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+            return i ? i->text(QAccessible::Name) : QStringLiteral("<none>");
+        };
+        QCOMPARE(form->Label1->buddy(), static_cast<QWidget*>(form->Edit1));
+        QVERIFY(!form->Label1->text().contains('&'));
+        QCOMPARE(name(form->Edit1).trimmed(), QString::fromUtf8("Küçük Ünlü Uyumu Aranacak Kelimeyi Yazınız:"));
+        QCOMPARE(name(form->Memo1), QString::fromUtf8("İnceleme Sonuçları"));
+        Click(form->Button2);  // Label2 reads " " now; the pane keeps its name
+        QCOMPARE(name(form->Memo1), QString::fromUtf8("İnceleme Sonuçları"));
+        QCOMPARE(name(form->Button1), QString::fromUtf8("İncele"));
+        // The scroll area and the client area around the controls say nothing of their own.
+        auto* area = form->findChild<QScrollArea*>();
+        QVERIFY(area);
+        QCOMPARE(name(area), QString());
+        QCOMPARE(name(area->widget()), QString());
+    }
+
+    // Any style sheet leaves every control's font and place as designed.
+    void fontsHoldUnderAStyleSheet() {
+        const QList<QWidget*> plain = Controls(*form);
+        QList<QFont> fonts;
+        QList<QRect> places;
+        for (QWidget* w : plain) {
+            fonts << w->font();
+            places << w->geometry();
+        }
+        qApp->setStyleSheet(QStringLiteral("QToolTip { color: red; }"));
+        auto styled = std::make_unique<TForm1>();
+        styled->show();
+        QVERIFY(QTest::qWaitForWindowExposed(styled.get()));
+        const QList<QWidget*> controls = Controls(*styled);
+        QStringList differences;
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const QFont f = controls[i]->font();
+            if (f.family() != fonts[i].family() || f.pointSize() != fonts[i].pointSize())
+                differences << controls[i]->objectName() + ": " + f.family() + " " + QString::number(f.pointSize());
+            if (controls[i]->geometry() != places[i]) differences << controls[i]->objectName() + " moved";
+        }
+        styled.reset();
+        qApp->setStyleSheet(QString());
+        QCOMPARE(differences, QStringList());
+        QCOMPARE(fonts[6].pointSize(), 8);  // the pane, in the form's font
+        QVERIFY(places[2].right() < form->width());  // Label3 ends inside the window
+    }
+
+    // On a screen where the window fits, it opens at its designed place; the
+    // second run of this test (a 1280x1024 screen at scale 2) expects the
+    // least move that brings it onto the screen.
+    void placement() {
+        const QString expected = qEnvironmentVariable("UYUM_EXPECTED_POSITION", QStringLiteral("192,124"));
+        QCOMPARE(QStringLiteral("%1,%2").arg(form->pos().x()).arg(form->pos().y()), expected);
+        QVERIFY2(form->screen()->availableGeometry().contains(form->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 %2").arg(form->frameGeometry().x()).arg(form->frameGeometry().right())));
+    }
+
+    void toolkitTextsAreTurkish_data() {
+        QTest::addColumn<bool>("pane");
+        QTest::newRow("pane") << true;
+        QTest::newRow("word box") << false;
+    }
+    void toolkitTextsAreTurkish() {
+        QFETCH(bool, pane);
+        QWidget* target = pane ? form->Memo1->viewport() : static_cast<QWidget*>(form->Edit1);
+        QStringList items;
+        QTimer::singleShot(50, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* action : menu->actions())
+                    if (!action->isSeparator()) items << action->text().remove('&').section('\t', 0, 0);
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(target, &event);
+        QTRY_VERIFY(!items.isEmpty());
+        for (const char* english : {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"})
+            QVERIFY2(!items.contains(QLatin1String(english)), english);
+        QVERIFY2(items.contains(QString::fromUtf8("Geri al")), qPrintable(items.join('|')));
+        QVERIFY2(items.contains(QString::fromUtf8("Kes")), qPrintable(items.join('|')));
+    }
+
+    void iconsInEverySize() {
+        for (const QIcon& icon : {form->windowIcon(), QApplication::windowIcon()}) {
+            const QList<QSize> sizes = icon.availableSizes();
+            for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        }
+        // A 2x screen gets a 64-pixel picture for a 32-pixel icon, not 32 scaled up.
+        QCOMPARE(form->windowIcon().pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
+    }
+
     void errorInAHandlerIsShownAndTheWindowStays() {
         // The pane fails after taking one line, as a full memory would.
         QObject::connect(form->Memo1, &QPlainTextEdit::textChanged, form.get(), [this] {
             if (form->Memo1->Lines().Count() == 2) throw std::runtime_error("Out of memory");
         });
-        QString shown;
+        QString shown, title, detail, button;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box) {
                 shown = box->text();
+                title = box->windowTitle();
+                detail = box->informativeText();
+                if (!box->buttons().isEmpty()) button = box->buttons().first()->text().remove('&');
                 box->accept();
             }
         });
         form->Edit1->setText("konsolos");
         Click(form->Button1);
-        QCOMPARE(shown, QStringLiteral("Out of memory"));
+        QCOMPARE(title, QString::fromUtf8("Küçük Ünlü Uyumu"));
+        QCOMPARE(shown, QString::fromUtf8("Beklenmeyen bir hata oluştu. Pencere açık kalıyor; işlemi yeniden deneyebilirsiniz."));
+        QCOMPARE(detail, QStringLiteral("Out of memory"));
+        QCOMPARE(button, QStringLiteral("Tamam"));
         QVERIFY(form->isVisible());
         QCOMPARE(form->Memo1->Lines()[0],
                  QString::fromUtf8("   Yuvarlak ünlüden sonra, yuvarlak geniş ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz."));

@@ -1,7 +1,12 @@
 #include "controls.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTranslator>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -10,6 +15,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 
@@ -36,7 +42,15 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QStringLiteral(UYUM_VERSION));
     setDesktopFileName(QStringLiteral("uyum"));
     Q_INIT_RESOURCE(icons);  // the resources live in a static library the linker could drop
-    setWindowIcon(QIcon(QStringLiteral(":/icons/uyum.png")));
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/uyum-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+    // Every text of the program is Turkish, so the toolkit's own (menus,
+    // buttons of message boxes) are too, whatever the user's locale.
+    auto* toolkit = new QTranslator(this);
+    if (toolkit->load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(toolkit);
     // The form asks for the classic Windows dialog face; these come closest
     // in width, so the designed layout keeps its spacing.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -63,18 +77,56 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void TApplication::ShowException(const QString& message) {
-    QMessageBox::critical(activeWindow(), QString(), message);
+    QWidget* parent = activeWindow();
+    if (!parent) {
+        auto* app = qobject_cast<TApplication*>(instance());
+        parent = app && app->mainForm_ ? app->mainForm_.get() : nullptr;
+    }
+    QMessageBox box(QMessageBox::Critical, parent ? parent->window()->windowTitle() : QString(),
+                    QString::fromUtf8("Beklenmeyen bir hata oluştu. Pencere açık kalıyor; "
+                                      "işlemi yeniden deneyebilirsiniz."),
+                    QMessageBox::Ok, parent);
+    box.setInformativeText(message);
+    box.exec();
 }
 
 // ---- TForm ------------------------------------------------------------------
 
 TForm::TForm(QWidget* parent) : QWidget(parent) {}
 
+void TForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        FitOnScreen();
+    }
+}
+
+void TForm::FitOnScreen() {
+    const QPoint designed = pos();
+    QScreen* screen = QGuiApplication::screenAt(designed);
+    if (!screen) screen = this->screen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    // The designed place when the window fits there; else the least move that fits it.
+    QPoint to = frame.topLeft();
+    if (frame.right() > available.right()) to.rx() -= frame.right() - available.right();
+    if (frame.bottom() > available.bottom()) to.ry() -= frame.bottom() - available.bottom();
+    to.setX(std::max(to.x(), available.left()));
+    to.setY(std::max(to.y(), available.top()));
+    if (to != frame.topLeft()) move(designed + (to - frame.topLeft()));
+}
+
 void TForm::FinishCreate() {
     // The description set a focus order; moving the controls must keep it.
     QList<QWidget*> order;
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus) order.append(w);
+
+    // Fonts are set on each control: once a control is moved below the scroll
+    // area, a style sheet would otherwise give it the toolkit's default.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) control->setFont(control->font());
 
     auto* client = new QWidget;
     client->setFixedSize(size());
@@ -125,8 +177,10 @@ std::string TEdit::Text() const {
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {
+    // Keypad keys carry KeypadModifier; Enter on the keypad presses too.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat() &&
-        event->modifiers() == Qt::NoModifier) {
+        modifiers == Qt::NoModifier) {
         event->accept();
         click();
         return;
@@ -158,10 +212,28 @@ QString TMemoLines::operator[](std::size_t index) const {
     return memo_.document()->findBlockByNumber(static_cast<int>(index)).text();
 }
 
-void TMemoLines::Clear() { memo_.clear(); }
+namespace {
+// What the program writes into the pane is no edit of the user's to undo.
+// Switching undo off clears its history, which only ever held text that the
+// program's writes replace.
+class ProgramWrite {
+public:
+    explicit ProgramWrite(QTextDocument* document) : document_(document) { document_->setUndoRedoEnabled(false); }
+    ~ProgramWrite() { document_->setUndoRedoEnabled(true); }
+
+private:
+    QTextDocument* document_;
+};
+}  // namespace
+
+void TMemoLines::Clear() {
+    ProgramWrite write(memo_.document());
+    memo_.clear();
+}
 
 void TMemoLines::Append(std::string_view windows1254) {
     QTextDocument* document = memo_.document();
+    ProgramWrite write(document);
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
     const bool openLine = document->isEmpty() || static_cast<std::size_t>(document->blockCount()) > Count();
@@ -174,6 +246,7 @@ void TMemoLines::Insert(std::size_t index, std::string_view windows1254) {
         Append(windows1254);
         return;
     }
+    ProgramWrite write(memo_.document());
     QTextCursor cursor(memo_.document()->findBlockByNumber(static_cast<int>(index)));
     cursor.insertText(FromWindows1254(windows1254));
     cursor.insertBlock();

@@ -66,6 +66,9 @@ protected:
     // Call right after the description has been applied.
     void FinishCreate();
 
+    // The first show keeps the designed place if the window fits the screen there.
+    void showEvent(QShowEvent* event) override;
+
     // Runs a handler's body. An exception that escapes it is shown in the
     // standard error box and goes no further: Qt's own frames, built without
     // exceptions, must never be unwound.
@@ -79,6 +82,10 @@ protected:
             TApplication::ShowException(QStringLiteral("Unknown error"));
         }
     }
+
+private:
+    void FitOnScreen();
+    bool placed_ = false;
 };
 
 class TLabel : public QLabel {
