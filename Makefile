@@ -5,7 +5,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = analysis text line_reader
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps configure build run test test-sanitize fuzz bench clean
+.PHONY: deps configure build run test test-sanitize fuzz bench package package-check clean
 
 deps:
 	@scripts/install-deps
@@ -45,6 +45,14 @@ fuzz: deps
 	    || { tail -n 40 build-fuzz/$$t.log; exit 1; }; \
 	  grep -E '^stat::number_of_executed_units' build-fuzz/$$t.log; \
 	done
+
+# The Debian package, build/uyum_<version>_<arch>.deb.
+package: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null && ls -1 $(CURDIR)/$(BUILD)/uyum_*.deb
+
+# The package, checked as Debian checks its own: lintian must find no error.
+package-check: package
+	@scripts/check-package $(BUILD)
 
 bench: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/analysis_bench
