@@ -54,6 +54,9 @@ int Run(const Options& options, Output& output, std::optional<Session>& session)
     if (!session->InputIsAsciiCompatible())
         return usage("encoding does not keep ASCII bytes as they are: " + options.encoding);
 
+    for (const std::string& file : options.exceptionFiles)
+        if (!session->AddExceptions(file)) return 2;
+
     if (options.info) {
         AppendInformation(options, output);
         output.Flush();

@@ -38,6 +38,13 @@ Output:
   -H, --heading        head every report with its text
       --no-heading     head no report
       --rule RULE      minor (the default), major, or both
+      --explain        tell breaches that the rule does not look for from real
+                       ones, with the reason: yor (the -yor suffix), ek (an
+                       invariable suffix), liste (a listed word), alinti (a sign
+                       of a loanword); a text whose breaches are all explained
+                       is ISTISNA, and only AYKIRI counts for the exit status
+      --exceptions FILE  more words for --explain, one per line (UTF-8, # starts
+                       a comment); may be repeated
 
 Input and information:
       --encoding NAME  read files and standard input in encoding NAME
@@ -76,6 +83,8 @@ enum LongOnly {
     kTsv = 256,
     kNoHeading,
     kRule,
+    kExplain,
+    kExceptions,
     kEncoding,
     kInfo,
     kHelp,
@@ -91,6 +100,8 @@ const option kOptions[] = {
     {"heading", no_argument, nullptr, 'H'},
     {"no-heading", no_argument, nullptr, kNoHeading},
     {"rule", required_argument, nullptr, kRule},
+    {"explain", no_argument, nullptr, kExplain},
+    {"exceptions", required_argument, nullptr, kExceptions},
     {"encoding", required_argument, nullptr, kEncoding},
     {"info", no_argument, nullptr, kInfo},
     {"help", no_argument, nullptr, kHelp},
@@ -141,6 +152,8 @@ Parsed ParseOptions(int argc, char** argv) {
                     return parsed;
                 }
                 break;
+            case kExplain: o.explain = true; break;
+            case kExceptions: o.exceptionFiles.emplace_back(optarg); break;
             case kEncoding: o.encoding = optarg; break;
             case kInfo: o.info = true; break;
             case kHelp: o.help = true; return parsed;
@@ -171,8 +184,11 @@ Parsed ParseOptions(int argc, char** argv) {
     else if (o.mode == Mode::Words && !o.files.empty())
         parsed.error = "-f is for line mode; with -w, name the files as arguments";
     else if (o.info && (!o.operands.empty() || !o.files.empty() || o.mode == Mode::Words ||
-                        o.format != Format::Report || o.heading))
+                        o.format != Format::Report || o.heading || o.explain ||
+                        !o.exceptionFiles.empty()))
         parsed.error = "--info prints the explanation alone; it takes no words, files or output options";
+    else if (!o.exceptionFiles.empty() && !o.explain)
+        parsed.error = "--exceptions needs --explain";
     return parsed;
 }
 

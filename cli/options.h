@@ -18,6 +18,8 @@ struct Options {
     Rules rules = Rules::Minor;
     std::optional<bool> heading;  // -H / --no-heading; unset: decided from the inputs
     bool info = false, help = false, version = false;
+    bool explain = false;
+    std::vector<std::string> exceptionFiles;  // --exceptions
     std::string encoding = "UTF-8";
     std::vector<std::string> files;     // -f, line mode
     std::vector<std::string> operands;  // words in line mode, files in word mode

@@ -6,12 +6,13 @@
 
 namespace uyum::cli {
 
-std::string_view VerdictName(Verdict verdict) {
-    switch (verdict) {
-        case Verdict::NoVowel: return "YOK";
-        case Verdict::OneVowel: return "TEK";
-        case Verdict::Obeys: return "UYAR";
-        case Verdict::Breaks: return "AYKIRI";
+std::string_view VerdictName(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::NoVowel: return "YOK";
+        case Outcome::OneVowel: return "TEK";
+        case Outcome::Obeys: return "UYAR";
+        case Outcome::Breaks: return "AYKIRI";
+        case Outcome::Exception: return "ISTISNA";
     }
     return "";
 }
@@ -58,11 +59,40 @@ void AppendPlace(const Checked& c, char separator, std::string& out) {
     out.push_back(separator);
 }
 
-void AppendVerdictAndPairs(const CheckResult& result, std::string& out) {
-    out.append(VerdictName(result.verdict));
+void AppendVerdictAndPairs(const CheckResult& result, const Explained* explained, std::string& out) {
+    out.append(VerdictName(Checked::Of(result, explained)));
     out.push_back('\t');
     bool first = true;
     AppendPairs(result, out, first);
+}
+
+// RULE:J-K=REASON for each explained breach, comma-separated.
+void AppendExplained(const CheckResult& result, const Explained& explained, std::string& out, bool& first) {
+    for (std::size_t i = 0; i < result.breachCount; ++i) {
+        const Explanation e = explained.of[i];
+        if (e.reason == Reason::None) continue;
+        if (!first) out.push_back(',');
+        first = false;
+        const Breach& breach = result.breaches[i];
+        AppendNumber(static_cast<unsigned>(breach.rule), out);
+        out.push_back(':');
+        AppendNumber(breach.j, out);
+        out.push_back('-');
+        AppendNumber(breach.j + 1u, out);
+        out.push_back('=');
+        out.append(ReasonName(e.reason));
+    }
+}
+
+// The explained breaches of every rule checked.
+void AppendAllExplained(const Checked& c, std::string& out, bool& first) {
+    if (c.minor && c.minorExplained) AppendExplained(*c.minor, *c.minorExplained, out, first);
+    if (c.major && c.majorExplained) AppendExplained(*c.major, *c.majorExplained, out, first);
+}
+
+void Report(const CheckResult& result, const Explained* explained, ReportLines& lines) {
+    if (explained) WriteExplainedReport(result, *explained, lines);
+    else WriteReport(result, lines);
 }
 
 class ReportPrinter final : public Printer {
@@ -76,12 +106,13 @@ public:
             AppendHeading(c.text, out);
             out.push_back('\n');
         }
-        WriteReport(c.minor ? *c.minor : *c.major, lines_);
+        if (c.minor) Report(*c.minor, c.minorExplained, lines_);
+        else Report(*c.major, c.majorExplained, lines_);
         // Both rules: the second report after a blank line, unless the text
         // has too few vowels for either, which its one line has said.
         if (c.minor && c.major && c.major->vowelCount >= 2) {
             lines_.Append(report::Separator);
-            WriteReport(*c.major, lines_);
+            Report(*c.major, c.majorExplained, lines_);
         }
         output_.MaybeFlush();
     }
@@ -95,16 +126,24 @@ private:
 
 class TsvPrinter final : public Printer {
 public:
-    TsvPrinter(Output& output, bool words) : output_(output), words_(words) {}
+    TsvPrinter(Output& output, bool words, bool explain) : output_(output), words_(words), explain_(explain) {}
 
     void Print(const Checked& c) override {
         std::string& out = output_.Buffer();
         if (words_) AppendPlace(c, '\t', out);
         AppendField(c.text, out);
-        for (const CheckResult* result : {c.minor, c.major}) {
-            if (!result) continue;
+        if (c.minor) {
             out.push_back('\t');
-            AppendVerdictAndPairs(*result, out);
+            AppendVerdictAndPairs(*c.minor, c.minorExplained, out);
+        }
+        if (c.major) {
+            out.push_back('\t');
+            AppendVerdictAndPairs(*c.major, c.majorExplained, out);
+        }
+        if (explain_) {
+            out.push_back('\t');
+            bool first = true;
+            AppendAllExplained(c, out, first);
         }
         out.push_back('\n');
         output_.MaybeFlush();
@@ -113,25 +152,36 @@ public:
 private:
     Output& output_;
     bool words_;
+    bool explain_;
 };
 
-// FILE:LINE:COLUMN: WORD: AYKIRI PAIRS, for words that break a rule.
+// FILE:LINE:COLUMN: WORD: AYKIRI PAIRS, for words that break a rule; with
+// --explain, ISTISNA words too, and the explained pairs in parentheses.
 class LocationPrinter final : public Printer {
 public:
     explicit LocationPrinter(Output& output) : output_(output) {}
 
     void Print(const Checked& c) override {
-        if (!c.Broken()) return;
+        const Outcome outcome = c.Overall();
+        if (outcome != Outcome::Breaks && outcome != Outcome::Exception) return;
         std::string& out = output_.Buffer();
         AppendPlace(c, ':', out);
         out.push_back(' ');
         AppendField(c.text, out);
         out.append(": ");
-        out.append(VerdictName(Verdict::Breaks));
+        out.append(VerdictName(outcome));
         out.push_back(' ');
         bool first = true;
         for (const CheckResult* result : {c.minor, c.major})
             if (result) AppendPairs(*result, out, first);
+        if (c.minorExplained || c.majorExplained) {
+            const std::size_t at = out.size();
+            out.append(" (");
+            bool none = true;
+            AppendAllExplained(c, out, none);
+            if (none) out.resize(at);
+            else out.push_back(')');
+        }
         out.push_back('\n');
         output_.MaybeFlush();
     }
@@ -142,14 +192,15 @@ private:
 
 class CountPrinter final : public Printer {
 public:
-    explicit CountPrinter(Output& output) : output_(output) {}
+    CountPrinter(Output& output, bool explain) : output_(output), explain_(explain) {}
 
     void Print(const Checked& c) override { ++counts_[static_cast<std::size_t>(c.Overall())]; }
 
     void Finish() override {
         std::string& out = output_.Buffer();
         std::uint64_t total = 0;
-        for (Verdict v : {Verdict::Obeys, Verdict::Breaks, Verdict::OneVowel, Verdict::NoVowel}) {
+        for (Outcome v : {Outcome::Obeys, Outcome::Breaks, Outcome::Exception, Outcome::OneVowel, Outcome::NoVowel}) {
+            if (v == Outcome::Exception && !explain_) continue;
             const std::uint64_t n = counts_[static_cast<std::size_t>(v)];
             total += n;
             out.append(VerdictName(v));
@@ -164,7 +215,8 @@ public:
 
 private:
     Output& output_;
-    std::array<std::uint64_t, 4> counts_{};
+    bool explain_;
+    std::array<std::uint64_t, 5> counts_{};
 };
 
 class QuietPrinter final : public Printer {
@@ -176,8 +228,8 @@ public:
 
 std::unique_ptr<Printer> MakePrinter(const Options& options, Output& output, bool headed) {
     switch (options.format) {
-        case Format::Tsv: return std::make_unique<TsvPrinter>(output, options.mode == Mode::Words);
-        case Format::Count: return std::make_unique<CountPrinter>(output);
+        case Format::Tsv: return std::make_unique<TsvPrinter>(output, options.mode == Mode::Words, options.explain);
+        case Format::Count: return std::make_unique<CountPrinter>(output, options.explain);
         case Format::Quiet: return std::make_unique<QuietPrinter>();
         case Format::Report: break;
     }

@@ -6,7 +6,11 @@
 
 #include <cstring>
 
+#include <fstream>
+
 #include "line_reader.h"
+#include "major_information.h"
+#include "rule_information.h"
 
 namespace uyum::cli {
 
@@ -15,7 +19,34 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 }
 
 Session::Session(const Options& options, Output& output, Printer& printer)
-    : options_(options), output_(output), printer_(printer), input_(options.encoding) {}
+    : options_(options), output_(output), printer_(printer), input_(options.encoding) {
+    // The exceptions and loanwords that the rule information texts list.
+    for (std::size_t line : {7, 9}) exceptions_.AddListed(RuleInformationText[line]);
+    for (std::size_t line : {5, 7, 9}) exceptions_.AddListed(MajorRuleInformationText[line]);
+}
+
+bool Session::AddExceptions(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Fail(file + ": cannot open: " + std::strerror(errno));
+        return false;
+    }
+    std::string line;
+    for (std::uint64_t number = 1; std::getline(in, line); ++number) {
+        std::string_view word = line;
+        word = word.substr(0, word.find('#'));
+        while (!word.empty() && std::string_view(" \t\r").find(word.back()) != std::string_view::npos) word.remove_suffix(1);
+        while (!word.empty() && std::string_view(" \t").find(word.front()) != std::string_view::npos) word.remove_prefix(1);
+        if (number == 1 && word.substr(0, 3) == kByteOrderMark) word.remove_prefix(3);
+        if (word.empty()) continue;
+        if (!utf8_.Utf8ToCheckBytes(word, check_)) {
+            Fail(file + ":" + std::to_string(number) + ": not valid UTF-8; skipped");
+            continue;
+        }
+        exceptions_.Add(check_);
+    }
+    return true;
+}
 
 void Session::Fail(const std::string& message) {
     Message(output_, message);
@@ -24,14 +55,22 @@ void Session::Fail(const std::string& message) {
 
 void Session::Check(std::string_view text, std::string_view check, std::string_view file, std::uint64_t line,
                     std::uint64_t column) {
-    Checked checked{text, file, line, column, nullptr, nullptr};
+    Checked checked{text, file, line, column};
     if (options_.ChecksMinor()) {
         CheckMinor(check, minor_);
         checked.minor = &minor_;
+        if (options_.explain) {
+            Explain(check, minor_, exceptions_, minorExplained_);
+            checked.minorExplained = &minorExplained_;
+        }
     }
     if (options_.ChecksMajor()) {
         CheckMajor(check, major_);
         checked.major = &major_;
+        if (options_.explain) {
+            Explain(check, major_, exceptions_, majorExplained_);
+            checked.majorExplained = &majorExplained_;
+        }
     }
     // The status first: a reader that goes away during Print ends the run.
     if (checked.Broken()) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "explain.h"
 #include "harmony.h"
 #include "options.h"
 #include "output.h"
@@ -23,6 +24,9 @@ public:
 
     // False when the encoding cannot be split into lines at the LF byte.
     bool InputIsAsciiCompatible() const { return input_.InputIsAsciiCompatible(); }
+
+    // Reads the words of an --exceptions file; false when it cannot be read.
+    bool AddExceptions(const std::string& file);
 
     // A WORD argument of line mode; index counts from 1.
     void CheckArgument(std::string_view word, std::size_t index);
@@ -48,6 +52,8 @@ private:
     std::vector<text::Word> words_;
     std::string check_;
     CheckResult minor_, major_;
+    ExceptionList exceptions_;
+    Explained minorExplained_, majorExplained_;
     int status_ = 0;
     bool done_ = false;
 };

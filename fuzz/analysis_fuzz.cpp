@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "explain.h"
 #include "harmony.h"
 
 namespace {
@@ -90,6 +91,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(m[m.size() - 2] == uyum::report::Separator);
         Require(m.back() == (major.breachCount > 0 ? uyum::report::MajorViolationVerdict
                                                    : uyum::report::MajorAgreementVerdict));
+    }
+
+    // Explanations: a reason for some breaches, and the report grows by one line for each.
+    static uyum::ExceptionList list = [] {
+        uyum::ExceptionList l;
+        l.Add("kabuk");
+        l.Add("kavur-");
+        l.Add("a");
+        return l;
+    }();
+    for (const uyum::CheckResult& result : {uyum::CheckMinor(typed), major}) {
+        uyum::Explained explained;
+        uyum::Explain(typed, result, list, explained);
+        std::size_t reasons = 0;
+        for (std::size_t i = 0; i < result.breachCount; ++i) {
+            const uyum::Explanation e = explained.of[i];
+            reasons += e.reason != uyum::Reason::None;
+            Require((e.reason == uyum::Reason::Loan) == (e.sign != uyum::LoanSign::None));
+            Require(e.reason != uyum::Reason::Suffix || result.harmony == uyum::Harmony::Major);
+        }
+        uyum::LineList withReasons, plain;
+        uyum::WriteExplainedReport(result, explained, withReasons);
+        uyum::WriteReport(result, plain);
+        Require(withReasons.lines.size() == plain.lines.size() + reasons);
     }
 
     // Nothing past the 255th character is read.

@@ -39,7 +39,7 @@ public:
         char pattern[] = "/tmp/uyum-cli-XXXXXX";
         path = mkdtemp(pattern);
     }
-    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
+    ~TempDir() { [[maybe_unused]] const int status = std::system(("rm -rf '" + path + "'").c_str()); }
     std::string path;
 };
 
@@ -256,7 +256,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
     CliCase{"BothCount", {"--rule", "both", "-c", "kitap", "anne", "kapı"}, "", 1,
             "UYAR\t1\nAYKIRI\t2\nTEK\t0\nYOK\t0\nTOPLAM\t3\n", ""},
     CliCase{"MajorQuiet", {"--rule", "major", "-q", "doktor"}, "", 0, "", ""},
-    CliCase{"BadRule", {"--rule", "big", "kitap"}, "", 2, "", "--rule takes minor, major or both"}),
+    CliCase{"BadRule", {"--rule", "big", "kitap"}, "", 2, "", "--rule takes minor, major or both"},
+    CliCase{"ExplainTsv", {"--explain", "--tsv", "geliyor", "tavuk", "kitap", "el"}, "", 1,
+            "geliyor\tISTISNA\t1:2-3\t1:2-3=yor\ntavuk\tAYKIRI\t1:1-2\t\nkitap\tUYAR\t\t\nel\tTEK\t\t\n", ""},
+    // Only AYKIRI sets the status.
+    CliCase{"ExplainedOnly", {"--explain", "--tsv", "geliyor", "doktor"}, "", 0,
+            "geliyor\tISTISNA\t1:2-3\t1:2-3=yor\ndoktor\tISTISNA\t2:1-2\t2:1-2=liste\n", ""},
+    CliCase{"ExplainBothRules", {"--explain", "--tsv", "--rule", "both", "geliyor", "akşamki"}, "", 0,
+            "geliyor\tISTISNA\t1:2-3\tISTISNA\t5:2-3\t1:2-3=yor,5:2-3=yor\nakşamki\tUYAR\t\tISTISNA\t4:2-3\t4:2-3=ek\n", ""},
+    CliCase{"ExplainReport", {"--explain", "jüri"}, "", 0,
+            "   Yuvarlak ünlüden sonra, düz dar ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n"
+            "   Kelimede j harfi var; bu, alıntı kelime işaretidir ve alıntı kelimelerde ünlü uyumu aranmaz.\n \n"
+            "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ.\n", ""},
+    CliCase{"ExplainWords", {"-w", "--explain"}, "Doktor tavuk, kitap.\n", 1,
+            "-:1:1: Doktor: ISTISNA 2:1-2 (2:1-2=liste)\n-:1:8: tavuk: AYKIRI 1:1-2\n", ""},
+    CliCase{"ExplainWordsTsv", {"-w", "--explain", "--tsv"}, "radyoda yavru\n", 1,
+            "-\t1\t1\tradyoda\tISTISNA\t1:1-2\t1:1-2=liste\n-\t1\t9\tyavru\tAYKIRI\t1:1-2\t\n", ""},
+    CliCase{"ExplainCount", {"-c", "--explain", "geliyor", "tavuk", "kitap", "el"}, "", 1,
+            "UYAR\t1\nAYKIRI\t1\nISTISNA\t1\nTEK\t1\nYOK\t0\nTOPLAM\t4\n", ""},
+    CliCase{"ExplainQuietPassesExceptions", {"-q", "--explain", "geliyor", "doktor"}, "", 0, "", ""},
+    CliCase{"ExceptionsNeedExplain", {"--exceptions", "x", "kitap"}, "", 2, "", "--exceptions needs --explain"},
+    CliCase{"ExceptionsFileMissing", {"--explain", "--exceptions", "/nonexistent/list", "kitap"}, "", 2, "",
+            "/nonexistent/list: cannot open"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The fixture's rows worked out by hand: vowels, rule and column of each word.
@@ -298,6 +319,15 @@ TEST(CliLines, FileOptionRepeated) {
     const Result missing = Check({"-f", dir.path + "/none"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("/none: cannot open"), std::string::npos);
+}
+
+TEST(CliExplain, ExceptionsFileWithTurkishCasing) {
+    TempDir dir;
+    std::ofstream(dir.path + "/words") << "\xEF\xBB\xBF# native words the lists lack\nYAVRU   # young\n\n  TAVUK\r\nILIK\n";
+    const Result r = Check({"--explain", "--exceptions", dir.path + "/words", "--tsv", "yavrusu", "Tavuklar", "havuç"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "yavrusu\tISTISNA\t1:1-2\t1:1-2=liste\nTavuklar\tISTISNA\t1:1-2\t1:1-2=liste\nhavuç\tAYKIRI\t1:1-2\t\n");
+    EXPECT_EQ(r.err, "");
 }
 
 // A report is written as soon as its text is checked, however the input arrives.

@@ -40,6 +40,8 @@ expect 'essay.txt exercises.txt ' uyum-check -w e
 expect 'notes.md ' uyum-check --words --tsv n
 expect '' uyum-check e              # line mode: arguments are words, not files
 expect '--count ' uyum-check --co
+expect '--exceptions --explain ' uyum-check --ex
+expect 'notes.md ' uyum-check --explain --exceptions n
 expect '--heading --help ' uyum-check --he
 [ "$failures" -eq 0 ] && echo "completion: all cases pass"
 exit "$failures"

@@ -1,0 +1,83 @@
+// Breaches that the rule does not look for: the -yor suffix, invariable
+// suffixes, listed words and the signs of a loanword. Every text here is
+// Windows-1254, as the check's.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "harmony.h"
+
+namespace uyum {
+
+enum class Reason : std::uint8_t {
+    None,
+    Yor,     // the o of the progressive suffix -yor
+    Suffix,  // an invariable suffix: -ki, -ken, -leyin, -mtırak, -gil (major rule)
+    Listed,  // a listed exception or loanword, or a word that begins with one
+    Loan,    // a sign that native words lack
+};
+
+enum class LoanSign : std::uint8_t {
+    None,
+    LateRoundedWide,  // o or ö after the first syllable
+    VowelPair,        // two vowels side by side
+    ConsonantStart,   // two consonants at the start
+    LetterJ,
+    Circumflex,
+};
+
+struct Explanation {
+    Reason reason = Reason::None;
+    LoanSign sign = LoanSign::None;
+};
+
+// yor, ek, liste, alinti.
+std::string_view ReasonName(Reason reason);
+
+// Words whose breaches the rule does not look for. Matching uses Turkish
+// casing (İ and i, I and ı are pairs) and lets a word begin with an entry,
+// with its last consonant softened (k ğ, p b, t d, ç c).
+class ExceptionList {
+public:
+    // One word, in any case; a trailing - (a verb stem: kavur-) is dropped.
+    void Add(std::string_view word);
+    // The words of a line of the rule information: those after its colon,
+    // comma-separated, up to the full stop.
+    void AddListed(std::string_view informationLine);
+    // How much of the word, lower-cased, an entry covers; 0 when none does.
+    std::size_t Stem(std::string_view lowered) const;
+    std::size_t Size() const { return words_.size(); }
+
+private:
+    std::vector<std::string> words_;  // lower-cased
+};
+
+// The text in Turkish lower case, byte for byte.
+std::string TurkishLower(std::string_view typed);
+
+// The explanation of each breach of result, a check of typed; places past
+// result.breachCount are never read.
+struct Explained {
+    std::array<Explanation, MaxInputLength - 1> of;
+    bool All(const CheckResult& result) const;
+};
+
+void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out);
+
+namespace report {
+// Said after a rule line whose breach is explained.
+std::string_view ExplanationLine(Explanation explanation);
+// The verdict of a text whose every breach is explained.
+std::string_view ExceptionVerdict(Harmony harmony);
+}  // namespace report
+
+// The report of a check with the reason after each explained rule line, and
+// the exception verdict when every breach is explained.
+void WriteExplainedReport(const CheckResult& result, const Explained& explained, ReportLines& lines);
+
+}  // namespace uyum
