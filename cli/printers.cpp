@@ -36,17 +36,20 @@ private:
     std::string& out_;
 };
 
+// RULE:J-K, after a comma unless it is the first.
+void AppendPair(const Breach& breach, std::string& out, bool& first) {
+    if (!first) out.push_back(',');
+    first = false;
+    AppendNumber(static_cast<unsigned>(breach.rule), out);
+    out.push_back(':');
+    AppendNumber(breach.j, out);
+    out.push_back('-');
+    AppendNumber(breach.j + 1u, out);
+}
+
 // RULE:J-K for each breach, comma-separated, after what out holds.
 void AppendPairs(const CheckResult& result, std::string& out, bool& first) {
-    for (const Breach& breach : result.Breaches()) {
-        if (!first) out.push_back(',');
-        first = false;
-        AppendNumber(static_cast<unsigned>(breach.rule), out);
-        out.push_back(':');
-        AppendNumber(breach.j, out);
-        out.push_back('-');
-        AppendNumber(breach.j + 1u, out);
-    }
+    for (const Breach& breach : result.Breaches()) AppendPair(breach, out, first);
 }
 
 // FILE, LINE and COLUMN of a word, each followed by separator.
@@ -71,14 +74,7 @@ void AppendExplained(const CheckResult& result, const Explained& explained, std:
     for (std::size_t i = 0; i < result.breachCount; ++i) {
         const Explanation e = explained.of[i];
         if (e.reason == Reason::None) continue;
-        if (!first) out.push_back(',');
-        first = false;
-        const Breach& breach = result.breaches[i];
-        AppendNumber(static_cast<unsigned>(breach.rule), out);
-        out.push_back(':');
-        AppendNumber(breach.j, out);
-        out.push_back('-');
-        AppendNumber(breach.j + 1u, out);
+        AppendPair(result.breaches[i], out, first);
         out.push_back('=');
         out.append(ReasonName(e.reason));
     }

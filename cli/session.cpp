@@ -56,22 +56,17 @@ void Session::Fail(const std::string& message) {
 void Session::Check(std::string_view text, std::string_view check, std::string_view file, std::uint64_t line,
                     std::uint64_t column) {
     Checked checked{text, file, line, column};
-    if (options_.ChecksMinor()) {
-        CheckMinor(check, minor_);
-        checked.minor = &minor_;
-        if (options_.explain) {
-            Explain(check, minor_, exceptions_, minorExplained_);
-            checked.minorExplained = &minorExplained_;
-        }
-    }
-    if (options_.ChecksMajor()) {
-        CheckMajor(check, major_);
-        checked.major = &major_;
-        if (options_.explain) {
-            Explain(check, major_, exceptions_, majorExplained_);
-            checked.majorExplained = &majorExplained_;
-        }
-    }
+    using Rule = void (*)(std::string_view, CheckResult&);
+    const auto run = [&](Rule rule, CheckResult& result, Explained& explained, const CheckResult*& shown,
+                         const Explained*& shownExplained) {
+        rule(check, result);
+        shown = &result;
+        if (!options_.explain) return;
+        Explain(check, result, exceptions_, explained);
+        shownExplained = &explained;
+    };
+    if (options_.ChecksMinor()) run(CheckMinor, minor_, minorExplained_, checked.minor, checked.minorExplained);
+    if (options_.ChecksMajor()) run(CheckMajor, major_, majorExplained_, checked.major, checked.majorExplained);
     // The status first: a reader that goes away during Print ends the run.
     if (checked.Broken()) {
         if (status_ == 0) status_ = 1;
