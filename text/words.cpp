@@ -11,12 +11,57 @@
 namespace uyum::text {
 namespace {
 
-bool IsLetter(UChar32 c) { return (U_GET_GC_MASK(c) & U_GC_L_MASK) != 0; }
+enum Class : unsigned char { kOther, kLetter, kJoiner, kApostrophe, kSlow };
 
-// Marks and format characters (soft hyphen, joiners) belong to the letter before them.
-bool JoinsLetter(UChar32 c) { return (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_CF_MASK)) != 0; }
+// Letters; marks and format characters (soft hyphen, joiners), which belong
+// to the letter before them; the apostrophes that may stand inside a word.
+Class Classify(UChar32 c) {
+    const auto mask = U_GET_GC_MASK(c);
+    if (mask & U_GC_L_MASK) return kLetter;
+    if (mask & (U_GC_M_MASK | U_GC_CF_MASK)) return kJoiner;
+    if (c == u'\'' || c == 0x2019) return kApostrophe;
+    return kOther;
+}
 
-bool IsApostrophe(UChar32 c) { return c == u'\'' || c == 0x2019; }
+// Appends the words of s[from, to), whose first code point has the given
+// column: runs of letters with the joiners inside them, which an apostrophe
+// between two letters does not end. False, part-way, when classOf gives
+// kSlow for a code point.
+template <typename ClassOf>
+bool ScanWords(const uint8_t* s, int32_t from, int32_t to, std::uint64_t column, ClassOf classOf,
+               std::vector<Word>& words) {
+    int32_t wordStart = -1, wordEnd = 0;
+    std::uint64_t wordColumn = 0;
+    bool apostrophe = false;  // the word ends in one, kept only if a letter follows
+    const auto end = [&] {
+        words.push_back({static_cast<std::size_t>(wordStart), static_cast<std::size_t>(wordEnd - wordStart), wordColumn});
+        wordStart = -1;
+        apostrophe = false;
+    };
+    for (int32_t i = from; i < to; ++column) {
+        const int32_t at = i;
+        UChar32 c = s[i];
+        if (c < 0x80) ++i;
+        else U8_NEXT(s, i, to, c);
+        const Class k = classOf(c);
+        if (k == kSlow) return false;
+        if (wordStart >= 0) {
+            if (k == kLetter || (k == kJoiner && !apostrophe)) {
+                wordEnd = i;
+                apostrophe = false;
+                continue;
+            }
+            if (k == kApostrophe && !apostrophe) {
+                apostrophe = true;
+                continue;
+            }
+            end();
+        }
+        if (k == kLetter) wordStart = at, wordEnd = i, wordColumn = column;
+    }
+    if (wordStart >= 0) end();
+    return true;
+}
 
 }  // namespace
 
@@ -28,59 +73,21 @@ WordFinder::WordFinder() {
     // The root locale: Turkish has no word rules of its own.
     words_.reset(ubrk_open(UBRK_WORD, "", nullptr, 0, &error));
     if (U_FAILURE(error)) throw std::runtime_error(std::string("ICU word break iterator: ") + u_errorName(error));
-    for (UChar32 c = 0; c < static_cast<UChar32>(latin_.size()); ++c)
-        latin_[static_cast<std::size_t>(c)] = IsLetter(c)      ? kLetter
-                                              : JoinsLetter(c) ? kJoiner
-                                              : IsApostrophe(c) ? kApostrophe
-                                                                : kOther;
+    for (UChar32 c = 0; c < static_cast<UChar32>(latin_.size()); ++c) latin_[static_cast<std::size_t>(c)] = Classify(c);
 }
 
 WordFinder::~WordFinder() = default;
 
-WordFinder::Class WordFinder::ClassOf(UChar32 c) const {
-    if (c < static_cast<UChar32>(latin_.size())) return latin_[static_cast<std::size_t>(c)];
-    if (c == 0x2019) return kApostrophe;
-    // Dashes, quotation marks, the ellipsis: word boundaries on both sides.
-    if (c == 0x2013 || c == 0x2014 || c == 0x201C || c == 0x201D || c == 0x2026) return kOther;
-    return kSlow;
-}
-
 bool WordFinder::FindLatin(std::string_view line, std::vector<Word>& words) const {
-    const auto* s = reinterpret_cast<const uint8_t*>(line.data());
-    const auto n = static_cast<int32_t>(line.size());
-    std::uint64_t column = 0;
-    int32_t wordStart = -1, wordEnd = 0;
-    std::uint64_t wordColumn = 0;
-    bool apostrophe = false;  // the word ends in one, kept only if a letter follows
-    for (int32_t i = 0; i < n;) {
-        const int32_t at = i;
-        UChar32 c = s[i];
-        if (c < 0x80) ++i;
-        else U8_NEXT(s, i, n, c);
-        ++column;
-        const Class k = ClassOf(c);
-        if (k == kSlow) return false;
-        if (wordStart < 0) {
-            if (k == kLetter) wordStart = at, wordEnd = i, wordColumn = column;
-            continue;
-        }
-        if (k == kLetter || (k == kJoiner && !apostrophe)) {
-            wordEnd = i;
-            apostrophe = false;
-            continue;
-        }
-        if (k == kApostrophe && !apostrophe) {
-            apostrophe = true;
-            continue;
-        }
-        words.push_back({static_cast<std::size_t>(wordStart), static_cast<std::size_t>(wordEnd - wordStart), wordColumn});
-        wordStart = -1;
-        apostrophe = false;
-        if (k == kLetter) wordStart = at, wordEnd = i, wordColumn = column;
-    }
-    if (wordStart >= 0)
-        words.push_back({static_cast<std::size_t>(wordStart), static_cast<std::size_t>(wordEnd - wordStart), wordColumn});
-    return true;
+    const auto classOf = [this](UChar32 c) -> Class {
+        if (c < static_cast<UChar32>(latin_.size())) return static_cast<Class>(latin_[static_cast<std::size_t>(c)]);
+        if (c == 0x2019) return kApostrophe;
+        // Dashes, quotation marks, the ellipsis: word boundaries on both sides.
+        if (c == 0x2013 || c == 0x2014 || c == 0x201C || c == 0x201D || c == 0x2026) return kOther;
+        return kSlow;
+    };
+    return ScanWords(reinterpret_cast<const uint8_t*>(line.data()), 0, static_cast<int32_t>(line.size()), 1, classOf,
+                     words);
 }
 
 void WordFinder::Find(std::string_view line, std::vector<Word>& words) {
@@ -100,46 +107,15 @@ void WordFinder::FindWithIterator(std::string_view line, std::vector<Word>& word
     const auto* s = reinterpret_cast<const uint8_t*>(line.data());
     std::uint64_t column = 1;  // of the code point at byte counted
     int32_t counted = 0;
-    const auto columnAt = [&](int32_t offset) {
-        for (; counted < offset; ++counted)
-            if (!U8_IS_TRAIL(s[counted])) ++column;
-        return column;
-    };
-
     int32_t start = ubrk_first(words_.get());
     for (int32_t end = ubrk_next(words_.get()); end != UBRK_DONE; start = end, end = ubrk_next(words_.get())) {
+        for (; counted < start; ++counted)
+            if (!U8_IS_TRAIL(s[counted])) ++column;
         // Segments are kept by the letters they hold, not by their rule
         // status, which ICU gives as "none" to some that hold letters. A
         // segment may also join letters with digits (a1) or a full stop
         // (e.g); those end a word here.
-        int32_t wordStart = -1, wordEnd = 0;
-        for (int32_t i = start; i < end;) {
-            const int32_t at = i;
-            UChar32 c;
-            U8_NEXT(s, i, end, c);
-            if (wordStart < 0) {
-                if (IsLetter(c)) wordStart = at, wordEnd = i;
-                continue;
-            }
-            if (JoinsLetter(c)) {
-                wordEnd = i;
-                continue;
-            }
-            if (IsApostrophe(c) && i < end) {
-                int32_t next = i;
-                UChar32 after;
-                U8_NEXT(s, next, end, after);
-                if (IsLetter(after)) {
-                    wordEnd = next;
-                    i = next;
-                    continue;
-                }
-            }
-            words.push_back({static_cast<std::size_t>(wordStart), static_cast<std::size_t>(wordEnd - wordStart), columnAt(wordStart)});
-            wordStart = -1;
-        }
-        if (wordStart >= 0)
-            words.push_back({static_cast<std::size_t>(wordStart), static_cast<std::size_t>(wordEnd - wordStart), columnAt(wordStart)});
+        ScanWords(s, start, end, column, Classify, words);
     }
     // Let go of the line, which may not outlive this call.
     ubrk_setText(words_.get(), nullptr, 0, &error);

@@ -39,14 +39,12 @@ public:
     void FindWithIterator(std::string_view utf8Line, std::vector<Word>& words);
 
 private:
-    enum Class : unsigned char { kOther, kLetter, kJoiner, kApostrophe, kSlow };
     bool FindLatin(std::string_view line, std::vector<Word>& words) const;
-    Class ClassOf(UChar32 c) const;
 
     // Below U+0250 and a few punctuation marks, UAX #29 never breaks inside
     // a run of letters and never joins a letter to anything a word here
     // keeps, so such lines need no iterator. The classes come from ICU.
-    std::array<Class, 0x250> latin_{};
+    std::array<unsigned char, 0x250> latin_{};
     struct CloseBreakIterator { void operator()(UBreakIterator* b) const; };
     struct CloseText { void operator()(UText* t) const; };
     std::unique_ptr<UBreakIterator, CloseBreakIterator> words_;
