@@ -27,7 +27,6 @@ UConverter* Open(const std::string& name, bool stopOnInvalid) {
     return converter;
 }
 
-
 // Converts from the converter's encoding into text, growing text as needed.
 bool Decode(UConverter* converter, std::string_view input, bool flush, std::u16string& text) {
     text.resize(input.size() + 16);
@@ -130,6 +129,10 @@ bool TextConverter::ToCheckBytes(std::string_view input, std::string& out, bool 
 }
 
 bool TextConverter::Utf8ToCheckBytes(std::string_view input, std::string& out, bool isPrefix) {
+    return ConvertUtf8(input, out, isPrefix) >= 0;
+}
+
+int32_t TextConverter::ConvertUtf8(std::string_view input, std::string& out, bool isPrefix) {
     out.clear();
     const auto* s = reinterpret_cast<const uint8_t*>(input.data());
     const auto n = static_cast<int32_t>(input.size());
@@ -152,22 +155,22 @@ bool TextConverter::Utf8ToCheckBytes(std::string_view input, std::string& out, b
                 break;
             }
             out.clear();
-            return false;
+            return -1;
         }
         if (!IsSimple(static_cast<char32_t>(c))) simple = false;
         if (simple && kept < out.size()) out[kept++] = lowTable_[static_cast<std::size_t>(c)];
     }
     out.resize(kept);
-    if (simple) return true;
+    if (simple) return end;
     out.clear();
     UErrorCode error = U_ZERO_ERROR;
     int32_t length = 0;
     utf16_.resize(static_cast<std::size_t>(end));
     u_strFromUTF8(utf16_.data(), end, &length, input.data(), end, &error);
-    if (U_FAILURE(error)) return false;
+    if (U_FAILURE(error)) return -1;
     utf16_.resize(static_cast<std::size_t>(length));
     FromUtf16(utf16_, out);
-    return true;
+    return end;
 }
 
 bool TextConverter::DecodeLine(std::string_view input, bool isPrefix, std::string_view& display) {
@@ -196,15 +199,10 @@ bool TextConverter::DecodeLine(std::string_view input, bool isPrefix, std::strin
 
 bool TextConverter::DecodeLine(std::string_view input, bool isPrefix, std::string& check, std::string_view& display) {
     if (inputIsUtf8_) {
-        if (!Utf8ToCheckBytes(input, check, isPrefix)) return false;
         // A character cut at the end is no part of what is shown either.
-        std::size_t length = input.size();
-        if (isPrefix) {
-            std::size_t start = length;
-            while (start > 0 && length - start < 3 && U8_IS_TRAIL(static_cast<uint8_t>(input[start - 1]))) --start;
-            if (start > 0 && IsIncompleteUtf8(input.substr(start - 1))) length = start - 1;
-        }
-        display = input.substr(0, length);
+        const int32_t kept = ConvertUtf8(input, check, isPrefix);
+        if (kept < 0) return false;
+        display = input.substr(0, static_cast<std::size_t>(kept));
         return true;
     }
     check.clear();
@@ -282,16 +280,18 @@ void TextConverter::FromUtf16(std::u16string_view text, std::string& out) {
     ubrk_setText(clusters_.get(), nullptr, 0, &error);
 }
 
-char TextConverter::EncodeCluster(std::u16string_view cluster) {
+bool TextConverter::EncodeSingle(std::u16string_view text, char& byte) {
     UChar32 c;
     std::size_t i = 0;
-    U16_NEXT(cluster.data(), i, cluster.size(), c);
-    if (i == cluster.size()) {
-        if (U_IS_SURROGATE(c)) return kUnmappable;  // a lone surrogate
-        const char byte = c < static_cast<UChar32>(lowTable_.size()) ? lowTable_[static_cast<std::size_t>(c)]
-                                                                      : EncodeOne(cluster);
-        if (byte != kUnmappable || c == kUnmappable) return byte;
-    }
+    U16_NEXT(text.data(), i, text.size(), c);
+    if (i != text.size() || U_IS_SURROGATE(c)) return false;  // several code points, or a lone surrogate
+    byte = c < static_cast<UChar32>(lowTable_.size()) ? lowTable_[static_cast<std::size_t>(c)] : EncodeOne(text);
+    return byte != kUnmappable || c == kUnmappable;
+}
+
+char TextConverter::EncodeCluster(std::u16string_view cluster) {
+    char byte;
+    if (EncodeSingle(cluster, byte)) return byte;
     // A letter with marks the code page cannot show with it: drop marks from
     // the end, so that i + U+0307 (the lowercase of İ elsewhere) is i. What
     // the code page holds (â, ü) never gets here.
@@ -306,15 +306,7 @@ char TextConverter::EncodeCluster(std::u16string_view cluster) {
         error = U_ZERO_ERROR;
         const int32_t n = unorm2_normalize(nfc, decomposed, length, composed, static_cast<int32_t>(std::size(composed)), &error);
         if (U_FAILURE(error)) return kUnmappable;
-        UChar32 first;
-        int32_t at = 0;
-        U16_NEXT(composed, at, n, first);
-        if (at == n && !U_IS_SURROGATE(first)) {
-            const char byte = first < static_cast<UChar32>(lowTable_.size())
-                                  ? lowTable_[static_cast<std::size_t>(first)]
-                                  : EncodeOne({composed, static_cast<std::size_t>(n)});
-            if (byte != kUnmappable || first == kUnmappable) return byte;
-        }
+        if (EncodeSingle({composed, static_cast<std::size_t>(n)}, byte)) return byte;
         // Drop the last code point, if it is a mark; otherwise the cluster is
         // more than a letter with marks (an emoji sequence, CR LF).
         int32_t last = length;

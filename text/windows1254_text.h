@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,7 +70,12 @@ public:
 
 private:
     void FromUtf16(std::u16string_view text, std::string& out);
+    // The UTF-8 conversion: how many bytes of input it kept (all, or all but
+    // a character cut at the end of a prefix), or -1 when input is invalid.
+    int32_t ConvertUtf8(std::string_view input, std::string& out, bool isPrefix);
     char EncodeCluster(std::u16string_view cluster);
+    // True, with byte, when text is one code point that the code page holds.
+    bool EncodeSingle(std::u16string_view text, char& byte);
     char EncodeOne(std::u16string_view character);
     bool IsSimple(char32_t c) const;
 
