@@ -147,9 +147,7 @@ void CheckMinor(std::string_view typed, CheckResult& result) {
     const PreparedWord word = PrepareWord(typed);
     const VowelList vowels = CollectVowels(word.View());
     result.vowelCount = vowels.count;
-    result.breachCount = ForEachBreach(vowels, [&](Rule rule, std::uint8_t j) {
-        result.breaches[result.breachCount++] = {rule, j};
-    });
+    ForEachBreach(vowels, [&](Rule rule, std::uint8_t j) { result.breaches[result.breachCount++] = {rule, j}; });
     result.verdict = VerdictOf(result.vowelCount, result.breachCount);
 }
 

@@ -40,12 +40,11 @@ int Run(const Options& options, Output& output, std::optional<Session>& session)
         Message(output, message + "\nTry 'uyum-check --help' for more information.");
         return 2;
     };
-    std::unique_ptr<Printer> printer;
     // Headings are settled before anything is read, so no report waits for the next text.
     const bool readsStreams = options.operands.empty() || !options.files.empty() ||
                               std::find(options.operands.begin(), options.operands.end(), "-") != options.operands.end();
     const bool headed = options.heading.value_or(readsStreams || options.operands.size() > 1);
-    printer = MakePrinter(options, output, headed);
+    const std::unique_ptr<Printer> printer = MakePrinter(options, output, headed);
     try {
         session.emplace(options, output, *printer);
     } catch (const std::invalid_argument&) {
