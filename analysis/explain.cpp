@@ -130,6 +130,27 @@ std::size_t ExceptionList::Stem(std::string_view lowered) const {
     return best;
 }
 
+namespace {
+// Whether a line of a rule information text lists words the rule does not
+// hold for: what stands before its colon says the rule is not looked for in
+// them (... aranmaz:) or that they break it (aykırı bazı Türkçe kelimeler).
+// Lines of examples that obey, and of suffixes, say neither.
+bool ListsExceptions(std::string_view line) {
+    const std::string_view lead = line.substr(0, line.find(':'));
+    if (lead.size() == line.size()) return false;
+    constexpr std::string_view NotLookedFor = "aranmaz", Breaking = "aykırı bazı Türkçe kelimeler"_w1254;
+    return lead.ends_with(NotLookedFor) || lead.find(Breaking) != std::string_view::npos;
+}
+}  // namespace
+
+ExceptionList BuiltInExceptions() {
+    ExceptionList list;
+    for (const auto* text : {&RuleInformationText, &MajorRuleInformationText})
+        for (std::string_view line : *text)
+            if (ListsExceptions(line)) list.AddListed(line);
+    return list;
+}
+
 bool Explained::All(const CheckResult& result) const {
     for (std::size_t i = 0; i < result.breachCount; ++i)
         if (of[i].reason == Reason::None) return false;
@@ -177,35 +198,21 @@ namespace report {
 
 std::string_view ExplanationLine(Explanation e) {
     switch (e.reason) {
-        case Reason::Yor:
-            return "   Bu ünlü, şimdiki zaman eki -yor'un ünlüsüdür; -yor eki ünlü uyumuna uymaz."_w1254;
-        case Reason::Suffix:
-            return "   Bu ünlü, büyük ünlü uyumuna uymayan bir ekin (-ki, -ken, -leyin, -mtırak, -gil) ünlüsüdür."_w1254;
-        case Reason::Listed:
-            return "   Bu kelime, kuralın bilinen istisnaları ya da alıntı kelimeleri arasındadır; bu kelimelerde ünlü uyumu aranmaz."_w1254;
+        case Reason::Yor: return YorLine;
+        case Reason::Suffix: return SuffixLine;
+        case Reason::Listed: return ListedLine;
         case Reason::Loan: break;
         case Reason::None: return {};
     }
     switch (e.sign) {
-        case LoanSign::LateRoundedWide:
-            return "   Kelimenin ilk hecesinden sonra o ya da ö var; bu, alıntı kelime işaretidir ve alıntı kelimelerde ünlü uyumu aranmaz."_w1254;
-        case LoanSign::VowelPair:
-            return "   Kelimede iki ünlü yan yana geliyor; bu, alıntı kelime işaretidir ve alıntı kelimelerde ünlü uyumu aranmaz."_w1254;
-        case LoanSign::ConsonantStart:
-            return "   Kelime iki ünsüzle başlıyor; bu, alıntı kelime işaretidir ve alıntı kelimelerde ünlü uyumu aranmaz."_w1254;
-        case LoanSign::LetterJ:
-            return "   Kelimede j harfi var; bu, alıntı kelime işaretidir ve alıntı kelimelerde ünlü uyumu aranmaz."_w1254;
-        case LoanSign::Circumflex:
-            return "   Kelimede düzeltme işaretli bir harf (â, î, û) var; bu, alıntı kelime işaretidir ve alıntı kelimelerde ünlü uyumu aranmaz."_w1254;
+        case LoanSign::LateRoundedWide: return LateRoundedWideLine;
+        case LoanSign::VowelPair: return VowelPairLine;
+        case LoanSign::ConsonantStart: return ConsonantStartLine;
+        case LoanSign::LetterJ: return LetterJLine;
+        case LoanSign::Circumflex: return CircumflexLine;
         case LoanSign::None: break;
     }
     return {};
-}
-
-std::string_view ExceptionVerdict(Harmony harmony) {
-    return harmony == Harmony::Minor
-               ? "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ."_w1254
-               : "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ."_w1254;
 }
 
 }  // namespace report
@@ -221,8 +228,9 @@ void WriteExplainedReport(const CheckResult& result, const Explained& explained,
         if (explained.of[i].reason != Reason::None) lines.Append(report::ExplanationLine(explained.of[i]));
     }
     lines.Append(report::Separator);
-    if (explained.All(result)) lines.Append(report::ExceptionVerdict(result.harmony));
-    else lines.Append(result.harmony == Harmony::Minor ? report::ViolationVerdict : report::MajorViolationVerdict);
+    const bool minor = result.harmony == Harmony::Minor;
+    if (explained.All(result)) lines.Append(minor ? report::ExceptionVerdict : report::MajorExceptionVerdict);
+    else lines.Append(minor ? report::ViolationVerdict : report::MajorViolationVerdict);
 }
 
 }  // namespace uyum

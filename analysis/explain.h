@@ -57,6 +57,9 @@ private:
     std::vector<std::string> words_;  // lower-cased
 };
 
+// The exceptions and loanwords that the two rule information texts list.
+ExceptionList BuiltInExceptions();
+
 // The text in Turkish lower case, byte for byte.
 std::string TurkishLower(std::string_view typed);
 
@@ -72,8 +75,6 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
 namespace report {
 // Said after a rule line whose breach is explained.
 std::string_view ExplanationLine(Explanation explanation);
-// The verdict of a text whose every breach is explained.
-std::string_view ExceptionVerdict(Harmony harmony);
 }  // namespace report
 
 // The report of a check with the reason after each explained rule line, and

@@ -6,6 +6,29 @@
 namespace uyum {
 namespace {
 
+using uyum::literals::operator""_w1254;
+
+struct FoldingRow {
+    char letter;
+    char replacement;
+};
+
+constexpr std::array<FoldingRow, 12> LetterFoldingTable{{
+    {"ç"_w1254[0], 'k'}, {"Ç"_w1254[0], 'k'},
+    {"ğ"_w1254[0], 'k'}, {"Ğ"_w1254[0], 'k'},
+    {"ş"_w1254[0], 'k'}, {"Ş"_w1254[0], 'k'},
+    {"ı"_w1254[0], 'i'}, {"İ"_w1254[0], 'i'},
+    {"ö"_w1254[0], 'o'}, {"Ö"_w1254[0], 'o'},
+    {"ü"_w1254[0], 'u'}, {"Ü"_w1254[0], 'u'},
+}};
+
+// The letter classes of the minor check, of folded letters.
+constexpr std::string_view VowelLetters = "aeiouAEIOU";
+constexpr std::string_view FlatVowels = "aeiIAE";
+constexpr std::string_view RoundedVowels = "oOuU";
+constexpr std::string_view WideRoundedVowels = "oO";
+constexpr std::string_view NarrowFlatVowels = "iI";
+
 constexpr std::array<unsigned char, 256> BuildFoldMap() {
     std::array<unsigned char, 256> map{};
     for (unsigned b = 0; b < 256; ++b) map[b] = static_cast<unsigned char>(b);
@@ -68,6 +91,35 @@ constexpr bool SameVowelPlaces() {
 }
 static_assert(SameVowelPlaces());
 
+// Calls onBreach(rule, j) for every pair of places j, j + 1 that breaks a
+// rule, in ascending j.
+template <typename OnBreach>
+void ForEachBreach(const VowelList& vowels, OnBreach&& onBreach) {
+    for (unsigned j = 1; j < vowels.count; ++j) {
+        const Rule rule = BrokenRule(vowels.At(static_cast<std::uint8_t>(j)),
+                                     vowels.At(static_cast<std::uint8_t>(j + 1)));
+        if (rule != Rule::None) onBreach(rule, static_cast<std::uint8_t>(j));
+    }
+}
+
+Verdict VerdictOf(std::uint8_t vowelCount, std::uint8_t violationCount) {
+    if (vowelCount == 0) return Verdict::NoVowel;
+    if (vowelCount == 1) return Verdict::OneVowel;
+    return violationCount > 0 ? Verdict::Breaks : Verdict::Obeys;
+}
+
+void AppendClosingLines(Verdict verdict, ReportLines& lines) {
+    switch (verdict) {
+        case Verdict::NoVowel: lines.Append(report::NoVowelLine); return;
+        case Verdict::OneVowel: lines.Append(report::OneVowelLine); return;
+        case Verdict::Obeys:
+        case Verdict::Breaks:
+            lines.Append(report::Separator);
+            lines.Append(verdict == Verdict::Breaks ? report::ViolationVerdict : report::AgreementVerdict);
+            return;
+    }
+}
+
 }  // namespace
 
 void FoldLetters(std::span<char> word) {
@@ -112,28 +164,6 @@ std::string_view FormatRuleLine(Rule rule, std::uint8_t j,
     return {buffer.data(), static_cast<std::size_t>(out - buffer.data())};
 }
 
-std::uint8_t CheckVowelPairs(const VowelList& vowels, ReportLines& lines) {
-    std::array<char, report::MaxRuleLineLength> buffer;
-    return ForEachBreach(vowels, [&](Rule rule, std::uint8_t j) { lines.Append(FormatRuleLine(rule, j, buffer)); });
-}
-
-Verdict VerdictOf(std::uint8_t vowelCount, std::uint8_t violationCount) {
-    if (vowelCount == 0) return Verdict::NoVowel;
-    if (vowelCount == 1) return Verdict::OneVowel;
-    return violationCount > 0 ? Verdict::Breaks : Verdict::Obeys;
-}
-
-void AppendClosingLines(Verdict verdict, ReportLines& lines) {
-    switch (verdict) {
-        case Verdict::NoVowel: lines.Append(report::NoVowelLine); return;
-        case Verdict::OneVowel: lines.Append(report::OneVowelLine); return;
-        case Verdict::Obeys:
-        case Verdict::Breaks:
-            lines.Append(report::Separator);
-            lines.Append(verdict == Verdict::Breaks ? report::ViolationVerdict : report::AgreementVerdict);
-            return;
-    }
-}
 
 CheckResult CheckMinor(std::string_view typed) {
     CheckResult result;

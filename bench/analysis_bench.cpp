@@ -11,15 +11,13 @@ namespace {
 class CountingLines final : public uyum::ReportLines {
 public:
     std::size_t bytes = 0;
-    void Clear() override { bytes = 0; }
     void Append(std::string_view line) override { bytes += line.size(); }
-    void Insert(std::size_t, std::string_view line) override { bytes += line.size(); }
 };
 
 void Analyse(benchmark::State& state, const std::string& word) {
     CountingLines lines;
     for (auto _ : state) {
-        lines.Clear();
+        lines.bytes = 0;
         uyum::AnalyseWord(word, lines);
         benchmark::DoNotOptimize(lines.bytes);
     }

@@ -6,12 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "major_information.h"
 #include "options.h"
 #include "output.h"
 #include "printers.h"
-#include "rule_information.h"
 #include "session.h"
+#include "texts.h"
 
 namespace {
 

@@ -23,13 +23,10 @@ namespace {
 class Utf8Lines final : public ReportLines {
 public:
     explicit Utf8Lines(std::string& out) : out_(out) {}
-    void Clear() override {}
     void Append(std::string_view line) override {
         converter_.AppendUtf8(line, out_);
         out_.push_back('\n');
     }
-    // Output cannot go back, and a check only ever appends.
-    void Insert(std::size_t, std::string_view line) override { Append(line); }
 
 private:
     text::TextConverter converter_;

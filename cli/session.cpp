@@ -9,8 +9,6 @@
 #include <fstream>
 
 #include "line_reader.h"
-#include "major_information.h"
-#include "rule_information.h"
 
 namespace uyum::cli {
 
@@ -19,11 +17,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 }
 
 Session::Session(const Options& options, Output& output, Printer& printer)
-    : options_(options), output_(output), printer_(printer), input_(options.encoding) {
-    // The exceptions and loanwords that the rule information texts list.
-    for (std::size_t line : {7, 9}) exceptions_.AddListed(RuleInformationText[line]);
-    for (std::size_t line : {5, 7, 9}) exceptions_.AddListed(MajorRuleInformationText[line]);
-}
+    : options_(options), output_(output), printer_(printer), input_(options.encoding),
+      exceptions_(BuiltInExceptions()) {}
 
 bool Session::AddExceptions(const std::string& file) {
     std::ifstream in(file, std::ios::binary);

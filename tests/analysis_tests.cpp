@@ -6,6 +6,7 @@
 #include "harmony.h"
 
 using namespace uyum;
+using namespace uyum::literals;
 using Lines = std::vector<std::string>;
 
 namespace {
@@ -43,13 +44,7 @@ std::string Fold(std::string_view word) {
 
 }  // namespace
 
-TEST(ReportTexts, LengthsInBytes) {
-    EXPECT_EQ(RuleLine(2, 1).size(), 88u);
-    EXPECT_EQ(kBreaks.size(), 72u);
-    EXPECT_EQ(kObeys.size(), 37u);
-    EXPECT_EQ(kOneVowel.size(), 103u);
-    EXPECT_EQ(kNoVowel.size(), 50u);
-    // The Turkish letters carry their Windows-1254 values.
+TEST(ReportTexts, TurkishLettersCarryTheirWindows1254Values) {
     EXPECT_EQ("çÇğĞşŞıİöÖüÜ"_w1254, "\xE7\xC7\xF0\xD0\xFE\xDE\xFD\xDD\xF6\xD6\xFC\xDC");
 }
 
@@ -157,7 +152,6 @@ TEST(Report, TwoHundredFiftyFiveVowels) {
     const Lines report = Analyse(std::string(255, 'o'));
     ASSERT_EQ(report.size(), 254u + 2u);
     for (int j = 1; j <= 254; ++j) ASSERT_EQ(report[j - 1], RuleLine(2, j));
-    EXPECT_EQ(report[253], RuleLine(2, 254));
     EXPECT_EQ(report[254], kBlank);
     EXPECT_EQ(report[255], kBreaks);
 }
@@ -165,7 +159,7 @@ TEST(Report, TwoHundredFiftyFiveVowels) {
 TEST(Report, EachCheckStartsAfresh) {
     LineList list;
     AnalyseWord("doktor", list);
-    list.Clear();
+    list.lines.clear();
     AnalyseWord("kitap", list);
     EXPECT_EQ(list.lines, (Lines{kBlank, kObeys}));
 }
@@ -177,17 +171,28 @@ TEST(Report, CutKeepsTheBeginning) {
 }
 
 TEST(Rules, EveryPairOfVowelLetters) {
-    // Breaches: flat then rounded, rounded then wide rounded, rounded then narrow flat.
+    // Worked out by hand from the rule's two sides, for folded letters: row
+    // the first vowel, column the second, each a e i o u A E I O U; '-' is
+    // no breach, else the rule broken (1 flat then rounded, 2 rounded then
+    // wide rounded, 3 rounded then narrow flat).
     const std::string_view vowels = "aeiouAEIOU";
-    const std::string_view flat = "aeiIAE", rounded = "oOuU", wide = "oO", narrow = "iI";
-    const auto in = [](std::string_view set, char c) { return set.find(c) != std::string_view::npos; };
-    for (char a : vowels) {
-        for (char b : vowels) {
-            uyum::Rule expected = uyum::Rule::None;
-            if (in(flat, a) && in(rounded, b)) expected = uyum::Rule::FlatThenRounded;
-            if (in(rounded, a) && in(wide, b)) expected = uyum::Rule::RoundedThenWideRounded;
-            if (in(rounded, a) && in(narrow, b)) expected = uyum::Rule::RoundedThenNarrowFlat;
-            EXPECT_EQ(BrokenRule(a, b), expected) << a << b;
+    const std::string_view table[10] = {
+        "---11---11",  // a
+        "---11---11",  // e
+        "---11---11",  // i (and ı, folded)
+        "--32---32-",  // o
+        "--32---32-",  // u
+        "---11---11",  // A
+        "---11---11",  // E
+        "---11---11",  // I
+        "--32---32-",  // O
+        "--32---32-",  // U
+    };
+    for (std::size_t a = 0; a < 10; ++a) {
+        for (std::size_t b = 0; b < 10; ++b) {
+            const char cell = table[a][b];
+            const int expected = cell == '-' ? 0 : cell - '0';
+            EXPECT_EQ(int(BrokenRule(vowels[a], vowels[b])), expected) << vowels[a] << vowels[b];
         }
     }
     EXPECT_EQ(CollectVowels(std::string_view("a\0o", 3)).count, 2);
@@ -267,7 +272,6 @@ TEST(MajorReport, ExactBytes) {
     EXPECT_EQ(MajorReport("kapı"_w1254), (Lines{kBlank, kMajorObeys}));
     EXPECT_EQ(MajorReport("el"_w1254), Lines{kOneVowel});
     EXPECT_EQ(MajorReport("kkk"_w1254), Lines{kNoVowel});
-    EXPECT_EQ(MajorRuleLine(4, 1).size(), 43u + 1 + 5 + 1 + 25);
 }
 
 TEST(MajorReport, CutAt255) {

@@ -13,9 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "harmony.h"
-#include "rule_information.h"
-#include "windows1254_text.h"
 
 extern char** environ;
 
@@ -149,6 +146,20 @@ const std::string kOneVowel =
     "   Tek heceli kelimelerde ünlü uyumu aranmaz. Bir uyumdan söz edilebilmesi için en az iki ünlü gerekir.\n";
 const std::string kMajorObeys = " \n   BU KELİME BÜYÜK ÜNLÜ UYUMUNA UYAR.\n";
 const std::string kMajorBreaks = " \n   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRIDIR.\n";
+const std::string kBreaks = " \n   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRIDIR.\n";
+
+// A rule line of the minor check, for the vowels j and j + 1.
+std::string RuleLine(int rule, int j) {
+    static const char* const openings[] = {
+        "   Düz ünlüden sonra, yuvarlak ünlü gelemez. ",
+        "   Yuvarlak ünlüden sonra, yuvarlak geniş ünlü gelemez. ",
+        "   Yuvarlak ünlüden sonra, düz dar ünlü gelemez. ",
+    };
+    return openings[rule - 1] + std::to_string(j) + ". ve " + std::to_string(j + 1) + ". ünlülere dikkat ediniz.\n";
+}
+
+// The two rule information texts, written out by hand.
+std::string Fixture(const std::string& name) { return ReadFile(std::string(UYUM_FIXTURES) + "/" + name); }
 
 }  // namespace
 
@@ -357,13 +368,7 @@ TEST(CliStreaming, WordsDoNotWaitEither) {
 TEST(CliCommands, InfoHelpVersion) {
     const Result info = Check({"--info"});
     EXPECT_EQ(info.status, 0);
-    uyum::text::TextConverter converter;
-    std::string expected;
-    for (std::string_view line : uyum::RuleInformationText) {
-        converter.AppendUtf8(line, expected);
-        expected += '\n';
-    }
-    EXPECT_EQ(info.out, expected);
+    EXPECT_EQ(info.out, Fixture("info-minor.txt"));
 
     const Result help = Check({"--help"});
     EXPECT_EQ(help.status, 0);
@@ -375,19 +380,8 @@ TEST(CliCommands, InfoHelpVersion) {
 TEST(CliCommands, MajorInformation) {
     const Result major = Check({"--info", "--rule", "major"});
     EXPECT_EQ(major.status, 0);
-    std::vector<std::string> lines;
-    std::istringstream in(major.out);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    ASSERT_EQ(lines.size(), 17u);
-    EXPECT_EQ(lines[0], " ");
-    EXPECT_EQ(lines[1], "  Büyük ünlü uyumu kuralı:");
-    for (const std::string& line : lines)
-        EXPECT_TRUE(line == " " || line.rfind("  ", 0) == 0) << line;
-    EXPECT_NE(lines[3].find("kalın ünlü (a, ı, o, u)"), std::string::npos);
-    for (const char* word : {"anne", "kitap", "bilgisayar", "-yor", "-ki", "meslektaş", "anne-si"})
-        EXPECT_NE(major.out.find(word), std::string::npos) << word;
-    EXPECT_NE(lines[16].find("Türk Dil Kurumu internet sitesi (https://www.tdk.gov.tr)"), std::string::npos);
-    EXPECT_EQ(Check({"--info", "--rule", "both"}).out, Check({"--info"}).out + "\n" + major.out);
+    EXPECT_EQ(major.out, Fixture("info-major.txt"));
+    EXPECT_EQ(Check({"--info", "--rule", "both"}).out, Fixture("info-minor.txt") + "\n" + Fixture("info-major.txt"));
 }
 
 TEST(CliCommands, UnreadableInput) {
@@ -440,22 +434,27 @@ TEST(CliCommands, MemoryStaysFlat) {
     EXPECT_EQ(r.err, "0\n");
 }
 
-// The command line and the core give the same report for the same words.
-TEST(CliCommands, AgreesWithTheCore) {
-    uyum::text::TextConverter converter;
-    const std::vector<std::string> words{"", "kâr", "Bir", "kâğıt", "kitap", "doktor", "DOKTOR", "konsolos",
-                                         "müzik", "MUZIR", "kabuk", "profesör", "çocuk", "öbürkü", "KÜÇÜK",
-                                         "iki ünlü", "aooi", "aoaoaoaoaoaoaoaoaoaoaoaoaoaoao"};
-    for (const std::string& word : words) {
-        std::string bytes;
-        ASSERT_TRUE(converter.ToCheckBytes(word, bytes));
-        uyum::LineList list;
-        uyum::AnalyseWord(bytes, list);
-        std::string expected;
-        for (const std::string& line : list.lines) {
-            converter.AppendUtf8(line, expected);
-            expected += '\n';
-        }
-        EXPECT_EQ(Check({word}).out, expected) << word;
-    }
+// A single WORD gives its report alone, exactly as the window's pane shows it.
+TEST(CliCommands, ReportsOfTextbookWords) {
+    const std::vector<std::pair<std::string, std::string>> rows{
+        {"", kNoVowel},
+        {"kâr", kNoVowel},
+        {"Bir", kOneVowel},
+        {"kâğıt", kOneVowel},
+        {"kitap", kKitap},
+        {"doktor", kDoktor},
+        {"DOKTOR", kDoktor},
+        {"konsolos", RuleLine(2, 1) + RuleLine(2, 2) + kBreaks},
+        {"müzik", RuleLine(3, 1) + kBreaks},
+        {"MUZIR", RuleLine(3, 1) + kBreaks},
+        {"kabuk", RuleLine(1, 1) + kBreaks},
+        {"profesör", RuleLine(1, 2) + kBreaks},
+        {"çocuk", kKitap},
+        {"öbürkü", kKitap},
+        {"KÜÇÜK", kKitap},
+        {"iki ünlü", RuleLine(1, 2) + kBreaks},
+        {"aooi", RuleLine(1, 1) + RuleLine(2, 2) + RuleLine(3, 3) + kBreaks},
+        {"aoaoaoaoao", RuleLine(1, 1) + RuleLine(1, 3) + RuleLine(1, 5) + RuleLine(1, 7) + RuleLine(1, 9) + kBreaks},
+    };
+    for (const auto& [word, report] : rows) EXPECT_EQ(Check({word}).out, report) << word;
 }

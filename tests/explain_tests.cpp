@@ -5,24 +5,15 @@
 
 #include "explain.h"
 #include "harmony.h"
-#include "major_information.h"
-#include "rule_information.h"
 
 using namespace uyum;
+using namespace uyum::literals;
 
 namespace {
 
-// The lists of the rule information texts, as uyum-check uses them.
-ExceptionList InformationLists() {
-    ExceptionList list;
-    for (std::size_t line : {7, 9}) list.AddListed(RuleInformationText[line]);
-    for (std::size_t line : {5, 7, 9}) list.AddListed(MajorRuleInformationText[line]);
-    return list;
-}
-
 // Each breach as RULE:J=REASON, or RULE:J when it is not explained;
 // alinti carries its sign.
-std::string Explain(std::string_view typed, const ExceptionList& list = InformationLists()) {
+std::string Explain(std::string_view typed, const ExceptionList& list = BuiltInExceptions()) {
     static const char* const kSigns[] = {"", "/o", "/pair", "/start", "/j", "/circumflex"};
     std::string out;
     for (const CheckResult& result : {CheckMinor(typed), CheckMajor(typed)}) {
@@ -122,8 +113,20 @@ TEST(ExceptionList, ParsesTheInformationLines) {
     EXPECT_EQ(list.Stem("kavuruyor"), 5u);
     EXPECT_EQ(list.Stem(TurkishLower("yağmurluk"_w1254)), 6u);
     EXPECT_EQ(list.Stem("vardır"), 0u);
-    // The full lists: 10 native words and 16 loanwords for the minor rule; 8, 5 and 3 for the major.
-    EXPECT_EQ(InformationLists().Size(), 10u + 16u + 8u + 5u + 3u);
+}
+
+TEST(ExceptionList, BuiltInListsAreTheExceptionLinesOfTheInformation) {
+    // 10 native words and 16 loanwords for the minor rule; 8 native words, 5
+    // loanwords and 3 compounds for the major. The examples that obey and the
+    // suffixed forms (kavun-u, anne-si) are no exceptions.
+    const ExceptionList list = BuiltInExceptions();
+    EXPECT_EQ(list.Size(), 10u + 16u + 8u + 5u + 3u);
+    for (std::string_view word : {"avuç"_w1254, "yağmur"_w1254, "vakur"_w1254, "aktör"_w1254, "dahi"_w1254,
+                                  "gazete"_w1254, "hanımeli"_w1254})
+        EXPECT_EQ(list.Stem(word), word.size()) << word;
+    for (std::string_view word : {"anlaşmak"_w1254, "boyunduruk"_w1254, "bugünkü"_w1254, "evler"_w1254,
+                                  "meslektaş"_w1254, "adaletli"_w1254})
+        EXPECT_EQ(list.Stem(word), 0u) << word;
 }
 
 TEST(ExplainedReport, LinesAndVerdicts) {
@@ -132,7 +135,7 @@ TEST(ExplainedReport, LinesAndVerdicts) {
         "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ."_w1254));
     const std::string rule1(std::string_view("   Düz ünlüden sonra, yuvarlak ünlü gelemez. "_w1254));
     const std::string ending(std::string_view(". ünlülere dikkat ediniz."_w1254));
-    const ExceptionList list = InformationLists();
+    const ExceptionList list = BuiltInExceptions();
     const auto report = [&](std::string_view typed) {
         const CheckResult result = CheckMinor(typed);
         Explained explained;

@@ -120,9 +120,11 @@ class TMemo;
 class TMemoLines final : public uyum::ReportLines {
 public:
     explicit TMemoLines(TMemo& memo) : memo_(memo) {}
-    void Clear() override;
     void Append(std::string_view windows1254) override;
-    void Insert(std::size_t index, std::string_view windows1254) override;
+    // Empties the pane.
+    void Clear();
+    // Index 0 puts the line first; the lines already there follow in order.
+    void Insert(std::size_t index, std::string_view windows1254);
 
     std::size_t Count() const;
     QString operator[](std::size_t index) const;

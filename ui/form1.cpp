@@ -1,9 +1,7 @@
 #include "form1.h"
 
+#include "captions.h"
 #include "harmony.h"
-#include "rule_information.h"
-
-using namespace uyum::literals;
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
     setupUi(this);
@@ -17,7 +15,7 @@ void TForm1::FormCreate() {
 void TForm1::Button1Click() {
     Guard([&] {
         Memo1->Lines().Clear();
-        Label2->SetCaption("İnceleme Sonuçları"_w1254);
+        Label2->SetCaption(uyum::ui::ReportCaption);
         const std::string word = Edit1->Text();
         uyum::AnalyseWord(word, Memo1->Lines());
     });
@@ -25,7 +23,7 @@ void TForm1::Button1Click() {
 
 void TForm1::Button2Click() {
     Guard([&] {
-        Label2->SetCaption(uyum::InformationCaption);
+        Label2->SetCaption(uyum::ui::InformationCaption);
         Memo1->Lines().Clear();
         Memo1->SetWordWrap(true);
         for (std::size_t line = 1; line < uyum::RuleInformationText.size(); ++line)

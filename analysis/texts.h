@@ -1,0 +1,139 @@
+// Every text of the checks: the report lines, the lines that --explain adds,
+// and the two explanations of the rules. Windows-1254, one byte per
+// character; blank lines are a single space.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "windows1254_literal.h"
+
+namespace uyum {
+
+using uyum::literals::operator""_w1254;
+
+namespace report {
+inline constexpr std::array<std::string_view, 3> RuleOpenings{
+    "   Düz ünlüden sonra, yuvarlak ünlü gelemez. "_w1254,
+    "   Yuvarlak ünlüden sonra, yuvarlak geniş ünlü gelemez. "_w1254,
+    "   Yuvarlak ünlüden sonra, düz dar ünlü gelemez. "_w1254,
+};
+inline constexpr std::string_view PositionJoiner = ". ve "_w1254;
+inline constexpr std::string_view RuleLineEnding = ". ünlülere dikkat ediniz."_w1254;
+inline constexpr std::string_view OneVowelLine =
+    "   Tek heceli kelimelerde ünlü uyumu aranmaz. Bir uyumdan söz edilebilmesi için en az iki ünlü gerekir."_w1254;
+inline constexpr std::string_view NoVowelLine = "    Yazdığınız kelimede ünlü harf bulunmamaktadır."_w1254;
+inline constexpr std::string_view Separator = " "_w1254;
+inline constexpr std::string_view ViolationVerdict =
+    "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRIDIR."_w1254;
+inline constexpr std::string_view AgreementVerdict = "   BU KELİME KÜÇÜK ÜNLÜ UYUMUNA UYAR."_w1254;
+
+static_assert(RuleOpenings[0].size() == 45 && RuleOpenings[1].size() == 56 && RuleOpenings[2].size() == 49);
+static_assert(PositionJoiner.size() == 5 && RuleLineEnding.size() == 25);
+static_assert(OneVowelLine.size() == 103 && NoVowelLine.size() == 50 && Separator.size() == 1);
+static_assert(ViolationVerdict.size() == 72 && AgreementVerdict.size() == 37);
+
+// The major harmony's rules 4 and 5 and its verdicts.
+inline constexpr std::array<std::string_view, 2> MajorRuleOpenings{
+    "   Kalın ünlüden sonra, ince ünlü gelemez. "_w1254,
+    "   İnce ünlüden sonra, kalın ünlü gelemez. "_w1254,
+};
+inline constexpr std::string_view MajorViolationVerdict =
+    "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRIDIR."_w1254;
+inline constexpr std::string_view MajorAgreementVerdict = "   BU KELİME BÜYÜK ÜNLÜ UYUMUNA UYAR."_w1254;
+
+static_assert(MajorRuleOpenings[0].size() == 43 && MajorRuleOpenings[1].size() == 43);
+static_assert(MajorViolationVerdict.size() == 72 && MajorAgreementVerdict.size() == 37);
+
+// The opening of any rule's line, 1 to 5.
+constexpr std::string_view RuleOpening(std::uint8_t rule) {
+    return rule <= RuleOpenings.size() ? RuleOpenings[rule - 1] : MajorRuleOpenings[rule - 1 - RuleOpenings.size()];
+}
+
+// Longest opening, two three-digit positions, joiner and ending.
+inline constexpr std::size_t MaxRuleLineLength = 56 + 3 + 5 + 3 + 25;
+
+// Said after a rule line whose breach --explain accounts for.
+inline constexpr std::string_view YorLine =
+    "   Bu ünlü, şimdiki zaman eki -yor'un ünlüsüdür; -yor eki ünlü uyumuna uymaz."_w1254;
+inline constexpr std::string_view SuffixLine =
+    "   Bu ünlü, büyük ünlü uyumuna uymayan bir ekin (-ki, -ken, -leyin, -mtırak, -gil) ünlüsüdür."_w1254;
+inline constexpr std::string_view ListedLine =
+    "   Bu kelime, kuralın bilinen istisnaları ya da alıntı kelimeleri arasındadır; bu kelimelerde ünlü uyumu aranmaz."_w1254;
+inline constexpr std::string_view LateRoundedWideLine =
+    "   Kelimenin ilk hecesinden sonra o ya da ö var; bu, alıntı kelime işaretidir ve alıntı kelimelerde ünlü uyumu aranmaz."_w1254;
+inline constexpr std::string_view VowelPairLine =
+    "   Kelimede iki ünlü yan yana geliyor; bu, alıntı kelime işaretidir ve alıntı kelimelerde ünlü uyumu aranmaz."_w1254;
+inline constexpr std::string_view ConsonantStartLine =
+    "   Kelime iki ünsüzle başlıyor; bu, alıntı kelime işaretidir ve alıntı kelimelerde ünlü uyumu aranmaz."_w1254;
+inline constexpr std::string_view LetterJLine =
+    "   Kelimede j harfi var; bu, alıntı kelime işaretidir ve alıntı kelimelerde ünlü uyumu aranmaz."_w1254;
+inline constexpr std::string_view CircumflexLine =
+    "   Kelimede düzeltme işaretli bir harf (â, î, û) var; bu, alıntı kelime işaretidir ve alıntı kelimelerde ünlü uyumu aranmaz."_w1254;
+
+// The verdict of a text whose every breach is accounted for.
+inline constexpr std::string_view ExceptionVerdict =
+    "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ."_w1254;
+inline constexpr std::string_view MajorExceptionVerdict =
+    "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ."_w1254;
+}  // namespace report
+
+// ---- The rule information -------------------------------------------------
+
+inline constexpr std::string_view LanguageAssociationAddress = "https://www.tdk.gov.tr"_w1254;
+
+// The explanation of the minor rule, as the information button shows it.
+inline constexpr std::array<std::string_view, 17> RuleInformationText{
+    " "_w1254,
+    "  Küçük ünlü uyumu kuralı iki yönlüdür:"_w1254,
+    " "_w1254,
+    "   1. Bir kelimenin ilk hecesinde düz ünlü (a, e, ı, i) varsa sonraki hecelerde de düz ünlü bulunur: anlaşmak, yanaşmak, kayıkçı, ısırmak, ılıklaşmak, seslenmek, yelek, bilek, çilek."_w1254,
+    " "_w1254,
+    "   2. Bir kelimenin ilk hecesinde yuvarlak ünlü (o, ö, u, ü) varsa bunu izleyen ilk hecede dar yuvarlak (u, ü) veya geniş düz (a, e) ünlü bulunur: boyunduruk, çocuk, odun, yorgunluk, yoklamak, vurmak, yumurta, özlemek, güreşmek, sürmek."_w1254,
+    " "_w1254,
+    "   Küçük ünlü uyumuna aykırı bazı Türkçe kelimeler de vardır: avuç, avurt, çamur, kabuk, kavuk, kavun, kavur-, kavuş-, savur-, yağmur."_w1254,
+    " "_w1254,
+    "   Küçük ünlü uyumu, alıntı kelimelerde aranmaz: aktör, alkol, bandrol, daktilo, doktor, horoz, kabul, kitap, konsolos, muzır, mühim, mümin, müzik, profesör, radyo, vakur."_w1254,
+    " "_w1254,
+    "   Küçük ünlü uyumuna aykırı kelimelere getirilen ekler, kelimenin son ünlüsüne uyar: kavun-u, konsolos-luğ-u, mümin-lik, müzik-çi, yağmur-luk."_w1254,
+    " "_w1254,
+    "   -ki aitlik eki yalnızca birkaç örnekte küçük ünlü uyumuna uyar: bugünkü, dünkü, öbürkü."_w1254,
+    " "_w1254,
+    " "_w1254,
+    "   *Türk Dil Kurumu internet sitesi (https://www.tdk.gov.tr)nden alınmıştır."_w1254,
+};
+
+namespace detail {
+constexpr bool HasLengths(const std::array<std::string_view, 17>& text, std::array<std::size_t, 17> lengths) {
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        if (text[i].size() != lengths[i]) return false;
+    return true;
+}
+}  // namespace detail
+static_assert(detail::HasLengths(RuleInformationText, {1, 39, 1, 182, 1, 236, 1, 134, 1, 171, 1, 143, 1, 90, 1, 1,
+                                                       37 + LanguageAssociationAddress.size() + 17}));
+
+// The explanation of the major rule, in the form of the minor one's.
+inline constexpr std::array<std::string_view, 17> MajorRuleInformationText{
+    " "_w1254,
+    "  Büyük ünlü uyumu kuralı:"_w1254,
+    " "_w1254,
+    "   Bir kelimenin ilk hecesinde kalın ünlü (a, ı, o, u) varsa sonraki hecelerde de kalın ünlü bulunur; ilk hecesinde ince ünlü (e, i, ö, ü) varsa sonraki hecelerde de ince ünlü bulunur: kapı, çocuklar, ağaç, evler, gözlük, öğretmen."_w1254,
+    " "_w1254,
+    "   Büyük ünlü uyumuna aykırı bazı Türkçe kelimeler de vardır: anne, elma, kardeş, hangi, hani, şişman, inanmak, dahi."_w1254,
+    " "_w1254,
+    "   Büyük ünlü uyumu, alıntı kelimelerde aranmaz: kitap, kalem, model, badem, gazete."_w1254,
+    " "_w1254,
+    "   Bitişik yazılan birleşik kelimelerde de büyük ünlü uyumu aranmaz: bilgisayar, açıkgöz, hanımeli."_w1254,
+    " "_w1254,
+    "   Bazı ekler büyük ünlü uyumuna uymaz: -yor (geliyor), -ken (çalışırken), -leyin (akşamleyin), -mtırak (ekşimtırak), -gil (baklagiller), -ki aitlik eki (akşamki, yarınki) ve bazı kelimelerde -daş/-taş (meslektaş, dindaş)."_w1254,
+    " "_w1254,
+    "   Büyük ünlü uyumuna aykırı kelimelere getirilen ekler, kelimenin son ünlüsüne uyar: anne-si, adalet-li."_w1254,
+    " "_w1254,
+    " "_w1254,
+    "   *Türk Dil Kurumu internet sitesi (https://www.tdk.gov.tr) ve okul dilbilgisi kitaplarından derlenmiştir."_w1254,
+};
+
+}  // namespace uyum
