@@ -29,7 +29,7 @@ test-sanitize: deps
 	@cd build-sanitize && UYUM_SANITIZED=1 \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=64 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0 \
+	  LSAN_OPTIONS=fast_unwind_on_malloc=0 \
 	  ctest --output-on-failure -j $(JOBS)
 
 # Each fuzz target for FUZZ_SECONDS, from the seed corpus; crashes land in build-fuzz/crashes.

@@ -14,10 +14,10 @@ constexpr std::array<unsigned char, 256> BuildLower() {
         lower[static_cast<unsigned char>(upper[i])] = static_cast<unsigned char>(small[i]);
     return lower;
 }
-constexpr std::array<unsigned char, 256> kLower = BuildLower();
+constexpr std::array<unsigned char, 256> Lower = BuildLower();
 
 constexpr char L(std::string_view oneLetter) { return oneLetter[0]; }
-const char kDotlessI = L("ı"_w1254), kOUmlaut = L("ö"_w1254), kUUmlaut = L("ü"_w1254);
+const char DotlessI = L("ı"_w1254), OUmlaut = L("ö"_w1254), UUmlaut = L("ü"_w1254);
 
 bool IsVowel(char c) { return IsBackVowel(c) || IsFrontVowel(c); }
 bool IsCircumflexed(char lowered) { return std::string_view("âîû"_w1254).find(lowered) != std::string_view::npos; }
@@ -43,7 +43,7 @@ bool At(std::string_view word, std::size_t at, std::string_view piece) {
 bool IsYor(std::string_view w, std::size_t p) {
     if (p < 2 || w[p] != 'o' || w[p - 1] != 'y' || !At(w, p + 1, "r")) return false;
     const char before = w[p - 2];
-    return before == kDotlessI || before == 'i' || before == 'u' || before == kUUmlaut;
+    return before == DotlessI || before == 'i' || before == 'u' || before == UUmlaut;
 }
 
 // Whether the vowel at place p of w belongs to an invariable suffix where such a suffix stands.
@@ -67,7 +67,7 @@ bool IsInvariableSuffix(std::string_view w, std::size_t p) {
     // -leyin (akşamleyin), at the end.
     if (w[p] == 'e' && p >= 1 && w[p - 1] == 'l' && after == "yin") return true;
     // -mtırak (ekşimtırak), or its softened -mtırağ-.
-    if (w[p] == kDotlessI && p >= 2 && w.substr(p - 2, 2) == "mt" && (At(w, p + 1, "rak") || At(w, p + 1, "rağ"_w1254)))
+    if (w[p] == DotlessI && p >= 2 && w.substr(p - 2, 2) == "mt" && (At(w, p + 1, "rak") || At(w, p + 1, "rağ"_w1254)))
         return true;
     // -gil (baklagiller).
     if (w[p] == 'i' && p >= 1 && w[p - 1] == 'g' && At(after, 0, "l") && endsOr(after.substr(1), {"ler"})) return true;
@@ -89,7 +89,7 @@ std::string_view ReasonName(Reason reason) {
 
 std::string TurkishLower(std::string_view typed) {
     std::string lowered(typed);
-    for (char& c : lowered) c = static_cast<char>(kLower[static_cast<unsigned char>(c)]);
+    for (char& c : lowered) c = static_cast<char>(Lower[static_cast<unsigned char>(c)]);
     return lowered;
 }
 
@@ -172,7 +172,7 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
     };
     for (std::size_t v = 1; v < vowels; ++v) {
         const char c = w[place[v]];
-        if ((c == 'o' || c == kOUmlaut) && !IsYor(w, place[v])) note(LoanSign::LateRoundedWide);
+        if ((c == 'o' || c == OUmlaut) && !IsYor(w, place[v])) note(LoanSign::LateRoundedWide);
         if (place[v] == place[v - 1] + 1) note(LoanSign::VowelPair);
     }
     const auto isVowelLike = [&](std::size_t i) { return IsVowel(typed[i]) || IsCircumflexed(w[i]); };

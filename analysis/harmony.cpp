@@ -39,14 +39,14 @@ constexpr std::array<unsigned char, 256> BuildFoldMap() {
 
 // One lookup gives the same result as the twelve rows applied in turn,
 // since no replacement is itself a letter of the table.
-constexpr std::array<unsigned char, 256> kFoldMap = BuildFoldMap();
+constexpr std::array<unsigned char, 256> FoldMap = BuildFoldMap();
 
 enum ClassBit : unsigned char {
-    kVowel = 1,
-    kFlat = 2,
-    kRounded = 4,
-    kWideRounded = 8,
-    kNarrowFlat = 16,
+    Vowel = 1,
+    Flat = 2,
+    Rounded = 4,
+    WideRounded = 8,
+    NarrowFlat = 16,
 };
 
 constexpr std::array<unsigned char, 256> BuildClasses() {
@@ -54,39 +54,39 @@ constexpr std::array<unsigned char, 256> BuildClasses() {
     const auto mark = [&](std::string_view set, ClassBit bit) {
         for (char c : set) classes[static_cast<unsigned char>(c)] |= bit;
     };
-    mark(VowelLetters, kVowel);
-    mark(FlatVowels, kFlat);
-    mark(RoundedVowels, kRounded);
-    mark(WideRoundedVowels, kWideRounded);
-    mark(NarrowFlatVowels, kNarrowFlat);
+    mark(VowelLetters, Vowel);
+    mark(FlatVowels, Flat);
+    mark(RoundedVowels, Rounded);
+    mark(WideRoundedVowels, WideRounded);
+    mark(NarrowFlatVowels, NarrowFlat);
     classes[0] = 0;  // NUL belongs to no set
     return classes;
 }
 
-constexpr std::array<unsigned char, 256> kClasses = BuildClasses();
+constexpr std::array<unsigned char, 256> Classes = BuildClasses();
 
-constexpr bool In(char c, ClassBit bit) { return (kClasses[static_cast<unsigned char>(c)] & bit) != 0; }
+constexpr bool In(char c, ClassBit bit) { return (Classes[static_cast<unsigned char>(c)] & bit) != 0; }
 
 // The major harmony's classes, of letters as typed.
-constexpr std::string_view kBackVowels = "aıouAIOU"_w1254;
-constexpr std::string_view kFrontVowels = "eiöüEİÖÜ"_w1254;
+constexpr std::string_view BackVowels = "aıouAIOU"_w1254;
+constexpr std::string_view FrontVowels = "eiöüEİÖÜ"_w1254;
 
-enum MajorClass : unsigned char { kNotVowel = 0, kBack = 1, kFront = 2 };
+enum MajorClass : unsigned char { NotVowel = 0, Back = 1, Front = 2 };
 
 constexpr std::array<unsigned char, 256> BuildMajorClasses() {
     std::array<unsigned char, 256> classes{};
-    for (char c : kBackVowels) classes[static_cast<unsigned char>(c)] = kBack;
-    for (char c : kFrontVowels) classes[static_cast<unsigned char>(c)] = kFront;
+    for (char c : BackVowels) classes[static_cast<unsigned char>(c)] = Back;
+    for (char c : FrontVowels) classes[static_cast<unsigned char>(c)] = Front;
     return classes;
 }
 
-constexpr std::array<unsigned char, 256> kMajorClasses = BuildMajorClasses();
+constexpr std::array<unsigned char, 256> MajorClasses = BuildMajorClasses();
 
 // A letter is a vowel of the major check exactly when its fold is a vowel of
 // the minor one, so both number the same letters.
 constexpr bool SameVowelPlaces() {
     for (unsigned b = 0; b < 256; ++b)
-        if ((kMajorClasses[b] != kNotVowel) != ((kClasses[kFoldMap[b]] & kVowel) != 0)) return false;
+        if ((MajorClasses[b] != NotVowel) != ((Classes[FoldMap[b]] & Vowel) != 0)) return false;
     return true;
 }
 static_assert(SameVowelPlaces());
@@ -123,7 +123,7 @@ void AppendClosingLines(Verdict verdict, ReportLines& lines) {
 }  // namespace
 
 void FoldLetters(std::span<char> word) {
-    for (char& c : word) c = static_cast<char>(kFoldMap[static_cast<unsigned char>(c)]);
+    for (char& c : word) c = static_cast<char>(FoldMap[static_cast<unsigned char>(c)]);
 }
 
 PreparedWord PrepareWord(std::string_view typed) {
@@ -138,16 +138,16 @@ PreparedWord PrepareWord(std::string_view typed) {
 VowelList CollectVowels(std::string_view word) {
     VowelList vowels;
     for (char c : word.substr(0, MaxInputLength)) {
-        if (In(c, kVowel)) vowels.letters[vowels.count++] = c;
+        if (In(c, Vowel)) vowels.letters[vowels.count++] = c;
     }
     return vowels;
 }
 
 Rule BrokenRule(char first, char second) {
     Rule broken = Rule::None;
-    if (In(first, kFlat) && In(second, kRounded)) broken = Rule::FlatThenRounded;
-    if (In(first, kRounded) && In(second, kWideRounded)) broken = Rule::RoundedThenWideRounded;
-    if (In(first, kRounded) && In(second, kNarrowFlat)) broken = Rule::RoundedThenNarrowFlat;
+    if (In(first, Flat) && In(second, Rounded)) broken = Rule::FlatThenRounded;
+    if (In(first, Rounded) && In(second, WideRounded)) broken = Rule::RoundedThenWideRounded;
+    if (In(first, Rounded) && In(second, NarrowFlat)) broken = Rule::RoundedThenNarrowFlat;
     return broken;
 }
 
@@ -181,8 +181,8 @@ void CheckMinor(std::string_view typed, CheckResult& result) {
     result.verdict = VerdictOf(result.vowelCount, result.breachCount);
 }
 
-bool IsBackVowel(char typed) { return kMajorClasses[static_cast<unsigned char>(typed)] == kBack; }
-bool IsFrontVowel(char typed) { return kMajorClasses[static_cast<unsigned char>(typed)] == kFront; }
+bool IsBackVowel(char typed) { return MajorClasses[static_cast<unsigned char>(typed)] == Back; }
+bool IsFrontVowel(char typed) { return MajorClasses[static_cast<unsigned char>(typed)] == Front; }
 
 CheckResult CheckMajor(std::string_view typed) {
     CheckResult result;
@@ -194,13 +194,13 @@ void CheckMajor(std::string_view typed, CheckResult& result) {
     result.harmony = Harmony::Major;
     result.vowelCount = 0;
     result.breachCount = 0;
-    unsigned char previous = kNotVowel;
+    unsigned char previous = NotVowel;
     for (char c : typed.substr(0, MaxInputLength)) {
-        const unsigned char current = kMajorClasses[static_cast<unsigned char>(c)];
-        if (current == kNotVowel) continue;
+        const unsigned char current = MajorClasses[static_cast<unsigned char>(c)];
+        if (current == NotVowel) continue;
         ++result.vowelCount;
-        if (previous != kNotVowel && current != previous) {
-            const Rule rule = previous == kBack ? Rule::BackThenFront : Rule::FrontThenBack;
+        if (previous != NotVowel && current != previous) {
+            const Rule rule = previous == Back ? Rule::BackThenFront : Rule::FrontThenBack;
             result.breaches[result.breachCount++] = {rule, static_cast<std::uint8_t>(result.vowelCount - 1)};
         }
         previous = current;

@@ -62,13 +62,13 @@ consteval Encoded<N> Encode(const Utf8Literal<N>& text) {
 }
 
 template <Utf8Literal Text>
-inline constexpr Encoded<sizeof(Text.bytes)> kEncoded = Encode(Text);
+inline constexpr Encoded<sizeof(Text.bytes)> EncodedText = Encode(Text);
 
 }  // namespace uyum::windows1254
 
 namespace uyum::literals {
 template <windows1254::Utf8Literal Text>
 consteval std::string_view operator""_w1254() {
-    return {windows1254::kEncoded<Text>.bytes.data(), windows1254::kEncoded<Text>.size};
+    return {windows1254::EncodedText<Text>.bytes.data(), windows1254::EncodedText<Text>.size};
 }
 }  // namespace uyum::literals

@@ -19,7 +19,6 @@ bool LineReader::Fill() {
         }
         pos_ = 0;
         end_ = static_cast<std::size_t>(n);
-        lastReadShort_ = end_ < buffer_.size();
         if (n == 0) eof_ = true;
         return n > 0;
     }

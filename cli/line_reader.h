@@ -19,9 +19,9 @@ public:
     // Receives, piece by piece, what a line holds past its kept start.
     using Rest = std::function<void(std::string_view piece)>;
 
-    static constexpr std::size_t kDefaultKeep = 64 * 1024;
+    static constexpr std::size_t DefaultKeep = 64 * 1024;
 
-    explicit LineReader(Read read, std::size_t keep = kDefaultKeep, std::size_t block = 64 * 1024);
+    explicit LineReader(Read read, std::size_t keep = DefaultKeep, std::size_t block = 64 * 1024);
 
     // The next line, without its LF and a CR before it, in head; cut tells
     // whether the line went on past keep bytes, the rest going to rest.
@@ -31,10 +31,6 @@ public:
     // The line number of the line Next gave last, from 1.
     std::uint64_t LineNumber() const { return line_; }
 
-    // True when no input is waiting in the buffer and the last read did not
-    // fill it: input is coming slowly, so output should not wait.
-    bool Starved() const { return pos_ == end_ && lastReadShort_; }
-
 private:
     bool Fill();
 
@@ -43,7 +39,6 @@ private:
     std::vector<char> buffer_;
     std::size_t pos_ = 0, end_ = 0;
     bool eof_ = false;
-    bool lastReadShort_ = true;
     std::uint64_t line_ = 0;
 };
 

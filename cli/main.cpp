@@ -31,7 +31,7 @@ void AppendInformation(const Options& options, Output& output) {
 
 int Run(const Options& options, Output& output, std::optional<Session>& session) {
     if (options.help || options.version) {
-        output.Buffer() += options.help ? std::string(kUsage) : std::string("uyum-check ") + UYUM_VERSION + "\n";
+        output.Buffer() += options.help ? std::string(Usage) : std::string("uyum-check ") + UYUM_VERSION + "\n";
         output.Flush();
         return 0;
     }

@@ -6,7 +6,7 @@
 
 namespace uyum::cli {
 
-const std::string_view kUsage = R"(Usage: uyum-check [OPTION]... [WORD]...
+const std::string_view Usage = R"(Usage: uyum-check [OPTION]... [WORD]...
   or:  uyum-check -w [OPTION]... [FILE]...
 Check Turkish words against the minor vowel harmony rule (Küçük Ünlü Uyumu),
 and on request the major one (Büyük Ünlü Uyumu).
@@ -80,37 +80,37 @@ Exit status:
 namespace {
 
 enum LongOnly {
-    kTsv = 256,
-    kNoHeading,
-    kRule,
-    kExplain,
-    kExceptions,
-    kEncoding,
-    kInfo,
-    kHelp,
-    kVersion,
+    Tsv = 256,
+    NoHeading,
+    Rule,
+    Explain,
+    Exceptions,
+    Encoding,
+    Info,
+    Help,
+    Version,
 };
 
-const option kOptions[] = {
+const option OptionTable[] = {
     {"words", no_argument, nullptr, 'w'},
     {"file", required_argument, nullptr, 'f'},
-    {"tsv", no_argument, nullptr, kTsv},
+    {"tsv", no_argument, nullptr, Tsv},
     {"count", no_argument, nullptr, 'c'},
     {"quiet", no_argument, nullptr, 'q'},
     {"heading", no_argument, nullptr, 'H'},
-    {"no-heading", no_argument, nullptr, kNoHeading},
-    {"rule", required_argument, nullptr, kRule},
-    {"explain", no_argument, nullptr, kExplain},
-    {"exceptions", required_argument, nullptr, kExceptions},
-    {"encoding", required_argument, nullptr, kEncoding},
-    {"info", no_argument, nullptr, kInfo},
-    {"help", no_argument, nullptr, kHelp},
-    {"version", no_argument, nullptr, kVersion},
+    {"no-heading", no_argument, nullptr, NoHeading},
+    {"rule", required_argument, nullptr, Rule},
+    {"explain", no_argument, nullptr, Explain},
+    {"exceptions", required_argument, nullptr, Exceptions},
+    {"encoding", required_argument, nullptr, Encoding},
+    {"info", no_argument, nullptr, Info},
+    {"help", no_argument, nullptr, Help},
+    {"version", no_argument, nullptr, Version},
     {nullptr, 0, nullptr, 0},
 };
 
 const char* LongName(int value) {
-    for (const option& o : kOptions)
+    for (const option& o : OptionTable)
         if (o.name && o.val == value) return o.name;
     return nullptr;
 }
@@ -133,17 +133,17 @@ Parsed ParseOptions(int argc, char** argv) {
     opterr = 0;
     optind = 0;  // a fresh scan, also when called more than once
     for (;;) {
-        const int option = getopt_long(argc, argv, ":wf:cqH", kOptions, nullptr);
+        const int option = getopt_long(argc, argv, ":wf:cqH", OptionTable, nullptr);
         if (option == -1) break;
         switch (option) {
             case 'w': o.mode = Mode::Words; break;
             case 'f': o.files.emplace_back(optarg); break;
-            case kTsv: format(Format::Tsv); break;
+            case Tsv: format(Format::Tsv); break;
             case 'c': format(Format::Count); break;
             case 'q': format(Format::Quiet); break;
             case 'H': o.heading = true; break;
-            case kNoHeading: o.heading = false; break;
-            case kRule:
+            case NoHeading: o.heading = false; break;
+            case Rule:
                 if (std::strcmp(optarg, "minor") == 0) o.rules = Rules::Minor;
                 else if (std::strcmp(optarg, "major") == 0) o.rules = Rules::Major;
                 else if (std::strcmp(optarg, "both") == 0) o.rules = Rules::Both;
@@ -152,12 +152,12 @@ Parsed ParseOptions(int argc, char** argv) {
                     return parsed;
                 }
                 break;
-            case kExplain: o.explain = true; break;
-            case kExceptions: o.exceptionFiles.emplace_back(optarg); break;
-            case kEncoding: o.encoding = optarg; break;
-            case kInfo: o.info = true; break;
-            case kHelp: o.help = true; return parsed;
-            case kVersion: o.version = true; return parsed;
+            case Explain: o.explain = true; break;
+            case Exceptions: o.exceptionFiles.emplace_back(optarg); break;
+            case Encoding: o.encoding = optarg; break;
+            case Info: o.info = true; break;
+            case Help: o.help = true; return parsed;
+            case Version: o.version = true; return parsed;
             case ':':
                 parsed.error = "option " + Named(optopt) + " needs a value";
                 return parsed;

@@ -35,6 +35,6 @@ struct Parsed {
 
 Parsed ParseOptions(int argc, char** argv);
 
-extern const std::string_view kUsage;
+extern const std::string_view Usage;
 
 }  // namespace uyum::cli

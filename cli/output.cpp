@@ -7,7 +7,7 @@
 
 namespace uyum::cli {
 
-Output::Output(int fd) : fd_(fd) { buffer_.reserve(kSize * 2); }
+Output::Output(int fd) : fd_(fd) { buffer_.reserve(BufferSize * 2); }
 
 void Output::Flush() {
     std::size_t done = 0;
@@ -26,21 +26,21 @@ void Output::Flush() {
 
 namespace {
 
-template <bool kField>
+template <bool Field>
 void AppendEscaped(std::string_view text, std::string& out) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr char Hex[] = "0123456789ABCDEF";
     std::size_t run = 0;  // start of the stretch that needs no escape
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c > '\\' && c != 0x7F) continue;  // letters, and every byte of a non-ASCII character
         char escape[4] = {'\\', 0, 0, 0};
         std::size_t length = 2;
-        if (kField && (c == '\t' || c == '\n' || c == '\r' || c == '\\')) {
+        if (Field && (c == '\t' || c == '\n' || c == '\r' || c == '\\')) {
             escape[1] = c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : '\\';
         } else if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) {
             escape[1] = 'x';
-            escape[2] = kHex[c >> 4];
-            escape[3] = kHex[c & 15];
+            escape[2] = Hex[c >> 4];
+            escape[3] = Hex[c & 15];
             length = 4;
         } else {
             continue;

@@ -17,13 +17,13 @@ public:
     explicit Output(int fd = 1);
     std::string& Buffer() { return buffer_; }
     void MaybeFlush() {
-        if (buffer_.size() >= kSize) Flush();
+        if (buffer_.size() >= BufferSize) Flush();
     }
     // Throws BrokenPipe, or std::system_error for any other failure.
     void Flush();
 
 private:
-    static constexpr std::size_t kSize = 64 * 1024;
+    static constexpr std::size_t BufferSize = 64 * 1024;
     int fd_;
     std::string buffer_;
 };

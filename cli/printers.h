@@ -16,6 +16,12 @@ namespace uyum::cli {
 // A verdict, and with --explain the one for a text whose breaches are all explained.
 enum class Outcome : std::uint8_t { NoVowel, OneVowel, Obeys, Breaks, Exception };
 
+// A verdict is the outcome of the same name, so one cast turns one into the other.
+static_assert(static_cast<int>(Outcome::NoVowel) == static_cast<int>(Verdict::NoVowel) &&
+              static_cast<int>(Outcome::OneVowel) == static_cast<int>(Verdict::OneVowel) &&
+              static_cast<int>(Outcome::Obeys) == static_cast<int>(Verdict::Obeys) &&
+              static_cast<int>(Outcome::Breaks) == static_cast<int>(Verdict::Breaks));
+
 // One checked text and what each rule found; a rule not checked is null, and
 // so are the explanations without --explain.
 struct Checked {

@@ -13,7 +13,7 @@
 namespace uyum::cli {
 
 namespace {
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 }
 
 Session::Session(const Options& options, Output& output, Printer& printer)
@@ -32,7 +32,7 @@ bool Session::AddExceptions(const std::string& file) {
         word = word.substr(0, word.find('#'));
         while (!word.empty() && std::string_view(" \t\r").find(word.back()) != std::string_view::npos) word.remove_suffix(1);
         while (!word.empty() && std::string_view(" \t").find(word.front()) != std::string_view::npos) word.remove_prefix(1);
-        if (number == 1 && word.substr(0, 3) == kByteOrderMark) word.remove_prefix(3);
+        if (number == 1 && word.substr(0, 3) == ByteOrderMark) word.remove_prefix(3);
         if (word.empty()) continue;
         if (!utf8_.Utf8ToCheckBytes(word, check_)) {
             Fail(file + ":" + std::to_string(number) + ": not valid UTF-8; skipped");
@@ -147,7 +147,7 @@ void Session::CheckSource(const std::string& name) {
         if (cut && valid) valid = input_.FeedValidation({}, true);
         std::string_view line = head;
         // A byte order mark opens the text; it is no character of it.
-        if (reader.LineNumber() == 1 && input_.InputIsUtf8() && line.substr(0, 3) == kByteOrderMark)
+        if (reader.LineNumber() == 1 && input_.InputIsUtf8() && line.substr(0, 3) == ByteOrderMark)
             line.remove_prefix(3);
         if (!valid) {
             Fail(name + ":" + std::to_string(reader.LineNumber()) + ": not valid " + options_.encoding + "; skipped");

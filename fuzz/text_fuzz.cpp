@@ -28,7 +28,7 @@ uyum::text::TextConverter& Turkish() {
 }
 
 void RoundTrip(uyum::text::TextConverter& converter, std::string_view input, const std::string& bytes) {
-    Require(bytes.size() <= uyum::text::kMaxCharacters);
+    Require(bytes.size() <= uyum::text::MaxCharacters);
     std::string utf8;
     converter.AppendUtf8(bytes, utf8);
     Require(utf8.size() <= 3 * bytes.size());
@@ -82,6 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::u16string utf16(size / 2, u'\0');
     for (std::size_t i = 0; i < utf16.size(); ++i) utf16[i] = char16_t(data[2 * i] | (data[2 * i + 1] << 8));
     Utf8().ToCheckBytes(utf16, bytes);
-    Require(bytes.size() <= uyum::text::kMaxCharacters && bytes.size() <= utf16.size());
+    Require(bytes.size() <= uyum::text::MaxCharacters && bytes.size() <= utf16.size());
     return 0;
 }

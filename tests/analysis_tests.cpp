@@ -22,13 +22,13 @@ std::string RuleLine(int rule, int j) {
     return std::string(openings[rule - 1]) + std::to_string(j) + ". ve " + std::to_string(j + 1) +
            std::string(". ünlülere dikkat ediniz."_w1254);
 }
-const std::string kBlank = " ";
-const std::string kBreaks(
+const std::string Blank = " ";
+const std::string Breaks(
     "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRIDIR."_w1254);
-const std::string kObeys("   BU KELİME KÜÇÜK ÜNLÜ UYUMUNA UYAR."_w1254);
-const std::string kOneVowel(
+const std::string Obeys("   BU KELİME KÜÇÜK ÜNLÜ UYUMUNA UYAR."_w1254);
+const std::string OneVowel(
     "   Tek heceli kelimelerde ünlü uyumu aranmaz. Bir uyumdan söz edilebilmesi için en az iki ünlü gerekir."_w1254);
-const std::string kNoVowel("    Yazdığınız kelimede ünlü harf bulunmamaktadır."_w1254);
+const std::string NoVowel("    Yazdığınız kelimede ünlü harf bulunmamaktadır."_w1254);
 
 Lines Analyse(std::string_view typed) {
     LineList list;
@@ -110,50 +110,50 @@ std::string Repeat(std::string_view piece, int times) {
 Lines AoFifteenTimes() {
     Lines lines;
     for (int j = 1; j < 30; j += 2) lines.push_back(RuleLine(1, j));
-    lines.push_back(kBlank);
-    lines.push_back(kBreaks);
+    lines.push_back(Blank);
+    lines.push_back(Breaks);
     return lines;
 }
 
-const std::string kAo15 = Repeat("ao", 15);
+const std::string Ao15 = Repeat("ao", 15);
 // Past place 30: the breach between the second and third vowel lies at places 32 and 33.
-const std::string kLongBreach = "a" + std::string(30, 'k') + "eo";
+const std::string LongBreach = "a" + std::string(30, 'k') + "eo";
 // 255 characters are read whole, the last one included.
-const std::string k255 = "a" + std::string(253, 'k') + "o";
+const std::string Length255 = "a" + std::string(253, 'k') + "o";
 // Characters 256 to 300 would add a breach if they were read.
-const std::string k300 = "ae" + std::string(253, 'k') + Repeat("o", 45);
+const std::string Length300 = "ae" + std::string(253, 'k') + Repeat("o", 45);
 
 INSTANTIATE_TEST_SUITE_P(Words, Report, testing::Values(
-    ReportCase{"Empty", "", {kNoVowel}},
-    ReportCase{"Spaces", "   ", {kNoVowel}},
-    ReportCase{"Circumflex", "kâr"_w1254, {kNoVowel}},
-    ReportCase{"OneVowel", "Bir", {kOneVowel}},
-    ReportCase{"FoldedToOneVowel", "kâğıt"_w1254, {kOneVowel}},
-    ReportCase{"Kitap", "kitap", {kBlank, kObeys}},
-    ReportCase{"Doktor", "doktor", {RuleLine(2, 1), kBlank, kBreaks}},
-    ReportCase{"DoktorCapitals", "DOKTOR", {RuleLine(2, 1), kBlank, kBreaks}},
-    ReportCase{"Konsolos", "konsolos", {RuleLine(2, 1), RuleLine(2, 2), kBlank, kBreaks}},
-    ReportCase{"Muzik", "müzik"_w1254, {RuleLine(3, 1), kBlank, kBreaks}},
-    ReportCase{"MuzirCapitals", "MUZIR", {RuleLine(3, 1), kBlank, kBreaks}},
-    ReportCase{"Kabuk", "kabuk", {RuleLine(1, 1), kBlank, kBreaks}},
-    ReportCase{"Profesor", "profesör"_w1254, {RuleLine(1, 2), kBlank, kBreaks}},
-    ReportCase{"Cocuk", "çocuk"_w1254, {kBlank, kObeys}},
-    ReportCase{"Oburku", "öbürkü"_w1254, {kBlank, kObeys}},
-    ReportCase{"KucukCapitals", "KÜÇÜK"_w1254, {kBlank, kObeys}},
-    ReportCase{"TwoWordsAsOne", "iki ünlü"_w1254, {RuleLine(1, 2), kBlank, kBreaks}},
-    ReportCase{"AllThreeRules", "aooi", {RuleLine(1, 1), RuleLine(2, 2), RuleLine(3, 3), kBlank, kBreaks}},
-    ReportCase{"ThirtyCharacters", kAo15, AoFifteenTimes()},
-    ReportCase{"BreachPastThirty", kLongBreach, {RuleLine(1, 2), kBlank, kBreaks}},
-    ReportCase{"Exactly255", k255, {RuleLine(1, 1), kBlank, kBreaks}},
-    ReportCase{"TailPast255Unread", k300, {kBlank, kObeys}}),
+    ReportCase{"Empty", "", {NoVowel}},
+    ReportCase{"Spaces", "   ", {NoVowel}},
+    ReportCase{"Circumflex", "kâr"_w1254, {NoVowel}},
+    ReportCase{"OneVowel", "Bir", {OneVowel}},
+    ReportCase{"FoldedToOneVowel", "kâğıt"_w1254, {OneVowel}},
+    ReportCase{"Kitap", "kitap", {Blank, Obeys}},
+    ReportCase{"Doktor", "doktor", {RuleLine(2, 1), Blank, Breaks}},
+    ReportCase{"DoktorCapitals", "DOKTOR", {RuleLine(2, 1), Blank, Breaks}},
+    ReportCase{"Konsolos", "konsolos", {RuleLine(2, 1), RuleLine(2, 2), Blank, Breaks}},
+    ReportCase{"Muzik", "müzik"_w1254, {RuleLine(3, 1), Blank, Breaks}},
+    ReportCase{"MuzirCapitals", "MUZIR", {RuleLine(3, 1), Blank, Breaks}},
+    ReportCase{"Kabuk", "kabuk", {RuleLine(1, 1), Blank, Breaks}},
+    ReportCase{"Profesor", "profesör"_w1254, {RuleLine(1, 2), Blank, Breaks}},
+    ReportCase{"Cocuk", "çocuk"_w1254, {Blank, Obeys}},
+    ReportCase{"Oburku", "öbürkü"_w1254, {Blank, Obeys}},
+    ReportCase{"KucukCapitals", "KÜÇÜK"_w1254, {Blank, Obeys}},
+    ReportCase{"TwoWordsAsOne", "iki ünlü"_w1254, {RuleLine(1, 2), Blank, Breaks}},
+    ReportCase{"AllThreeRules", "aooi", {RuleLine(1, 1), RuleLine(2, 2), RuleLine(3, 3), Blank, Breaks}},
+    ReportCase{"ThirtyCharacters", Ao15, AoFifteenTimes()},
+    ReportCase{"BreachPastThirty", LongBreach, {RuleLine(1, 2), Blank, Breaks}},
+    ReportCase{"Exactly255", Length255, {RuleLine(1, 1), Blank, Breaks}},
+    ReportCase{"TailPast255Unread", Length300, {Blank, Obeys}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Report, TwoHundredFiftyFiveVowels) {
     const Lines report = Analyse(std::string(255, 'o'));
     ASSERT_EQ(report.size(), 254u + 2u);
     for (int j = 1; j <= 254; ++j) ASSERT_EQ(report[j - 1], RuleLine(2, j));
-    EXPECT_EQ(report[254], kBlank);
-    EXPECT_EQ(report[255], kBreaks);
+    EXPECT_EQ(report[254], Blank);
+    EXPECT_EQ(report[255], Breaks);
 }
 
 TEST(Report, EachCheckStartsAfresh) {
@@ -161,13 +161,13 @@ TEST(Report, EachCheckStartsAfresh) {
     AnalyseWord("doktor", list);
     list.lines.clear();
     AnalyseWord("kitap", list);
-    EXPECT_EQ(list.lines, (Lines{kBlank, kObeys}));
+    EXPECT_EQ(list.lines, (Lines{Blank, Obeys}));
 }
 
 TEST(Report, CutKeepsTheBeginning) {
     const std::string typed = std::string(255, 'k') + "ae";
     EXPECT_EQ(PrepareWord(typed).View(), std::string(255, 'k'));
-    EXPECT_EQ(Analyse(typed), Lines{kNoVowel});
+    EXPECT_EQ(Analyse(typed), Lines{NoVowel});
 }
 
 TEST(Rules, EveryPairOfVowelLetters) {
@@ -210,8 +210,8 @@ std::string MajorRuleLine(int rule, int j) {
     return std::string(openings[rule - 4]) + std::to_string(j) + ". ve " + std::to_string(j + 1) +
            std::string(". ünlülere dikkat ediniz."_w1254);
 }
-const std::string kMajorBreaks("   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRIDIR."_w1254);
-const std::string kMajorObeys("   BU KELİME BÜYÜK ÜNLÜ UYUMUNA UYAR."_w1254);
+const std::string MajorBreaks("   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRIDIR."_w1254);
+const std::string MajorObeys("   BU KELİME BÜYÜK ÜNLÜ UYUMUNA UYAR."_w1254);
 
 Lines MajorReport(std::string_view typed) {
     LineList list;
@@ -267,11 +267,11 @@ INSTANTIATE_TEST_SUITE_P(Words, MajorWords, testing::Values(
     MajorCase{"aeaeâ"_w1254, Verdict::Breaks, "4:1,5:2,4:3"}));
 
 TEST(MajorReport, ExactBytes) {
-    EXPECT_EQ(MajorReport("anne"_w1254), (Lines{MajorRuleLine(4, 1), kBlank, kMajorBreaks}));
-    EXPECT_EQ(MajorReport("elma"_w1254), (Lines{MajorRuleLine(5, 1), kBlank, kMajorBreaks}));
-    EXPECT_EQ(MajorReport("kapı"_w1254), (Lines{kBlank, kMajorObeys}));
-    EXPECT_EQ(MajorReport("el"_w1254), Lines{kOneVowel});
-    EXPECT_EQ(MajorReport("kkk"_w1254), Lines{kNoVowel});
+    EXPECT_EQ(MajorReport("anne"_w1254), (Lines{MajorRuleLine(4, 1), Blank, MajorBreaks}));
+    EXPECT_EQ(MajorReport("elma"_w1254), (Lines{MajorRuleLine(5, 1), Blank, MajorBreaks}));
+    EXPECT_EQ(MajorReport("kapı"_w1254), (Lines{Blank, MajorObeys}));
+    EXPECT_EQ(MajorReport("el"_w1254), Lines{OneVowel});
+    EXPECT_EQ(MajorReport("kkk"_w1254), Lines{NoVowel});
 }
 
 TEST(MajorReport, CutAt255) {

@@ -136,17 +136,17 @@ Result Check(std::vector<std::string> args, const std::string& input = "") {
     return RunProcess(args, input);
 }
 
-const std::string kDoktor =
+const std::string Doktor =
     "   Yuvarlak ünlüden sonra, yuvarlak geniş ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n"
     " \n"
     "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRIDIR.\n";
-const std::string kKitap = " \n   BU KELİME KÜÇÜK ÜNLÜ UYUMUNA UYAR.\n";
-const std::string kNoVowel = "    Yazdığınız kelimede ünlü harf bulunmamaktadır.\n";
-const std::string kOneVowel =
+const std::string Kitap = " \n   BU KELİME KÜÇÜK ÜNLÜ UYUMUNA UYAR.\n";
+const std::string NoVowel = "    Yazdığınız kelimede ünlü harf bulunmamaktadır.\n";
+const std::string OneVowel =
     "   Tek heceli kelimelerde ünlü uyumu aranmaz. Bir uyumdan söz edilebilmesi için en az iki ünlü gerekir.\n";
-const std::string kMajorObeys = " \n   BU KELİME BÜYÜK ÜNLÜ UYUMUNA UYAR.\n";
-const std::string kMajorBreaks = " \n   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRIDIR.\n";
-const std::string kBreaks = " \n   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRIDIR.\n";
+const std::string MajorObeys = " \n   BU KELİME BÜYÜK ÜNLÜ UYUMUNA UYAR.\n";
+const std::string MajorBreaks = " \n   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRIDIR.\n";
+const std::string Breaks = " \n   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRIDIR.\n";
 
 // A rule line of the minor check, for the vowels j and j + 1.
 std::string RuleLine(int rule, int j) {
@@ -188,20 +188,20 @@ TEST_P(Cli, Output) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
-    CliCase{"OneWord", {"doktor"}, "", 1, kDoktor, ""},
-    CliCase{"OneWordObeys", {"kitap"}, "", 0, kKitap, ""},
+    CliCase{"OneWord", {"doktor"}, "", 1, Doktor, ""},
+    CliCase{"OneWordObeys", {"kitap"}, "", 0, Kitap, ""},
     CliCase{"SpacesBelongToTheText", {"iki ünlü"}, "", 1,
             "   Düz ünlüden sonra, yuvarlak ünlü gelemez. 2. ve 3. ünlülere dikkat ediniz.\n \n"
             "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRIDIR.\n", ""},
-    CliCase{"SeveralWordsAreHeaded", {"kitap", "doktor"}, "", 1, "kitap\n" + kKitap + "\ndoktor\n" + kDoktor, ""},
+    CliCase{"SeveralWordsAreHeaded", {"kitap", "doktor"}, "", 1, "kitap\n" + Kitap + "\ndoktor\n" + Doktor, ""},
     // Read texts are headed from the first one on, so no report waits for a second.
-    CliCase{"StdinOneLineIsHeaded", {}, "doktor\n", 1, "doktor\n" + kDoktor, ""},
-    CliCase{"StdinDash", {"-"}, "kitap", 0, "kitap\n" + kKitap, ""},
-    CliCase{"NoHeading", {"--no-heading"}, "kitap\ndoktor\n", 1, kKitap + "\n" + kDoktor, ""},
-    CliCase{"HeadingForOneWord", {"-H", "kitap"}, "", 0, "kitap\n" + kKitap, ""},
+    CliCase{"StdinOneLineIsHeaded", {}, "doktor\n", 1, "doktor\n" + Doktor, ""},
+    CliCase{"StdinDash", {"-"}, "kitap", 0, "kitap\n" + Kitap, ""},
+    CliCase{"NoHeading", {"--no-heading"}, "kitap\ndoktor\n", 1, Kitap + "\n" + Doktor, ""},
+    CliCase{"HeadingForOneWord", {"-H", "kitap"}, "", 0, "kitap\n" + Kitap, ""},
     CliCase{"StdinSeveralLines", {}, "kitap\r\n\ndoktor", 1,
-            "kitap\n" + kKitap + "\n\n" + kNoVowel + "\ndoktor\n" + kDoktor, ""},
-    CliCase{"DashAmongWords", {"kitap", "-"}, "doktor\n", 1, "kitap\n" + kKitap + "\ndoktor\n" + kDoktor, ""},
+            "kitap\n" + Kitap + "\n\n" + NoVowel + "\ndoktor\n" + Doktor, ""},
+    CliCase{"DashAmongWords", {"kitap", "-"}, "doktor\n", 1, "kitap\n" + Kitap + "\ndoktor\n" + Doktor, ""},
     CliCase{"EmptyInput", {}, "", 0, "", ""},
     CliCase{"Tsv", {"--tsv", "konsolos", "kitap", "Bir", "kâr", "aooi"}, "", 1,
             "konsolos\tAYKIRI\t2:1-2,2:2-3\nkitap\tUYAR\t\nBir\tTEK\t\nkâr\tYOK\t\naooi\tAYKIRI\t1:1-2,2:2-3,3:3-4\n", ""},
@@ -223,14 +223,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
             "güreşmek\tUYAR\t\nmüzik\tAYKIRI\t3:1-2\n", ""},
     CliCase{"InvalidLineIsSkipped", {"--tsv"}, "kitap\nab\xFF\nmüzik\n", 2,
             "kitap\tUYAR\t\nmüzik\tAYKIRI\t3:1-2\n", "-:2: not valid UTF-8; skipped"},
-    CliCase{"InvalidLineInReports", {}, "kitap\n\xC3\nkitap\n", 2, "kitap\n" + kKitap + "\nkitap\n" + kKitap, "-:2:"},
+    CliCase{"InvalidLineInReports", {}, "kitap\n\xC3\nkitap\n", 2, "kitap\n" + Kitap + "\nkitap\n" + Kitap, "-:2:"},
     CliCase{"InvalidArgument", {"--tsv", "kitap", "\xC3("}, "", 2, "kitap\tUYAR\t\n", "argument 2"},
     CliCase{"Count", {"-c", "kitap", "doktor", "Bir", "müzik"}, "", 1, "UYAR\t1\nAYKIRI\t2\nTEK\t1\nYOK\t0\nTOPLAM\t4\n", ""},
     CliCase{"CountStdinObeys", {"--count"}, "kitap\n\n", 0, "UYAR\t1\nAYKIRI\t0\nTEK\t0\nYOK\t1\nTOPLAM\t2\n", ""},
     // Stops at the breach: the bad line after it is never read.
     CliCase{"QuietStopsAtFirstBreach", {"-q"}, "kitap\ndoktor\n\xFF\n", 1, "", ""},
     CliCase{"QuietObeys", {"--quiet", "kitap"}, "", 0, "", ""},
-    CliCase{"WordNamingAFileIsNoted", {"/etc/passwd"}, "", 0, kKitap, "-f /etc/passwd"},
+    CliCase{"WordNamingAFileIsNoted", {"/etc/passwd"}, "", 0, Kitap, "-f /etc/passwd"},
     CliCase{"UnknownOption", {"--colour", "kitap"}, "", 2, "", "unknown option: --colour"},
     CliCase{"UnknownShortOptionNamed", {"kitap", "-ki"}, "", 2, "", "unknown option: -k\n(a word that begins with -"},
     CliCase{"NoValueForTsv", {"--tsv=1", "kitap"}, "", 2, "", "option --tsv takes no value"},
@@ -251,12 +251,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
     CliCase{"WordsMissingFile", {"-w", "/nonexistent/words.txt", "-"}, "doktor\n", 2, "-:1:1: doktor: AYKIRI 2:1-2\n",
             "/nonexistent/words.txt: cannot open: No such file or directory"},
     CliCase{"FileOptionNotForWords", {"-w", "-f", "x"}, "", 2, "", "-f is for line mode"},
-    CliCase{"MajorReport", {"--rule", "major", "doktor"}, "", 0, kMajorObeys, ""},
+    CliCase{"MajorReport", {"--rule", "major", "doktor"}, "", 0, MajorObeys, ""},
     CliCase{"MajorReportBreaks", {"--rule=major", "elma"}, "", 1,
-            "   İnce ünlüden sonra, kalın ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n" + kMajorBreaks, ""},
+            "   İnce ünlüden sonra, kalın ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n" + MajorBreaks, ""},
     CliCase{"BothReports", {"--rule", "both", "kardeş"}, "", 1,
-            kKitap + " \n   Kalın ünlüden sonra, ince ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n" + kMajorBreaks, ""},
-    CliCase{"BothOneVowelOnce", {"--rule", "both", "el"}, "", 0, kOneVowel, ""},
+            Kitap + " \n   Kalın ünlüden sonra, ince ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n" + MajorBreaks, ""},
+    CliCase{"BothOneVowelOnce", {"--rule", "both", "el"}, "", 0, OneVowel, ""},
     CliCase{"BothTsv", {"--rule", "both", "--tsv", "anne", "doktor", "el"}, "", 1,
             "anne\tUYAR\t\tAYKIRI\t4:1-2\ndoktor\tAYKIRI\t2:1-2\tUYAR\t\nel\tTEK\t\tTEK\t\n", ""},
     CliCase{"MajorTsv", {"--rule", "major", "--tsv", "anne", "kapı"}, "", 1, "anne\tAYKIRI\t4:1-2\nkapı\tUYAR\t\n", ""},
@@ -345,7 +345,7 @@ TEST(CliExplain, ExceptionsFileWithTurkishCasing) {
 TEST(CliStreaming, ReportDoesNotWaitForTheNextLine) {
     Streaming run({});
     run.Write("doktor\n");
-    EXPECT_EQ(run.ReadUntil("AYKIRIDIR"), "doktor\n" + kDoktor);
+    EXPECT_EQ(run.ReadUntil("AYKIRIDIR"), "doktor\n" + Doktor);
 }
 
 TEST(CliStreaming, ReadEndingOnTheBufferBoundary) {
@@ -401,7 +401,7 @@ TEST(CliCommands, WriteErrorsAreReported) {
 // With stdout and stderr on one file, a message stands where its line stood.
 TEST(CliCommands, MessagesKeepInputOrder) {
     const Result r = RunProcess({"/bin/sh", "-c", "printf 'doktor\\n\\377\\nkitap\\n' | " + std::string(UYUM_CHECK) + " 2>&1"});
-    EXPECT_EQ(r.out, "doktor\n" + kDoktor + "uyum-check: -:2: not valid UTF-8; skipped\n\nkitap\n" + kKitap);
+    EXPECT_EQ(r.out, "doktor\n" + Doktor + "uyum-check: -:2: not valid UTF-8; skipped\n\nkitap\n" + Kitap);
 }
 
 TEST(CliCommands, LongLinesAreCheckedByTheirStart) {
@@ -437,24 +437,24 @@ TEST(CliCommands, MemoryStaysFlat) {
 // A single WORD gives its report alone, exactly as the window's pane shows it.
 TEST(CliCommands, ReportsOfTextbookWords) {
     const std::vector<std::pair<std::string, std::string>> rows{
-        {"", kNoVowel},
-        {"kâr", kNoVowel},
-        {"Bir", kOneVowel},
-        {"kâğıt", kOneVowel},
-        {"kitap", kKitap},
-        {"doktor", kDoktor},
-        {"DOKTOR", kDoktor},
-        {"konsolos", RuleLine(2, 1) + RuleLine(2, 2) + kBreaks},
-        {"müzik", RuleLine(3, 1) + kBreaks},
-        {"MUZIR", RuleLine(3, 1) + kBreaks},
-        {"kabuk", RuleLine(1, 1) + kBreaks},
-        {"profesör", RuleLine(1, 2) + kBreaks},
-        {"çocuk", kKitap},
-        {"öbürkü", kKitap},
-        {"KÜÇÜK", kKitap},
-        {"iki ünlü", RuleLine(1, 2) + kBreaks},
-        {"aooi", RuleLine(1, 1) + RuleLine(2, 2) + RuleLine(3, 3) + kBreaks},
-        {"aoaoaoaoao", RuleLine(1, 1) + RuleLine(1, 3) + RuleLine(1, 5) + RuleLine(1, 7) + RuleLine(1, 9) + kBreaks},
+        {"", NoVowel},
+        {"kâr", NoVowel},
+        {"Bir", OneVowel},
+        {"kâğıt", OneVowel},
+        {"kitap", Kitap},
+        {"doktor", Doktor},
+        {"DOKTOR", Doktor},
+        {"konsolos", RuleLine(2, 1) + RuleLine(2, 2) + Breaks},
+        {"müzik", RuleLine(3, 1) + Breaks},
+        {"MUZIR", RuleLine(3, 1) + Breaks},
+        {"kabuk", RuleLine(1, 1) + Breaks},
+        {"profesör", RuleLine(1, 2) + Breaks},
+        {"çocuk", Kitap},
+        {"öbürkü", Kitap},
+        {"KÜÇÜK", Kitap},
+        {"iki ünlü", RuleLine(1, 2) + Breaks},
+        {"aooi", RuleLine(1, 1) + RuleLine(2, 2) + RuleLine(3, 3) + Breaks},
+        {"aoaoaoaoao", RuleLine(1, 1) + RuleLine(1, 3) + RuleLine(1, 5) + RuleLine(1, 7) + RuleLine(1, 9) + Breaks},
     };
     for (const auto& [word, report] : rows) EXPECT_EQ(Check({word}).out, report) << word;
 }

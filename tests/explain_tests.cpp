@@ -14,7 +14,7 @@ namespace {
 // Each breach as RULE:J=REASON, or RULE:J when it is not explained;
 // alinti carries its sign.
 std::string Explain(std::string_view typed, const ExceptionList& list = BuiltInExceptions()) {
-    static const char* const kSigns[] = {"", "/o", "/pair", "/start", "/j", "/circumflex"};
+    static const char* const Signs[] = {"", "/o", "/pair", "/start", "/j", "/circumflex"};
     std::string out;
     for (const CheckResult& result : {CheckMinor(typed), CheckMajor(typed)}) {
         Explained explained;
@@ -23,7 +23,7 @@ std::string Explain(std::string_view typed, const ExceptionList& list = BuiltInE
             if (!out.empty()) out += ",";
             out += std::to_string(int(result.breaches[i].rule)) + ":" + std::to_string(result.breaches[i].j);
             const Explanation e = explained.of[i];
-            if (e.reason != Reason::None) out += "=" + std::string(ReasonName(e.reason)) + kSigns[int(e.sign)];
+            if (e.reason != Reason::None) out += "=" + std::string(ReasonName(e.reason)) + Signs[int(e.sign)];
         }
     }
     return out;

@@ -21,12 +21,12 @@
 
 namespace {
 
-const QString kReportCaption = QString::fromUtf8("İnceleme Sonuçları");
-const QString kInitialCaption = QString::fromUtf8("İnceleme Sonuçları:");
-const QString kObeys = QString::fromUtf8("   BU KELİME KÜÇÜK ÜNLÜ UYUMUNA UYAR.");
-const QString kBreaks = QString::fromUtf8("   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRIDIR.");
-const QString kRule3 = QString::fromUtf8("   Yuvarlak ünlüden sonra, düz dar ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.");
-const QString kNoVowel = QString::fromUtf8("    Yazdığınız kelimede ünlü harf bulunmamaktadır.");
+const QString ReportCaption = QString::fromUtf8("İnceleme Sonuçları");
+const QString InitialCaption = QString::fromUtf8("İnceleme Sonuçları:");
+const QString Obeys = QString::fromUtf8("   BU KELİME KÜÇÜK ÜNLÜ UYUMUNA UYAR.");
+const QString Breaks = QString::fromUtf8("   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRIDIR.");
+const QString Rule3 = QString::fromUtf8("   Yuvarlak ünlüden sonra, düz dar ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.");
+const QString NoVowel = QString::fromUtf8("    Yazdığınız kelimede ünlü harf bulunmamaktadır.");
 
 QStringList Lines(const TForm1& form) {
     QStringList lines;
@@ -48,7 +48,7 @@ void Type(QWidget* widget, const QString& text) {
     for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-QStringList MuzikReport() { return {kRule3, " ", kBreaks}; }
+QStringList MuzikReport() { return {Rule3, " ", Breaks}; }
 
 QList<QWidget*> Controls(const TForm1& form) {
     return {form.Label1, form.Label2, form.Label3, form.Edit1, form.Button1, form.Button2, form.Memo1};
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(form->size(), QSize(484, 243));
         QCOMPARE(form->Memo1->Lines().Count(), 0u);
         QCOMPARE(form->Memo1->toPlainText(), QString());
-        QCOMPARE(form->Label2->text(), kInitialCaption);
+        QCOMPARE(form->Label2->text(), InitialCaption);
         QCOMPARE(form->Label1->text(), QString::fromUtf8("Küçük Ünlü Uyumu Aranacak Kelimeyi Yazınız: "));
         QCOMPARE(form->Button1->text(), QString::fromUtf8("İncele"));
         QCOMPARE(form->Button2->text(), QString::fromUtf8("BİLGİ"));
@@ -117,13 +117,13 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("pane");
-        QTest::newRow("initial to report") << "c" << "müzik" << kReportCaption << MuzikReport();
+        QTest::newRow("initial to report") << "c" << "müzik" << ReportCaption << MuzikReport();
         QTest::newRow("initial to information") << "i" << "müzik" << " " << Information();
         QTest::newRow("report to information") << "ci" << "müzik" << " " << Information();
-        QTest::newRow("information to report") << "ic" << "müzik" << kReportCaption << MuzikReport();
-        QTest::newRow("report to report") << "cc" << "müzik" << kReportCaption << MuzikReport();
+        QTest::newRow("information to report") << "ic" << "müzik" << ReportCaption << MuzikReport();
+        QTest::newRow("report to report") << "cc" << "müzik" << ReportCaption << MuzikReport();
         QTest::newRow("information to information") << "ii" << "" << " " << Information();
-        QTest::newRow("empty word") << "c" << "" << kReportCaption << QStringList{kNoVowel};
+        QTest::newRow("empty word") << "c" << "" << ReportCaption << QStringList{NoVowel};
     }
     void states() {
         QFETCH(QString, clicks);
@@ -149,14 +149,14 @@ private slots:
         QTest::addColumn<int>("tabs");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Enter on İncele") << 1 << int(Qt::Key_Return) << kReportCaption;
-        QTest::newRow("keypad Enter on İncele") << 1 << int(Qt::Key_Enter) << kReportCaption;
-        QTest::newRow("keypad Enter, as the keypad sends it, on İncele") << -1 << int(Qt::Key_Enter) << kReportCaption;
+        QTest::newRow("Enter on İncele") << 1 << int(Qt::Key_Return) << ReportCaption;
+        QTest::newRow("keypad Enter on İncele") << 1 << int(Qt::Key_Enter) << ReportCaption;
+        QTest::newRow("keypad Enter, as the keypad sends it, on İncele") << -1 << int(Qt::Key_Enter) << ReportCaption;
         QTest::newRow("keypad Enter, as the keypad sends it, on BİLGİ") << -3 << int(Qt::Key_Enter) << " ";
-        QTest::newRow("Space on İncele") << 1 << int(Qt::Key_Space) << kReportCaption;
+        QTest::newRow("Space on İncele") << 1 << int(Qt::Key_Space) << ReportCaption;
         QTest::newRow("Enter on BİLGİ") << 3 << int(Qt::Key_Return) << " ";
         QTest::newRow("Space on BİLGİ") << 3 << int(Qt::Key_Space) << " ";
-        QTest::newRow("Enter in the word box") << 0 << int(Qt::Key_Return) << kInitialCaption;
+        QTest::newRow("Enter in the word box") << 0 << int(Qt::Key_Return) << InitialCaption;
     }
     void keyboard() {
         QFETCH(int, tabs);
@@ -208,7 +208,7 @@ private slots:
         QTest::keyClicks(form->Memo1, "notes of my own");
         Click(information ? form->Button2 : form->Button1);
         QVERIFY(!form->Memo1->toPlainText().contains("notes"));
-        QCOMPARE(Lines(*form), information ? Information() : QStringList{kNoVowel});
+        QCOMPARE(Lines(*form), information ? Information() : QStringList{NoVowel});
     }
 
     void informationText() {
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(form->Edit1->text().size(), 300);
         Click(form->Button1);
         QCOMPARE(form->Edit1->text(), text);
-        QCOMPARE(Lines(*form), (QStringList{" ", kObeys}));
+        QCOMPARE(Lines(*form), (QStringList{" ", Obeys}));
         // Typed past Qt's usual limit of 32767 characters, nothing is cut.
         form->Edit1->setText(QString(40000, 'a'));
         QCOMPARE(form->Edit1->text().size(), 40000);
@@ -258,10 +258,10 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QStringList>("pane");
         QTest::newRow("decomposed ü") << QString::fromUtf8("mu\u0308zik") << MuzikReport();
-        QTest::newRow("decomposed İ") << QString::fromUtf8("I\u0307ki") << QStringList{" ", kObeys};
-        QTest::newRow("unmappable is no vowel") << QString::fromUtf8("жизнь") << QStringList{kNoVowel};
+        QTest::newRow("decomposed İ") << QString::fromUtf8("I\u0307ki") << QStringList{" ", Obeys};
+        QTest::newRow("unmappable is no vowel") << QString::fromUtf8("жизнь") << QStringList{NoVowel};
         QTest::newRow("emoji between vowels") << QString::fromUtf8("a😀o") << QStringList{
-            QString::fromUtf8("   Düz ünlüden sonra, yuvarlak ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz."), " ", kBreaks};
+            QString::fromUtf8("   Düz ünlüden sonra, yuvarlak ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz."), " ", Breaks};
     }
     void unusualInput() {
         QFETCH(QString, word);
@@ -414,9 +414,9 @@ private slots:
     }
 
     void errorInAHandlerIsShownAndTheWindowStays() {
-        // The pane fails after taking one line, as a full memory would.
-        QObject::connect(form->Memo1, &QPlainTextEdit::textChanged, form.get(), [this] {
-            if (form->Memo1->Lines().Count() == 2) throw std::runtime_error("Out of memory");
+        // The pane fails after taking two lines, as a full memory would.
+        form->Memo1->Lines().SetAppendFault([](std::size_t lines) {
+            if (lines == 2) throw std::runtime_error("Out of memory");
         });
         QString shown, title, detail, button;
         QTimer::singleShot(0, [&] {
@@ -439,10 +439,10 @@ private slots:
         QCOMPARE(form->Memo1->Lines()[0],
                  QString::fromUtf8("   Yuvarlak ünlüden sonra, yuvarlak geniş ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz."));
         // The window goes on working.
-        QObject::disconnect(form->Memo1, &QPlainTextEdit::textChanged, form.get(), nullptr);
+        form->Memo1->Lines().SetAppendFault(nullptr);
         form->Edit1->setText("kitap");
         Click(form->Button1);
-        QCOMPARE(Lines(*form), (QStringList{" ", kObeys}));
+        QCOMPARE(Lines(*form), (QStringList{" ", Obeys}));
     }
 };
 

@@ -68,7 +68,7 @@ TextConverter::TextConverter(std::string_view inputEncoding) {
         ucnv_reset(output_.get());
         error = U_ZERO_ERROR;
         const int32_t n = ucnv_fromUChars(output_.get(), &byte, 1, &c, 1, &error);
-        lowTable_[c] = U_SUCCESS(error) && n == 1 ? byte : kUnmappable;
+        lowTable_[c] = U_SUCCESS(error) && n == 1 ? byte : Unmappable;
     }
     const Converter decoder(Open("windows-1254", false));
     for (unsigned b = 0; b < 256; ++b) {
@@ -92,7 +92,7 @@ TextConverter::~TextConverter() = default;
 // NFC, start there. CR is the exception, as CR LF is one character, and so is
 // a letter the code page lacks (ā), which may lose its mark.
 bool TextConverter::IsSimple(char32_t c) const {
-    return c < 0x300 && c != u'\r' && (lowTable_[c] != kUnmappable || c == 0x1A);
+    return c < 0x300 && c != u'\r' && (lowTable_[c] != Unmappable || c == 0x1A);
 }
 
 namespace {
@@ -138,7 +138,7 @@ int32_t TextConverter::ConvertUtf8(std::string_view input, std::string& out, boo
     const auto n = static_cast<int32_t>(input.size());
     bool simple = true;
     int32_t end = n;
-    out.resize(std::min(input.size(), kMaxCharacters));
+    out.resize(std::min(input.size(), MaxCharacters));
     std::size_t kept = 0;
     for (int32_t i = 0; i < n;) {
         if (s[i] < 0x80 && s[i] != '\r') {  // ASCII is itself in Windows-1254
@@ -245,7 +245,7 @@ void TextConverter::FromUtf16(std::u16string_view text, std::string& out) {
         }
     }
     if (simple) {
-        for (std::size_t i = 0; i < text.size() && out.size() < kMaxCharacters; ++i) out.push_back(lowTable_[text[i]]);
+        for (std::size_t i = 0; i < text.size() && out.size() < MaxCharacters; ++i) out.push_back(lowTable_[text[i]]);
         return;
     }
 
@@ -272,7 +272,7 @@ void TextConverter::FromUtf16(std::u16string_view text, std::string& out) {
     error = U_ZERO_ERROR;
     ubrk_setText(clusters_.get(), normal.data(), static_cast<int32_t>(normal.size()), &error);
     int32_t start = ubrk_first(clusters_.get());
-    for (int32_t end = ubrk_next(clusters_.get()); end != UBRK_DONE && out.size() < kMaxCharacters;
+    for (int32_t end = ubrk_next(clusters_.get()); end != UBRK_DONE && out.size() < MaxCharacters;
          start = end, end = ubrk_next(clusters_.get())) {
         out.push_back(EncodeCluster(normal.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start))));
     }
@@ -286,7 +286,7 @@ bool TextConverter::EncodeSingle(std::u16string_view text, char& byte) {
     U16_NEXT(text.data(), i, text.size(), c);
     if (i != text.size() || U_IS_SURROGATE(c)) return false;  // several code points, or a lone surrogate
     byte = c < static_cast<UChar32>(lowTable_.size()) ? lowTable_[static_cast<std::size_t>(c)] : EncodeOne(text);
-    return byte != kUnmappable || c == kUnmappable;
+    return byte != Unmappable || c == Unmappable;
 }
 
 char TextConverter::EncodeCluster(std::u16string_view cluster) {
@@ -301,18 +301,18 @@ char TextConverter::EncodeCluster(std::u16string_view cluster) {
     char16_t decomposed[64], composed[64];
     int32_t length = unorm2_normalize(nfd, cluster.data(), static_cast<int32_t>(cluster.size()), decomposed,
                                       static_cast<int32_t>(std::size(decomposed)), &error);
-    if (U_FAILURE(error)) return kUnmappable;  // a cluster too long to be a letter with marks
+    if (U_FAILURE(error)) return Unmappable;  // a cluster too long to be a letter with marks
     for (;;) {
         error = U_ZERO_ERROR;
         const int32_t n = unorm2_normalize(nfc, decomposed, length, composed, static_cast<int32_t>(std::size(composed)), &error);
-        if (U_FAILURE(error)) return kUnmappable;
+        if (U_FAILURE(error)) return Unmappable;
         if (EncodeSingle({composed, static_cast<std::size_t>(n)}, byte)) return byte;
         // Drop the last code point, if it is a mark; otherwise the cluster is
         // more than a letter with marks (an emoji sequence, CR LF).
         int32_t last = length;
         UChar32 mark;
         U16_PREV(decomposed, 0, last, mark);
-        if (last == 0 || !(U_GET_GC_MASK(mark) & U_GC_M_MASK)) return kUnmappable;
+        if (last == 0 || !(U_GET_GC_MASK(mark) & U_GC_M_MASK)) return Unmappable;
         length = last;
     }
 }
@@ -323,7 +323,7 @@ char TextConverter::EncodeOne(std::u16string_view character) {
     ucnv_reset(output_.get());
     const int32_t n = ucnv_fromUChars(output_.get(), bytes, sizeof bytes, character.data(),
                                       static_cast<int32_t>(character.size()), &error);
-    return U_SUCCESS(error) && n == 1 ? bytes[0] : kUnmappable;
+    return U_SUCCESS(error) && n == 1 ? bytes[0] : Unmappable;
 }
 
 void TextConverter::AppendUtf8(std::string_view windows1254, std::string& out) const {

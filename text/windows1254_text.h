@@ -15,10 +15,10 @@ namespace uyum::text {
 
 // What a character that Windows-1254 cannot hold becomes: ASCII SUB, which is
 // neither a vowel nor a letter that the check folds.
-inline constexpr char kUnmappable = '\x1A';
+inline constexpr char Unmappable = '\x1A';
 
 // The most characters the check reads; conversion stops there.
-inline constexpr std::size_t kMaxCharacters = 255;
+inline constexpr std::size_t MaxCharacters = 255;
 
 // Holds its ICU converters open, so one instance serves any number of texts.
 // Not for use from two threads at once.
@@ -33,7 +33,7 @@ public:
 
     // Text in the input encoding to the check's bytes: NFC first, then one
     // byte per character as the user sees it (a grapheme cluster), at most
-    // kMaxCharacters of them. False, with out empty, when the input is not
+    // MaxCharacters of them. False, with out empty, when the input is not
     // valid in its encoding. With isPrefix, the input is the start of a longer
     // text and may end inside a character, which is then left out.
     bool ToCheckBytes(std::string_view input, std::string& out, bool isPrefix = false);

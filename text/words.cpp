@@ -11,22 +11,22 @@
 namespace uyum::text {
 namespace {
 
-enum Class : unsigned char { kOther, kLetter, kJoiner, kApostrophe, kSlow };
+enum Class : unsigned char { Other, Letter, Joiner, Apostrophe, Slow };
 
 // Letters; marks and format characters (soft hyphen, joiners), which belong
 // to the letter before them; the apostrophes that may stand inside a word.
 Class Classify(UChar32 c) {
     const auto mask = U_GET_GC_MASK(c);
-    if (mask & U_GC_L_MASK) return kLetter;
-    if (mask & (U_GC_M_MASK | U_GC_CF_MASK)) return kJoiner;
-    if (c == u'\'' || c == 0x2019) return kApostrophe;
-    return kOther;
+    if (mask & U_GC_L_MASK) return Letter;
+    if (mask & (U_GC_M_MASK | U_GC_CF_MASK)) return Joiner;
+    if (c == u'\'' || c == 0x2019) return Apostrophe;
+    return Other;
 }
 
 // Appends the words of s[from, to), whose first code point has the given
 // column: runs of letters with the joiners inside them, which an apostrophe
 // between two letters does not end. False, part-way, when classOf gives
-// kSlow for a code point.
+// Slow for a code point.
 template <typename ClassOf>
 bool ScanWords(const uint8_t* s, int32_t from, int32_t to, std::uint64_t column, ClassOf classOf,
                std::vector<Word>& words) {
@@ -44,20 +44,20 @@ bool ScanWords(const uint8_t* s, int32_t from, int32_t to, std::uint64_t column,
         if (c < 0x80) ++i;
         else U8_NEXT(s, i, to, c);
         const Class k = classOf(c);
-        if (k == kSlow) return false;
+        if (k == Slow) return false;
         if (wordStart >= 0) {
-            if (k == kLetter || (k == kJoiner && !apostrophe)) {
+            if (k == Letter || (k == Joiner && !apostrophe)) {
                 wordEnd = i;
                 apostrophe = false;
                 continue;
             }
-            if (k == kApostrophe && !apostrophe) {
+            if (k == Apostrophe && !apostrophe) {
                 apostrophe = true;
                 continue;
             }
             end();
         }
-        if (k == kLetter) wordStart = at, wordEnd = i, wordColumn = column;
+        if (k == Letter) wordStart = at, wordEnd = i, wordColumn = column;
     }
     if (wordStart >= 0) end();
     return true;
@@ -81,10 +81,10 @@ WordFinder::~WordFinder() = default;
 bool WordFinder::FindLatin(std::string_view line, std::vector<Word>& words) const {
     const auto classOf = [this](UChar32 c) -> Class {
         if (c < static_cast<UChar32>(latin_.size())) return static_cast<Class>(latin_[static_cast<std::size_t>(c)]);
-        if (c == 0x2019) return kApostrophe;
+        if (c == 0x2019) return Apostrophe;
         // Dashes, quotation marks, the ellipsis: word boundaries on both sides.
-        if (c == 0x2013 || c == 0x2014 || c == 0x201C || c == 0x201D || c == 0x2026) return kOther;
-        return kSlow;
+        if (c == 0x2013 || c == 0x2014 || c == 0x201C || c == 0x201D || c == 0x2026) return Other;
+        return Slow;
     };
     return ScanWords(reinterpret_cast<const uint8_t*>(line.data()), 0, static_cast<int32_t>(line.size()), 1, classOf,
                      words);

@@ -10,7 +10,6 @@
 
 struct UBreakIterator;
 struct UText;
-using UChar32 = int32_t;
 
 namespace uyum::text {
 

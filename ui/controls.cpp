@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QMoveEvent>
 #include <QShowEvent>
 #include <QTranslator>
 #include <QKeyEvent>
@@ -98,24 +99,34 @@ void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!placed_) {
         placed_ = true;
+        designed_ = pos();
         FitOnScreen();
     }
 }
 
+void TForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (placed_ && !frameKnown_ && frameGeometry() != geometry()) FitOnScreen();
+}
+
 void TForm::FitOnScreen() {
-    const QPoint designed = pos();
-    QScreen* screen = QGuiApplication::screenAt(designed);
+    QScreen* screen = QGuiApplication::screenAt(designed_);
     if (!screen) screen = this->screen();
     if (!screen) return;
     const QRect available = screen->availableGeometry();
-    const QRect frame = frameGeometry();
+    // The frame's margins, which the window manager may report only later:
+    // the positions it sends meanwhile are no guide, the designed place is.
+    // A window's pos() and move() are those of its frame.
+    const QRect outer = frameGeometry(), inner = geometry();
+    frameKnown_ = outer != inner;
+    const QRect frame(designed_, outer.size());
     // The designed place when the window fits there; else the least move that fits it.
     QPoint to = frame.topLeft();
     if (frame.right() > available.right()) to.rx() -= frame.right() - available.right();
     if (frame.bottom() > available.bottom()) to.ry() -= frame.bottom() - available.bottom();
     to.setX(std::max(to.x(), available.left()));
     to.setY(std::max(to.y(), available.top()));
-    if (to != frame.topLeft()) move(designed + (to - frame.topLeft()));
+    if (to != pos()) move(to);
 }
 
 void TForm::FinishCreate() {
@@ -232,6 +243,7 @@ void TMemoLines::Clear() {
 }
 
 void TMemoLines::Append(std::string_view windows1254) {
+    if (fault_) fault_(Count());
     QTextDocument* document = memo_.document();
     ProgramWrite write(document);
     QTextCursor cursor(document);

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,6 +69,9 @@ protected:
 
     // The first show keeps the designed place if the window fits the screen there.
     void showEvent(QShowEvent* event) override;
+    // A window manager tells the frame only after the first show; the window
+    // is placed again once it has.
+    void moveEvent(QMoveEvent* event) override;
 
     // Runs a handler's body. An exception that escapes it is shown in the
     // standard error box and goes no further: Qt's own frames, built without
@@ -85,7 +89,9 @@ protected:
 
 private:
     void FitOnScreen();
+    QPoint designed_;  // where the form description puts the window
     bool placed_ = false;
+    bool frameKnown_ = false;
 };
 
 class TLabel : public QLabel {
@@ -129,8 +135,14 @@ public:
     std::size_t Count() const;
     QString operator[](std::size_t index) const;
 
+    // Called with the number of lines before each append, ahead of any
+    // call into Qt, so that a test can make the pane fail as a full memory
+    // would: what it throws must never cross Qt's frames.
+    void SetAppendFault(std::function<void(std::size_t lines)> fault) { fault_ = std::move(fault); }
+
 private:
     TMemo& memo_;
+    std::function<void(std::size_t)> fault_;
 };
 
 class TMemo : public QPlainTextEdit {

@@ -2,11 +2,21 @@
 
 #include "captions.h"
 #include "harmony.h"
+#include "ui_TForm1.h"
 
-TForm1::TForm1(QWidget* parent) : TForm(parent) {
-    setupUi(this);
+TForm1::TForm1(QWidget* parent) : TForm(parent), form_(std::make_unique<Ui::TForm1>()) {
+    form_->setupUi(this);
+    Label1 = form_->Label1;
+    Edit1 = form_->Edit1;
+    Button1 = form_->Button1;
+    Label2 = form_->Label2;
+    Memo1 = form_->Memo1;
+    Button2 = form_->Button2;
+    Label3 = form_->Label3;
     FinishCreate();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
     Guard([&] { Memo1->Lines().Clear(); });

@@ -1,25 +1,34 @@
 // The main window.
 #pragma once
 
-#include "controls.h"
-#include "ui_TForm1.h"
+#include <memory>
 
-class TForm1 : public TForm, private Ui::TForm1 {
+#include "controls.h"
+
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 : public TForm {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The controls, as the form description creates them.
-    using Ui::TForm1::Label1;
-    using Ui::TForm1::Edit1;
-    using Ui::TForm1::Button1;
-    using Ui::TForm1::Label2;
-    using Ui::TForm1::Memo1;
-    using Ui::TForm1::Button2;
-    using Ui::TForm1::Label3;
+    TLabel* Label1;
+    TEdit* Edit1;
+    TButton* Button1;
+    TLabel* Label2;
+    TMemo* Memo1;
+    TButton* Button2;
+    TLabel* Label3;
 
 public slots:
     void Button2Click();
     void Button1Click();
     void FormCreate();
+
+private:
+    std::unique_ptr<Ui::TForm1> form_;  // the description, applied
 };
