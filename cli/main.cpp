@@ -17,10 +17,9 @@ namespace {
 using namespace uyum::cli;
 
 void AppendInformation(const Options& options, Output& output) {
-    uyum::text::TextConverter converter;
     const auto append = [&](const auto& text) {
         for (std::string_view line : text) {
-            converter.AppendUtf8(line, output.Buffer());
+            uyum::text::AppendUtf8(line, output.Buffer());
             output.Buffer().push_back('\n');
         }
     };

@@ -24,12 +24,11 @@ class Utf8Lines final : public ReportLines {
 public:
     explicit Utf8Lines(std::string& out) : out_(out) {}
     void Append(std::string_view line) override {
-        converter_.AppendUtf8(line, out_);
+        text::AppendUtf8(line, out_);
         out_.push_back('\n');
     }
 
 private:
-    text::TextConverter converter_;
     std::string& out_;
 };
 

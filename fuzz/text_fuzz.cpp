@@ -30,7 +30,7 @@ uyum::text::TextConverter& Turkish() {
 void RoundTrip(uyum::text::TextConverter& converter, std::string_view input, const std::string& bytes) {
     Require(bytes.size() <= uyum::text::MaxCharacters);
     std::string utf8;
-    converter.AppendUtf8(bytes, utf8);
+    uyum::text::AppendUtf8(bytes, utf8);
     Require(utf8.size() <= 3 * bytes.size());
     std::string again;
     Require(Utf8().ToCheckBytes(utf8, again));

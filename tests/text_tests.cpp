@@ -135,13 +135,13 @@ TEST(FromCheckBytes, ReportTextsRoundTrip) {
     for (std::string_view line : {uyum::report::ViolationVerdict, uyum::report::NoVowelLine,
                                   uyum::report::RuleOpenings[1]}) {
         std::string utf8;
-        converter.AppendUtf8(line, utf8);
+        uyum::text::AppendUtf8(line, utf8);
         EXPECT_EQ(Check(converter, utf8), line);
     }
     std::string utf8;
-    converter.AppendUtf8("ĞİŞğış"_w1254, utf8);
+    uyum::text::AppendUtf8("ĞİŞğış"_w1254, utf8);
     EXPECT_EQ(utf8, "ĞİŞğış");
-    EXPECT_EQ(converter.ToUtf16("Ğü"_w1254), u"Ğü");
+    EXPECT_EQ(uyum::text::ToUtf16("Ğü"_w1254), u"Ğü");
 }
 
 TEST(Validation, PiecesSplitInsideACharacter) {

@@ -49,6 +49,51 @@ bool Decode(UConverter* converter, std::string_view input, bool flush, std::u16s
 
 }  // namespace
 
+namespace {
+// Each Windows-1254 byte as UTF-16 and as UTF-8 (length first), taken from ICU once.
+struct DecodeTables {
+    std::array<char16_t, 256> utf16{};
+    std::array<std::array<char, 4>, 256> utf8{};
+
+    DecodeTables() {
+        const std::unique_ptr<UConverter, void (*)(UConverter*)> decoder(Open("windows-1254", false), ucnv_close);
+        for (unsigned b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            UErrorCode error = U_ZERO_ERROR;
+            char16_t unit = u'\uFFFD';
+            ucnv_reset(decoder.get());
+            ucnv_toUChars(decoder.get(), &unit, 1, &byte, 1, &error);
+            utf16[b] = unit;
+            int32_t length = 0;
+            error = U_ZERO_ERROR;
+            u_strToUTF8(utf8[b].data() + 1, 3, &length, &unit, 1, &error);
+            utf8[b][0] = static_cast<char>(length);
+        }
+    }
+};
+
+const DecodeTables& Tables() {
+    static const DecodeTables tables;
+    return tables;
+}
+}  // namespace
+
+void AppendUtf8(std::string_view windows1254, std::string& out) {
+    const DecodeTables& tables = Tables();
+    for (char byte : windows1254) {
+        const auto& utf8 = tables.utf8[static_cast<unsigned char>(byte)];
+        out.append(utf8.data() + 1, static_cast<std::size_t>(utf8[0]));
+    }
+}
+
+std::u16string ToUtf16(std::string_view windows1254) {
+    const DecodeTables& tables = Tables();
+    std::u16string text;
+    text.reserve(windows1254.size());
+    for (char byte : windows1254) text.push_back(tables.utf16[static_cast<unsigned char>(byte)]);
+    return text;
+}
+
 void TextConverter::CloseConverter::operator()(UConverter* c) const { ucnv_close(c); }
 void TextConverter::CloseBreakIterator::operator()(UBreakIterator* b) const { ubrk_close(b); }
 
@@ -69,19 +114,6 @@ TextConverter::TextConverter(std::string_view inputEncoding) {
         error = U_ZERO_ERROR;
         const int32_t n = ucnv_fromUChars(output_.get(), &byte, 1, &c, 1, &error);
         lowTable_[c] = U_SUCCESS(error) && n == 1 ? byte : Unmappable;
-    }
-    const Converter decoder(Open("windows-1254", false));
-    for (unsigned b = 0; b < 256; ++b) {
-        const char byte = static_cast<char>(b);
-        error = U_ZERO_ERROR;
-        char16_t unit = u'\uFFFD';
-        ucnv_reset(decoder.get());
-        ucnv_toUChars(decoder.get(), &unit, 1, &byte, 1, &error);
-        decode16_[b] = unit;
-        int32_t length = 0;
-        error = U_ZERO_ERROR;
-        u_strToUTF8(decode8_[b].data() + 1, 3, &length, &unit, 1, &error);
-        decode8_[b][0] = static_cast<char>(length);
     }
 }
 
@@ -132,33 +164,48 @@ bool TextConverter::Utf8ToCheckBytes(std::string_view input, std::string& out, b
     return ConvertUtf8(input, out, isPrefix) >= 0;
 }
 
-int32_t TextConverter::ConvertUtf8(std::string_view input, std::string& out, bool isPrefix) {
-    out.clear();
+namespace {
+// The one scan of UTF-8 input: calls onCodePoint(c) for each code point,
+// in order, and gives how many bytes were kept: all of them, or all but a
+// character cut at the end of a prefix; -1 when the input is not valid.
+template <typename OnCodePoint>
+int32_t ScanUtf8(std::string_view input, bool isPrefix, OnCodePoint&& onCodePoint) {
     const auto* s = reinterpret_cast<const uint8_t*>(input.data());
     const auto n = static_cast<int32_t>(input.size());
-    bool simple = true;
-    int32_t end = n;
-    out.resize(std::min(input.size(), MaxCharacters));
-    std::size_t kept = 0;
     for (int32_t i = 0; i < n;) {
-        if (s[i] < 0x80 && s[i] != '\r') {  // ASCII is itself in Windows-1254
-            if (simple && kept < out.size()) out[kept++] = static_cast<char>(s[i]);
-            ++i;
+        if (s[i] < 0x80) {
+            onCodePoint(static_cast<UChar32>(s[i++]));
             continue;
         }
         const int32_t start = i;
         UChar32 c;
         U8_NEXT(s, i, n, c);
         if (c < 0) {
-            if (isPrefix && IsIncompleteUtf8(input.substr(static_cast<std::size_t>(start)))) {
-                end = start;  // cut inside the last character
-                break;
-            }
-            out.clear();
+            if (isPrefix && IsIncompleteUtf8(input.substr(static_cast<std::size_t>(start)))) return start;
             return -1;
         }
-        if (!IsSimple(static_cast<char32_t>(c))) simple = false;
-        if (simple && kept < out.size()) out[kept++] = lowTable_[static_cast<std::size_t>(c)];
+        onCodePoint(c);
+    }
+    return n;
+}
+}  // namespace
+
+int32_t TextConverter::ConvertUtf8(std::string_view input, std::string& out, bool isPrefix) {
+    out.clear();
+    bool simple = true;
+    out.resize(std::min(input.size(), MaxCharacters));
+    std::size_t kept = 0;
+    const int32_t end = ScanUtf8(input, isPrefix, [&](UChar32 c) {
+        if (!simple) return;
+        if (!IsSimple(static_cast<char32_t>(c))) {
+            simple = false;
+            return;
+        }
+        if (kept < out.size()) out[kept++] = lowTable_[static_cast<std::size_t>(c)];
+    });
+    if (end < 0) {
+        out.clear();
+        return -1;
     }
     out.resize(kept);
     if (simple) return end;
@@ -178,22 +225,9 @@ bool TextConverter::DecodeLine(std::string_view input, bool isPrefix, std::strin
         std::string check;
         return DecodeLine(input, isPrefix, check, display);
     }
-    const auto* s = reinterpret_cast<const uint8_t*>(input.data());
-    const auto n = static_cast<int32_t>(input.size());
-    for (int32_t i = 0; i < n;) {
-        if (s[i] < 0x80) {
-            ++i;
-            continue;
-        }
-        const int32_t start = i;
-        UChar32 c;
-        U8_NEXT(s, i, n, c);
-        if (c >= 0) continue;
-        if (!isPrefix || !IsIncompleteUtf8(input.substr(static_cast<std::size_t>(start)))) return false;
-        display = input.substr(0, static_cast<std::size_t>(start));
-        return true;
-    }
-    display = input;
+    const int32_t kept = ScanUtf8(input, isPrefix, [](UChar32) {});
+    if (kept < 0) return false;
+    display = input.substr(0, static_cast<std::size_t>(kept));
     return true;
 }
 
@@ -324,20 +358,6 @@ char TextConverter::EncodeOne(std::u16string_view character) {
     const int32_t n = ucnv_fromUChars(output_.get(), bytes, sizeof bytes, character.data(),
                                       static_cast<int32_t>(character.size()), &error);
     return U_SUCCESS(error) && n == 1 ? bytes[0] : Unmappable;
-}
-
-void TextConverter::AppendUtf8(std::string_view windows1254, std::string& out) const {
-    for (char byte : windows1254) {
-        const auto& utf8 = decode8_[static_cast<unsigned char>(byte)];
-        out.append(utf8.data() + 1, static_cast<std::size_t>(utf8[0]));
-    }
-}
-
-std::u16string TextConverter::ToUtf16(std::string_view windows1254) const {
-    std::u16string text;
-    text.reserve(windows1254.size());
-    for (char byte : windows1254) text.push_back(decode16_[static_cast<unsigned char>(byte)]);
-    return text;
 }
 
 void TextConverter::BeginValidation() { ucnv_resetToUnicode(validator_.get()); }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "harmony.h"
+
 struct UConverter;
 struct UBreakIterator;
 
@@ -18,7 +20,11 @@ namespace uyum::text {
 inline constexpr char Unmappable = '\x1A';
 
 // The most characters the check reads; conversion stops there.
-inline constexpr std::size_t MaxCharacters = 255;
+inline constexpr std::size_t MaxCharacters = MaxInputLength;
+
+// Windows-1254 bytes as text, for writing out: one table lookup a byte.
+void AppendUtf8(std::string_view windows1254, std::string& out);
+std::u16string ToUtf16(std::string_view windows1254);
 
 // Holds its ICU converters open, so one instance serves any number of texts.
 // Not for use from two threads at once.
@@ -59,10 +65,6 @@ public:
     // (UTF-16, say), so that lines cannot be split at the newline byte.
     bool InputIsAsciiCompatible() const;
 
-    // Windows-1254 bytes back to text, for display.
-    void AppendUtf8(std::string_view windows1254, std::string& out) const;
-    std::u16string ToUtf16(std::string_view windows1254) const;
-
     // Checks input in pieces, for text too long to hold at once. Begin,
     // then Feed the pieces in order with last true on the final one.
     void BeginValidation();
@@ -89,8 +91,6 @@ private:
     std::unique_ptr<UBreakIterator, CloseBreakIterator> clusters_;
     bool inputIsUtf8_ = false;
     std::array<char, 0x300> lowTable_{};          // code points below U+0300
-    std::array<char16_t, 256> decode16_{};        // Windows-1254 byte to UTF-16
-    std::array<std::array<char, 4>, 256> decode8_{};  // ... and to UTF-8, length first
     std::u16string utf16_, normalised_;
     std::string display_;
 };

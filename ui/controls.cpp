@@ -28,7 +28,7 @@ text::TextConverter& Converter() {
 }
 
 QString FromWindows1254(std::string_view bytes) {
-    const std::u16string text = Converter().ToUtf16(bytes);
+    const std::u16string text = text::ToUtf16(bytes);
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
