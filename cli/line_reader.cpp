@@ -60,4 +60,26 @@ bool LineReader::Next(std::string& head, bool& cut, const Rest& rest) {
     return true;
 }
 
+bool LineReader::NextInPieces(const Rest& piece) {
+    bool any = false;
+    for (;;) {
+        if (pos_ == end_ && !Fill()) {
+            if (!any) return false;
+            break;
+        }
+        any = true;
+        const char* start = buffer_.data() + pos_;
+        const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
+        const std::size_t length = newline ? static_cast<std::size_t>(newline - start) : end_ - pos_;
+        if (length > 0) piece({start, length});
+        pos_ += length;
+        if (newline) {
+            ++pos_;
+            break;
+        }
+    }
+    ++line_;
+    return true;
+}
+
 }  // namespace uyum::cli

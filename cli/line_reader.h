@@ -28,6 +28,11 @@ public:
     // False at the end of the input. Throws std::system_error when reading fails.
     bool Next(std::string& head, bool& cut, const Rest& rest);
 
+    // The next line piece by piece, as it is read: each piece goes to
+    // piece, without the LF; a CR before it stays. False at the end of the
+    // input. Throws std::system_error when reading fails.
+    bool NextInPieces(const Rest& piece);
+
     // The line number of the line Next gave last, from 1.
     std::uint64_t LineNumber() const { return line_; }
 

@@ -48,9 +48,6 @@ int Run(const Options& options, Output& output, std::optional<Session>& session)
     } catch (const std::invalid_argument&) {
         return usage("unknown encoding: " + options.encoding);
     }
-    if (!session->InputIsAsciiCompatible())
-        return usage("encoding does not keep ASCII bytes as they are: " + options.encoding);
-
     for (const std::string& file : options.exceptionFiles)
         if (!session->AddExceptions(file)) return 2;
 

@@ -22,10 +22,8 @@ public:
     // Throws std::invalid_argument when the encoding is unknown.
     Session(const Options& options, Output& output, Printer& printer);
 
-    // False when the encoding cannot be split into lines at the LF byte.
-    bool InputIsAsciiCompatible() const { return input_.InputIsAsciiCompatible(); }
-
-    // Reads the words of an --exceptions file; false when it cannot be read.
+    // Reads the words of an --exceptions file (UTF-8, unless a byte order
+    // mark says otherwise); false when it cannot be read.
     bool AddExceptions(const std::string& file);
 
     // A WORD argument of line mode; index counts from 1.
@@ -38,7 +36,20 @@ public:
     int Status() const { return status_; }
 
 private:
-    void CheckLine(std::string_view line, bool cut, const std::string& file, std::uint64_t number);
+    // Opens name ("-": standard input) and hands its lines to body, as
+    // read in encoding; false, with the message given, when it cannot be
+    // opened or read, or holds binary data.
+    template <typename Body>
+    bool ReadSource(const std::string& name, std::string_view encoding, Body&& body);
+
+    void CheckLine(std::string_view line, bool cut, const std::string& file, std::uint64_t number,
+                   const std::string& encoding);
+    // Word mode: a line arrives in pieces, and is checked in chunks cut
+    // between words, so that no line is ever held whole.
+    void FeedWords(std::string_view piece);
+    void DrainWords(bool lineEnds);
+    void CheckChunk(std::size_t length);
+    void DropPending(std::size_t length);
     void Check(std::string_view text, std::string_view check, std::string_view file, std::uint64_t line,
                std::uint64_t column);
     void Fail(const std::string& message);
@@ -46,10 +57,20 @@ private:
     const Options& options_;
     Output& output_;
     Printer& printer_;
-    text::TextConverter input_;  // the input encoding
-    text::TextConverter utf8_;   // arguments, and words already decoded
+    text::TextConverter utf8_;  // every input is UTF-8 by the time it is checked
     text::WordFinder finder_;
     std::vector<text::Word> words_;
+    // The word-mode line being read: what has arrived and not been checked,
+    // the code points before it, and whether a word is being skipped past
+    // its first bytes, or the rest of the line after an invalid chunk.
+    struct WordLine {
+        const std::string* file = nullptr;
+        const std::string* encoding = nullptr;
+        std::uint64_t number = 0;
+        std::string pending;
+        std::uint64_t column = 0;
+        bool checkedSome = false, skippingWord = false, failed = false;
+    } line_;
     std::string check_;
     CheckResult minor_, major_;
     ExceptionList exceptions_;

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -207,7 +209,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
             "konsolos\tAYKIRI\t2:1-2,2:2-3\nkitap\tUYAR\t\nBir\tTEK\t\nkâr\tYOK\t\naooi\tAYKIRI\t1:1-2,2:2-3,3:3-4\n", ""},
     CliCase{"TsvEscapes", {"--tsv", "a\tb\\c\nd"}, "", 0, "a\\tb\\\\c\\nd\tTEK\t\n", ""},
     CliCase{"TsvEscapesControls", {"--tsv", "a\x1B[31mb\x7F\x01"}, "", 0, "a\\x1B[31mb\\x7F\\x01\tTEK\t\n", ""},
-    CliCase{"TsvEscapesNul", {"--tsv"}, std::string("a\0o\n", 4), 1, "a\\x00o\tAYKIRI\t1:1-2\n", ""},
+    CliCase{"NulMeansBinary", {"--tsv"}, std::string("a\0o\n", 4), 2, "",
+            "uyum-check: -: binary file, not checked (for UTF-16 without a byte order mark, use --encoding UTF-16LE or UTF-16BE)\n"},
+    // Past the first 8 KiB a NUL is a character of the text like any other control.
+    CliCase{"TsvEscapesNulLate", {"--tsv"}, std::string(8190, ' ') + "\n\n" + std::string("a\0o\n", 4), 1,
+            std::string(8190, ' ') + "\tYOK\t\n\tYOK\t\na\\x00o\tAYKIRI\t1:1-2\n", ""},
     CliCase{"HeadingEscapesControlsOnly", {"-H", "a\tb\\\x1Bo"}, "", 1,
             "a\tb\\\\x1Bo\n   Düz ünlüden sonra, yuvarlak ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n \n"
             "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRIDIR.\n", ""},
@@ -240,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
     CliCase{"InfoWithWords", {"--info", "kitap"}, "", 2, "", "--info prints the explanation alone"},
     CliCase{"InfoWithTsv", {"--info", "--tsv"}, "", 2, "", "--info prints the explanation alone"},
     CliCase{"UnknownEncoding", {"--encoding", "klingon"}, "", 2, "", "unknown encoding"},
-    CliCase{"WideEncodingRefused", {"--encoding", "UTF-16LE"}, "", 2, "", "ASCII"},
+    CliCase{"Utf16WithoutMark", {"--encoding", "UTF-16LE", "--tsv"}, std::string("d\0o\0k\0t\0o\0r\0\n\0", 14), 1,
+            "doktor\tAYKIRI\t2:1-2\n", ""},
     CliCase{"DoubleDashEndsOptions", {"--tsv", "--", "--info", "-ki"}, "", 1, "--info\tAYKIRI\t1:1-2\n-ki\tTEK\t\n", ""},
     CliCase{"WordsFromStdin", {"-w"}, "Doktor, bugün\n\n  kitap müzik.\n", 1,
             "-:1:1: Doktor: AYKIRI 2:1-2\n-:3:9: müzik: AYKIRI 3:1-2\n", ""},
@@ -457,4 +464,112 @@ TEST(CliCommands, ReportsOfTextbookWords) {
         {"aoaoaoaoao", RuleLine(1, 1) + RuleLine(1, 3) + RuleLine(1, 5) + RuleLine(1, 7) + RuleLine(1, 9) + Breaks},
     };
     for (const auto& [word, report] : rows) EXPECT_EQ(Check({word}).out, report) << word;
+}
+
+// ---- Files as they come: long lines, UTF-16 and UTF-32, binary data --------
+
+namespace {
+
+std::string Repeat(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// The UTF-16LE or UTF-16BE form of ASCII and two-byte UTF-8 text, worked byte by byte.
+std::string Utf16(const std::string& utf8, bool little) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        unsigned c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0xC0) c = ((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F);
+        const char low = static_cast<char>(c & 0xFF), high = static_cast<char>(c >> 8);
+        out += little ? std::string{low, high} : std::string{high, low};
+    }
+    return out;
+}
+
+std::string WriteFile(const TempDir& dir, const std::string& name, const std::string& bytes) {
+    const std::string path = dir.path + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+}  // namespace
+
+// One line of 400,000 bytes: each repetition of "doktor kitap, müzik " is 20
+// code points, so the words of repetition r stand at columns 20r + 1, + 8, + 15.
+TEST(CliFiles, EveryWordOfALongLine) {
+    const std::string line = Repeat("doktor kitap, müzik ", 20000);
+    const Result counts = Check({"-w", "-c"}, line + "\n");
+    EXPECT_EQ(counts.out, "UYAR\t20000\nAYKIRI\t40000\nTEK\t0\nYOK\t0\nTOPLAM\t60000\n");
+    EXPECT_EQ(counts.err, "");
+    const Result rows = Check({"-w", "--tsv"}, line);
+    const std::string tail = "-\t1\t399981\tdoktor\tAYKIRI\t2:1-2\n-\t1\t399988\tkitap\tUYAR\t\n"
+                             "-\t1\t399995\tmüzik\tAYKIRI\t3:1-2\n";
+    ASSERT_GT(rows.out.size(), tail.size());
+    EXPECT_EQ(rows.out.substr(rows.out.size() - tail.size()), tail);
+    EXPECT_EQ(std::count(rows.out.begin(), rows.out.end(), '\n'), 60000);
+}
+
+// Words after spaces that are followed by Turkish letters, and a word longer
+// than any chunk: 100,000 a's then five o's is checked by its first 255
+// characters, and the word after it keeps its column.
+TEST(CliFiles, LongLinesOfOtherShapes) {
+    const Result turkish = Check({"-w", "-c"}, Repeat("ışık ", 20000) + "\n");
+    EXPECT_EQ(turkish.out, "UYAR\t20000\nAYKIRI\t0\nTEK\t0\nYOK\t0\nTOPLAM\t20000\n");
+    const Result last = Check({"-w", "--tsv"}, Repeat("ışık ", 20000) + "doktor\n");
+    EXPECT_EQ(last.out.substr(last.out.rfind("\n-\t") + 1), "-\t1\t100001\tdoktor\tAYKIRI\t2:1-2\n");
+    const Result giant = Check({"-w", "--tsv"}, std::string(100000, 'a') + "ooooo doktor\n");
+    EXPECT_EQ(giant.out.substr(0, 6), "-\t1\t1\t");
+    EXPECT_NE(giant.out.find("\tUYAR\t\n-\t1\t100007\tdoktor\tAYKIRI\t2:1-2\n"), std::string::npos) << giant.out.size();
+    EXPECT_EQ(std::count(giant.out.begin(), giant.out.end(), '\n'), 2);
+}
+
+TEST(CliFiles, Utf16AndUtf32GiveTheRowsOfUtf8) {
+    const std::string text = "Doktor, bugün\nkitap müzik\n";
+    const Result utf8 = Check({"-w", "--tsv"}, text);
+    ASSERT_EQ(utf8.out, "-\t1\t1\tDoktor\tAYKIRI\t2:1-2\n-\t1\t9\tbugün\tUYAR\t\n-\t2\t1\tkitap\tUYAR\t\n"
+                        "-\t2\t7\tmüzik\tAYKIRI\t3:1-2\n");
+    TempDir dir;
+    const std::string le = WriteFile(dir, "le.txt", "\xFF\xFE" + Utf16(text, true));
+    const std::string be = WriteFile(dir, "be.txt", Utf16(text, false));
+    const Result withMark = Check({"-w", "--tsv", le});
+    EXPECT_EQ(withMark.out, std::regex_replace(utf8.out, std::regex("^-\t", std::regex::multiline), le + "\t"));
+    EXPECT_EQ(withMark.err, "");
+    const Result named = Check({"-w", "--tsv", "--encoding", "UTF-16BE", "-"}, Utf16(text, false));
+    EXPECT_EQ(named.out, utf8.out);
+    // UTF-32BE with its mark: each character in four bytes.
+    std::string utf32 = std::string("\0\0\xFE\xFF", 4);
+    for (char c : std::string("doktor\n")) utf32 += std::string("\0\0\0", 3) + c;
+    EXPECT_EQ(Check({"--tsv"}, utf32).out, "doktor\tAYKIRI\t2:1-2\n");
+    // In line mode too, and a lone surrogate is named by its line.
+    const Result lines = Check({"--tsv", "-f", be, "--encoding", "UTF-16BE"});
+    EXPECT_EQ(lines.out, "Doktor, bugün\tAYKIRI\t2:1-2\nkitap müzik\tAYKIRI\t1:2-3,3:3-4\n");
+    const Result lone = Check({"--tsv"}, "\xFF\xFE" + Utf16("kitap\n", true) + std::string("\x00\xD8\n\0", 4) +
+                                             Utf16("doktor\n", true));
+    EXPECT_EQ(lone.status, 2);
+    EXPECT_EQ(lone.out, "kitap\tUYAR\t\ndoktor\tAYKIRI\t2:1-2\n");
+    EXPECT_EQ(lone.err, "uyum-check: -:2: not valid UTF-16LE; skipped\n");
+}
+
+TEST(CliFiles, BinaryFilesAreNotChecked) {
+    TempDir dir;
+    const std::string binary = WriteFile(dir, "messages.mo", std::string("\xDE\x12\x04\x95\0\0\0\0doktor\n", 13));
+    const std::string text = WriteFile(dir, "text.txt", "doktor\n");
+    const Result r = Check({"-w", binary, text});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, text + ":1:1: doktor: AYKIRI 2:1-2\n");
+    EXPECT_EQ(r.err, "uyum-check: " + binary +
+                         ": binary file, not checked (for UTF-16 without a byte order mark, use --encoding UTF-16LE or UTF-16BE)\n");
+}
+
+TEST(CliFiles, ExceptionFilesReadAsInputIs) {
+    const Result directory = Check({"--explain", "--exceptions", "/", "kitap"});
+    EXPECT_EQ(directory.status, 2);
+    EXPECT_EQ(directory.out, "");
+    EXPECT_EQ(directory.err, "uyum-check: /: cannot read: Is a directory\n");
+    TempDir dir;
+    const std::string words = WriteFile(dir, "words.txt", "\xFF\xFE" + Utf16("tavuk # a native word\n", true));
+    const Result listed = Check({"--explain", "--tsv", "--exceptions", words, "tavuk"});
+    EXPECT_EQ(listed.out, "tavuk\tISTISNA\t1:1-2\t1:1-2=liste\n");
 }

@@ -253,18 +253,6 @@ bool TextConverter::DecodeLine(std::string_view input, bool isPrefix, std::strin
     return true;
 }
 
-bool TextConverter::InputIsAsciiCompatible() const {
-    if (inputIsUtf8_) return true;
-    if (ucnv_getMinCharSize(input_.get()) != 1) return false;
-    // Some single-byte code pages (EBCDIC) move the ASCII letters elsewhere.
-    UErrorCode error = U_ZERO_ERROR;
-    char16_t text[2];
-    const char bytes[] = "\na";
-    ucnv_resetToUnicode(input_.get());
-    const int32_t n = ucnv_toUChars(input_.get(), text, 2, bytes, 2, &error);
-    return U_SUCCESS(error) && n == 2 && text[0] == u'\n' && text[1] == u'a';
-}
-
 void TextConverter::ToCheckBytes(std::u16string_view input, std::string& out) {
     out.clear();
     FromUtf16(input, out);

@@ -61,9 +61,6 @@ public:
 
     bool InputIsUtf8() const { return inputIsUtf8_; }
 
-    // False when the input encoding does not keep ASCII as single bytes
-    // (UTF-16, say), so that lines cannot be split at the newline byte.
-    bool InputIsAsciiCompatible() const;
 
     // Checks input in pieces, for text too long to hold at once. Begin,
     // then Feed the pieces in order with last true on the final one.
