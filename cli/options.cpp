@@ -48,8 +48,9 @@ Output:
 
 Input and information:
       --encoding NAME  read files and standard input in encoding NAME
-                       (windows-1254, ISO-8859-9, ...); the default is UTF-8;
-                       WORDs are always UTF-8
+                       (windows-1254, ISO-8859-9, UTF-16LE, ...); the default is
+                       UTF-8, and a UTF-16 or UTF-32 byte order mark overrides
+                       it; WORDs are always UTF-8
       --info           print the explanation of the rule (--rule: which) and exit
       --help           print this help and exit
       --version        print the version and exit
@@ -73,7 +74,7 @@ Examples:
 Exit status:
   0  no text breaks the rule
   1  at least one text breaks the rule
-  2  usage error, unreadable input, or a text not valid in its encoding
+  2  usage error, unreadable or binary input, or a text not valid in its encoding
      (such a text is skipped with a message; the others are still checked)
 )";
 
