@@ -100,15 +100,17 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
 
-    // Start-up: alternate the two programs so that both see the same machine.
-    std::vector<double> form, bare;
-    for (int run = 0; run < 15; ++run) {
-        bare.push_back(StartToFirstPaint(dir + "/startup_bare"));
+    // Start-up: alternate the programs so that all see the same machine.
+    std::vector<double> form, plainForm, bare;
+    for (int run = 0; run < 21; ++run) {
+        plainForm.push_back(StartToFirstPaint(dir + "/startup_plain"));
         form.push_back(StartToFirstPaint(dir + "/startup_form"));
+        bare.push_back(StartToFirstPaint(dir + "/startup_bare"));
     }
-    const double formMs = Median(form), bareMs = Median(bare);
-    std::printf("start-up to first paint, median of 15: window %.1f ms, bare QWidget %.1f ms, ratio %.2f (goal: 1.20 or less)\n",
-                formMs, bareMs, formMs / bareMs);
+    const double formMs = Median(form), plainMs = Median(plainForm), bareMs = Median(bare);
+    std::printf("start-up to first paint, median of 21: window %.1f ms, plain Qt program with the same controls "
+                "and translations %.1f ms, ratio %.2f (goal: 1.05 or less); bare QWidget %.1f ms\n",
+                formMs, plainMs, formMs / plainMs, bareMs);
 
     TForm1 window;
     window.show();

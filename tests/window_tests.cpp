@@ -76,7 +76,7 @@ private slots:
     void initialState() {
         QCOMPARE(form->windowTitle(), QString::fromUtf8("Küçük Ünlü Uyumu"));
         QCOMPARE(form->pos(), QPoint(192, 124));
-        QVERIFY(!form->windowIcon().isNull());
+        QTRY_VERIFY(!form->windowIcon().isNull());
         QCOMPARE(form->size(), QSize(484, 243));
         QCOMPARE(form->Memo1->Lines().Count(), 0u);
         QCOMPARE(form->Memo1->toPlainText(), QString());
@@ -405,6 +405,7 @@ private slots:
     }
 
     void iconsInEverySize() {
+        QTRY_VERIFY(!QApplication::windowIcon().isNull());
         for (const QIcon& icon : {form->windowIcon(), QApplication::windowIcon()}) {
             const QList<QSize> sizes = icon.availableSizes();
             for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));

@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -43,10 +44,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QStringLiteral(UYUM_VERSION));
     setDesktopFileName(QStringLiteral("uyum"));
     Q_INIT_RESOURCE(icons);  // the resources live in a static library the linker could drop
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/uyum-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
+    // Qt decodes every size of an icon as it is added; the first paint does
+    // not need them, so they are added once it is done.
+    installEventFilter(this);
     // Every text of the program is Turkish, so the toolkit's own (menus,
     // buttons of message boxes) are too, whatever the user's locale.
     auto* toolkit = new QTranslator(this);
@@ -60,6 +60,19 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 TApplication::~TApplication() = default;
+
+bool TApplication::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            QIcon icon;
+            for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+                icon.addFile(QStringLiteral(":/icons/uyum-%1.png").arg(size), QSize(size, size));
+            setWindowIcon(icon);
+        });
+    }
+    return QApplication::eventFilter(watched, event);
+}
 
 int TApplication::Run() {
     if (mainForm_) mainForm_->show();

@@ -46,6 +46,8 @@ public:
     int Run();
 
     bool notify(QObject* receiver, QEvent* event) override;
+    // Watches for the first paint, after which the window icon is set.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     static void ShowException(const QString& message);
 
 private:
