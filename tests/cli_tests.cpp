@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "words.h"
+
 
 extern char** environ;
 
@@ -572,4 +574,38 @@ TEST(CliFiles, ExceptionFilesReadAsInputIs) {
     const std::string words = WriteFile(dir, "words.txt", "\xFF\xFE" + Utf16("tavuk # a native word\n", true));
     const Result listed = Check({"--explain", "--tsv", "--exceptions", words, "tavuk"});
     EXPECT_EQ(listed.out, "tavuk\tISTISNA\t1:1-2\t1:1-2=liste\n");
+}
+
+// A line far longer than a chunk, of letters, marks, apostrophes, digits,
+// punctuation and spaces in random order: word mode finds the same words at
+// the same columns as the word finder does over the whole line at once.
+TEST(CliFiles, ChunksCutOnlyBetweenWords) {
+    // Every kind of character; then few separators but apostrophes and marks,
+    // so that a cut in the wrong place is the one near at hand.
+    const std::vector<std::vector<std::string>> alphabets{
+        {"a", "e", "k", "l", "ı", "ş", "ü", "Ö", "İ", "\xCC\x81", "'", "’", "-", "1", ",", ".", " ", " ", " ", "  ",
+         "\t", "—", "ж", "😀"},
+        {"a", "k", "ı", "ş", "ü", "'", "'", "’", "\xCC\x81", "\xE2\x80\x8D", "a", "k", "ı", "l", "m", "n", "r", "e",
+         "o", "u", "'", "a", "k", "ı", "ş", "ü", "'", "'", "’", "a", "k", "ı", "l", "m", "n", "r", "e", "o", "u", "'", " ' "},
+    };
+    std::uint32_t seed = 12345;
+    const auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (const auto& pieces : alphabets) {
+        std::string line;
+        while (line.size() < 600000) line += pieces[next() % pieces.size()];
+        uyum::text::WordFinder finder;
+        std::vector<uyum::text::Word> words;
+        finder.Find(line, words);
+        std::string expected;
+        for (const auto& w : words) expected += std::to_string(w.column) + "\t" + line.substr(w.offset, w.length) + "\n";
+        const Result r = Check({"-w", "--tsv"}, line + "\n");
+        std::string got;
+        std::istringstream rows(r.out);
+        for (std::string row; std::getline(rows, row);) {
+            const std::size_t c = row.find('\t', row.find('\t') + 1), w = row.find('\t', c + 1), v = row.find('\t', w + 1);
+            got += row.substr(c + 1, v - c - 1) + "\n";
+        }
+        ASSERT_GT(words.size(), 5000u);
+        EXPECT_EQ(got, expected);
+    }
 }
