@@ -233,4 +233,35 @@ void WriteExplainedReport(const CheckResult& result, const Explained& explained,
     else lines.Append(minor ? report::ViolationVerdict : report::MajorViolationVerdict);
 }
 
+Outcome OutcomeOf(const CheckResult& result, const Explained* explained) {
+    if (result.Broken() && explained && explained->All(result)) return Outcome::Exception;
+    return static_cast<Outcome>(result.verdict);
+}
+
+Outcome Overall(const RuleResults& r) {
+    const Outcome first = r.minor ? OutcomeOf(*r.minor, r.minorExplained) : OutcomeOf(*r.major, r.majorExplained);
+    const Outcome second = r.minor && r.major ? OutcomeOf(*r.major, r.majorExplained) : first;
+    if (first == Outcome::Breaks || second == Outcome::Breaks) return Outcome::Breaks;
+    if (first == Outcome::Exception || second == Outcome::Exception) return Outcome::Exception;
+    return first;
+}
+
+std::string_view OutcomeName(Outcome outcome) { return OutcomeNames[static_cast<std::size_t>(outcome)]; }
+
+namespace {
+void WriteOne(const CheckResult& result, const Explained* explained, ReportLines& lines) {
+    if (explained) WriteExplainedReport(result, *explained, lines);
+    else WriteReport(result, lines);
+}
+}  // namespace
+
+void WriteReports(const RuleResults& r, ReportLines& lines) {
+    if (r.minor) WriteOne(*r.minor, r.minorExplained, lines);
+    else WriteOne(*r.major, r.majorExplained, lines);
+    if (r.minor && r.major && r.major->vowelCount >= 2) {
+        lines.Append(report::Separator);
+        WriteOne(*r.major, r.majorExplained, lines);
+    }
+}
+
 }  // namespace uyum

@@ -81,4 +81,32 @@ std::string_view ExplanationLine(Explanation explanation);
 // the exception verdict when every breach is explained.
 void WriteExplainedReport(const CheckResult& result, const Explained& explained, ReportLines& lines);
 
+// A verdict, and with explanations the one for a text whose breaches are all explained.
+enum class Outcome : std::uint8_t { NoVowel, OneVowel, Obeys, Breaks, Exception };
+static_assert(static_cast<int>(Outcome::NoVowel) == static_cast<int>(Verdict::NoVowel) &&
+              static_cast<int>(Outcome::OneVowel) == static_cast<int>(Verdict::OneVowel) &&
+              static_cast<int>(Outcome::Obeys) == static_cast<int>(Verdict::Obeys) &&
+              static_cast<int>(Outcome::Breaks) == static_cast<int>(Verdict::Breaks));
+
+// One text as each rule found it; a rule not checked is null, and so are
+// the explanations when none were asked for.
+struct RuleResults {
+    const CheckResult* minor = nullptr;
+    const CheckResult* major = nullptr;
+    const Explained* minorExplained = nullptr;
+    const Explained* majorExplained = nullptr;
+};
+
+Outcome OutcomeOf(const CheckResult& result, const Explained* explained);
+// Breaks when a rule checked has a breach that is not explained; an
+// exception when every breach of every rule is.
+Outcome Overall(const RuleResults& results);
+// UYAR, AYKIRI, TEK, YOK or ISTISNA.
+std::string_view OutcomeName(Outcome outcome);
+
+// The reports of one text: the minor report, or the major one, or both, the
+// second after a blank line, unless the text has too few vowels for either,
+// which its one line has said.
+void WriteReports(const RuleResults& results, ReportLines& lines);
+
 }  // namespace uyum

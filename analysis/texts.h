@@ -80,6 +80,10 @@ inline constexpr std::string_view MajorExceptionVerdict =
     "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ."_w1254;
 }  // namespace report
 
+// The verdicts as TSV rows, counts and the library name them: no vowel, one
+// vowel, obeys, breaks, and breaks only where the rule does not look.
+inline constexpr std::array<std::string_view, 5> OutcomeNames{"YOK", "TEK", "UYAR", "AYKIRI", "ISTISNA"};
+
 // ---- The rule information -------------------------------------------------
 
 inline constexpr std::string_view LanguageAssociationAddress = "https://www.tdk.gov.tr"_w1254;

@@ -6,17 +6,6 @@
 
 namespace uyum::cli {
 
-std::string_view VerdictName(Outcome outcome) {
-    switch (outcome) {
-        case Outcome::NoVowel: return "YOK";
-        case Outcome::OneVowel: return "TEK";
-        case Outcome::Obeys: return "UYAR";
-        case Outcome::Breaks: return "AYKIRI";
-        case Outcome::Exception: return "ISTISNA";
-    }
-    return "";
-}
-
 namespace {
 
 // The report lines of the core, as UTF-8 lines.
@@ -59,7 +48,7 @@ void AppendPlace(const Checked& c, char separator, std::string& out) {
 }
 
 void AppendVerdictAndPairs(const CheckResult& result, const Explained* explained, std::string& out) {
-    out.append(VerdictName(Checked::Of(result, explained)));
+    out.append(OutcomeName(OutcomeOf(result, explained)));
     out.push_back('\t');
     bool first = true;
     AppendPairs(result, out, first);
@@ -82,11 +71,6 @@ void AppendAllExplained(const Checked& c, std::string& out, bool& first) {
     if (c.major && c.majorExplained) AppendExplained(*c.major, *c.majorExplained, out, first);
 }
 
-void Report(const CheckResult& result, const Explained* explained, ReportLines& lines) {
-    if (explained) WriteExplainedReport(result, *explained, lines);
-    else WriteReport(result, lines);
-}
-
 class ReportPrinter final : public Printer {
 public:
     ReportPrinter(Output& output, bool headed) : output_(output), headed_(headed), lines_(output.Buffer()) {}
@@ -98,14 +82,7 @@ public:
             AppendHeading(c.text, out);
             out.push_back('\n');
         }
-        if (c.minor) Report(*c.minor, c.minorExplained, lines_);
-        else Report(*c.major, c.majorExplained, lines_);
-        // Both rules: the second report after a blank line, unless the text
-        // has too few vowels for either, which its one line has said.
-        if (c.minor && c.major && c.major->vowelCount >= 2) {
-            lines_.Append(report::Separator);
-            Report(*c.major, c.majorExplained, lines_);
-        }
+        WriteReports(c, lines_);
         output_.MaybeFlush();
     }
 
@@ -161,7 +138,7 @@ public:
         out.push_back(' ');
         AppendField(c.text, out);
         out.append(": ");
-        out.append(VerdictName(outcome));
+        out.append(OutcomeName(outcome));
         out.push_back(' ');
         bool first = true;
         for (const CheckResult* result : {c.minor, c.major})
@@ -195,7 +172,7 @@ public:
             if (v == Outcome::Exception && !explain_) continue;
             const std::uint64_t n = counts_[static_cast<std::size_t>(v)];
             total += n;
-            out.append(VerdictName(v));
+            out.append(OutcomeName(v));
             out.push_back('\t');
             AppendNumber(n, out);
             out.push_back('\n');

@@ -127,7 +127,11 @@ void Session::Fail(const std::string& message) {
 
 void Session::Check(std::string_view text, std::string_view check, std::string_view file, std::uint64_t line,
                     std::uint64_t column) {
-    Checked checked{text, file, line, column};
+    Checked checked;
+    checked.text = text;
+    checked.file = file;
+    checked.line = line;
+    checked.column = column;
     using Rule = void (*)(std::string_view, CheckResult&);
     const auto run = [&](Rule rule, CheckResult& result, Explained& explained, const CheckResult*& shown,
                          const Explained*& shownExplained) {
