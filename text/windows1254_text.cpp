@@ -167,7 +167,8 @@ bool TextConverter::Utf8ToCheckBytes(std::string_view input, std::string& out, b
 namespace {
 // The one scan of UTF-8 input: calls onCodePoint(c) for each code point,
 // in order, and gives how many bytes were kept: all of them, or all but a
-// character cut at the end of a prefix; -1 when the input is not valid.
+// character cut at the end of a prefix; -1 - offset of the first byte that
+// is not valid, when the input is not.
 template <typename OnCodePoint>
 int32_t ScanUtf8(std::string_view input, bool isPrefix, OnCodePoint&& onCodePoint) {
     const auto* s = reinterpret_cast<const uint8_t*>(input.data());
@@ -182,7 +183,7 @@ int32_t ScanUtf8(std::string_view input, bool isPrefix, OnCodePoint&& onCodePoin
         U8_NEXT(s, i, n, c);
         if (c < 0) {
             if (isPrefix && IsIncompleteUtf8(input.substr(static_cast<std::size_t>(start)))) return start;
-            return -1;
+            return -1 - start;
         }
         onCodePoint(c);
     }
@@ -218,6 +219,11 @@ int32_t TextConverter::ConvertUtf8(std::string_view input, std::string& out, boo
     utf16_.resize(static_cast<std::size_t>(length));
     FromUtf16(utf16_, out);
     return end;
+}
+
+std::size_t FirstInvalidUtf8(std::string_view utf8) {
+    const int32_t kept = ScanUtf8(utf8, false, [](UChar32) {});
+    return kept < 0 ? static_cast<std::size_t>(-1 - kept) : std::string_view::npos;
 }
 
 bool TextConverter::DecodeLine(std::string_view input, bool isPrefix, std::string_view& display) {

@@ -22,6 +22,9 @@ inline constexpr char Unmappable = '\x1A';
 // The most characters the check reads; conversion stops there.
 inline constexpr std::size_t MaxCharacters = MaxInputLength;
 
+// The offset of the first byte of utf8 that is not valid UTF-8, or npos.
+std::size_t FirstInvalidUtf8(std::string_view utf8);
+
 // Windows-1254 bytes as text, for writing out: one table lookup a byte.
 void AppendUtf8(std::string_view windows1254, std::string& out);
 std::u16string ToUtf16(std::string_view windows1254);

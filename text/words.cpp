@@ -121,4 +121,44 @@ void WordFinder::FindWithIterator(std::string_view line, std::vector<Word>& word
     ubrk_setText(words_.get(), nullptr, 0, &error);
 }
 
+void CharacterPlaces::CloseBreakIterator::operator()(UBreakIterator* b) const { ubrk_close(b); }
+void CharacterPlaces::CloseText::operator()(UText* t) const { utext_close(t); }
+
+CharacterPlaces::CharacterPlaces() {
+    UErrorCode error = U_ZERO_ERROR;
+    characters_.reset(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &error));
+    if (U_FAILURE(error)) throw std::runtime_error(std::string("ICU break iterator: ") + u_errorName(error));
+}
+
+CharacterPlaces::~CharacterPlaces() = default;
+
+void CharacterPlaces::Find(std::string_view utf8, std::size_t max, std::vector<Place>& places) {
+    places.clear();
+    // Below U+0300, and but for CR, every code point is a character of its own.
+    bool simple = true;
+    for (std::size_t i = 0, n = 0; i < utf8.size() && simple && places.size() < max; ++n) {
+        const auto* s = reinterpret_cast<const uint8_t*>(utf8.data());
+        auto at = static_cast<int32_t>(i);
+        UChar32 c;
+        U8_NEXT(s, at, static_cast<int32_t>(utf8.size()), c);
+        if (c >= 0x300 || c == '\r' || c < 0) simple = false;
+        else places.push_back({i, n});
+        i = static_cast<std::size_t>(at);
+    }
+    if (simple) return;
+    places.clear();
+    UErrorCode error = U_ZERO_ERROR;
+    text_.reset(utext_openUTF8(text_.release(), utf8.data(), static_cast<int64_t>(utf8.size()), &error));
+    ubrk_setUText(characters_.get(), text_.get(), &error);
+    if (U_FAILURE(error)) return;
+    std::size_t codePoints = 0, counted = 0;
+    for (int32_t at = ubrk_first(characters_.get()); at != UBRK_DONE && places.size() < max;
+         at = ubrk_next(characters_.get())) {
+        const auto byte = static_cast<std::size_t>(at);
+        if (byte >= utf8.size()) break;
+        for (; counted < byte; ++counted) codePoints += (static_cast<unsigned char>(utf8[counted]) & 0xC0) != 0x80;
+        places.push_back({byte, codePoints});
+    }
+}
+
 }  // namespace uyum::text

@@ -50,4 +50,29 @@ private:
     std::unique_ptr<UText, CloseText> text_;
 };
 
+// Where a character as the user sees it (a grapheme cluster) begins in UTF-8
+// text: the check gives each such character one byte, so its n-th byte
+// stands for the n-th of these.
+struct Place {
+    std::size_t byte = 0;       // offset in bytes
+    std::size_t codePoint = 0;  // index in code points
+};
+
+class CharacterPlaces {
+public:
+    CharacterPlaces();
+    ~CharacterPlaces();
+    CharacterPlaces(const CharacterPlaces&) = delete;
+    CharacterPlaces& operator=(const CharacterPlaces&) = delete;
+
+    // The places of the first max characters of valid UTF-8 text.
+    void Find(std::string_view utf8, std::size_t max, std::vector<Place>& places);
+
+private:
+    struct CloseBreakIterator { void operator()(UBreakIterator* b) const; };
+    struct CloseText { void operator()(UText* t) const; };
+    std::unique_ptr<UBreakIterator, CloseBreakIterator> characters_;
+    std::unique_ptr<UText, CloseText> text_;
+};
+
 }  // namespace uyum::text

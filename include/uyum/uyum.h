@@ -1,0 +1,118 @@
+// uyum: the Turkish vowel harmony checks as a library. All text is UTF-8.
+//
+//   uyum::Checker checker;
+//   const uyum::TextResult r = checker.Check("doktor");
+//   // r.verdict == "AYKIRI"; r.breaches[0]: rule 2, vowels 1 and 2, at bytes 1 and 4
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "uyum/version.h"
+
+#if defined(UYUM_BUILDING_LIBRARY)
+#define UYUM_API __attribute__((visibility("default")))
+#else
+#define UYUM_API
+#endif
+
+namespace uyum {
+
+// Which harmony rules a check applies: the minor (küçük ünlü uyumu), the
+// major (büyük ünlü uyumu), or both.
+enum class RuleSet { Minor, Major, Both };
+
+struct CheckOptions {
+    RuleSet rules = RuleSet::Minor;
+    // Tell the breaches that the rules do not look for (the -yor suffix,
+    // invariable suffixes, listed words, signs of a loanword) from real ones.
+    bool explain = false;
+};
+
+// Where a character stands in the text given to the check.
+struct Position {
+    std::size_t byte = 0;       // offset in bytes of the UTF-8
+    std::size_t codePoint = 0;  // index in code points
+};
+
+// A pair of neighbouring vowels that breaks a rule.
+struct BreachInfo {
+    int rule = 0;  // 1 to 3 the minor rule's, 4 and 5 the major rule's
+    int j = 0;     // the places of the two vowels among the vowels, from 1;
+    int k = 0;     // k is j + 1
+    Position first, second;  // where the two vowels stand
+    std::string reason;      // with explain: yor, ek, liste or alinti; else empty
+};
+
+// One text, as the command line checks it.
+struct TextResult {
+    // UYAR (obeys), AYKIRI (breaks), TEK (one vowel), YOK (no vowel), and
+    // with explain ISTISNA (every breach explained). With both rules:
+    // AYKIRI when either rule breaks.
+    std::string verdict;
+    std::optional<std::string> minor, major;  // the verdict of each rule checked
+    std::vector<BreachInfo> breaches;         // the minor rule's, then the major rule's
+    std::vector<std::string> report;          // the lines that uyum-check prints for this text alone
+
+    bool Broken() const { return verdict == "AYKIRI"; }
+};
+
+// A word of running text, and its check.
+struct WordResult {
+    std::uint64_t line = 0;    // from 1
+    std::uint64_t column = 0;  // from 1, in code points of the line
+    std::string text;
+    TextResult result;  // positions count from the start of the word
+};
+
+// Text that is not valid UTF-8.
+class UYUM_API InvalidUtf8 : public std::invalid_argument {
+public:
+    explicit InvalidUtf8(std::size_t offset);
+    // The offset of the first byte that is not valid.
+    std::size_t Offset() const noexcept { return offset_; }
+
+private:
+    std::size_t offset_;
+};
+
+// Holds the converters, the word finder and the exceptions. One per thread:
+// a checker is not for use from two threads at once.
+class UYUM_API Checker {
+public:
+    Checker();
+    ~Checker();
+    Checker(Checker&&) noexcept;
+    Checker& operator=(Checker&&) noexcept;
+
+    // A word whose breaches explain counts as a listed exception, as with
+    // uyum-check --exceptions. Throws InvalidUtf8.
+    void AddException(std::string_view word);
+
+    // One text, spaces and all; only its first 255 characters are checked.
+    // Throws InvalidUtf8.
+    TextResult Check(std::string_view text, const CheckOptions& options = {});
+
+    // Every word of running text, as uyum-check -w finds it. Throws InvalidUtf8.
+    std::vector<WordResult> CheckText(std::string_view text, const CheckOptions& options = {});
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The explanation of a rule, as uyum-check --info prints it, a line each;
+// both rules give the minor one's lines, an empty line, the major one's.
+UYUM_API std::vector<std::string> Information(RuleSet rules);
+
+// The version of the library that runs, such as "1.0.0"; UYUM_VERSION_STRING
+// is the one compiled against.
+UYUM_API const char* Version() noexcept;
+
+}  // namespace uyum

@@ -1,0 +1,162 @@
+// The library: the command line's checks behind a UTF-8 interface.
+#include "uyum/uyum.h"
+
+#include "explain.h"
+#include "harmony.h"
+#include "texts.h"
+#include "windows1254_text.h"
+#include "words.h"
+
+namespace uyum {
+
+namespace {
+
+// The lines of a report, as UTF-8.
+class Utf8Lines final : public ReportLines {
+public:
+    explicit Utf8Lines(std::vector<std::string>& out) : out_(out) {}
+    void Append(std::string_view line) override {
+        std::string& utf8 = out_.emplace_back();
+        text::AppendUtf8(line, utf8);
+    }
+
+private:
+    std::vector<std::string>& out_;
+};
+
+void RequireUtf8(std::string_view text) {
+    const std::size_t invalid = text::FirstInvalidUtf8(text);
+    if (invalid != std::string_view::npos) throw InvalidUtf8(invalid);
+}
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+InvalidUtf8::InvalidUtf8(std::size_t offset)
+    : std::invalid_argument("not valid UTF-8 at byte " + std::to_string(offset)), offset_(offset) {}
+
+struct Checker::Impl {
+    text::TextConverter converter;
+    text::WordFinder finder;
+    text::CharacterPlaces places;
+    ExceptionList exceptions = BuiltInExceptions();
+    CheckResult minor, major;
+    Explained minorExplained, majorExplained;
+    std::string check;
+    std::vector<text::Place> characters;
+    std::vector<std::size_t> vowels;  // the character of each vowel, by place
+    std::vector<text::Word> words;
+
+    // text is valid UTF-8.
+    void Run(std::string_view text, const CheckOptions& options, TextResult& out) {
+        converter.Utf8ToCheckBytes(text, check);
+        RuleResults results;
+        const bool minorToo = options.rules != RuleSet::Major, majorToo = options.rules != RuleSet::Minor;
+        minor.breachCount = major.breachCount = 0;
+        if (minorToo) {
+            CheckMinor(check, minor);
+            results.minor = &minor;
+        }
+        if (majorToo) {
+            CheckMajor(check, major);
+            results.major = &major;
+        }
+        if (options.explain) {
+            if (minorToo) Explain(check, minor, exceptions, minorExplained);
+            if (majorToo) Explain(check, major, exceptions, majorExplained);
+            results.minorExplained = minorToo ? &minorExplained : nullptr;
+            results.majorExplained = majorToo ? &majorExplained : nullptr;
+        }
+        out = {};
+        out.verdict = OutcomeName(Overall(results));
+        if (minorToo) out.minor = std::string(OutcomeName(OutcomeOf(minor, results.minorExplained)));
+        if (majorToo) out.major = std::string(OutcomeName(OutcomeOf(major, results.majorExplained)));
+
+        // Both rules number the same vowels: the check's bytes that are vowels.
+        vowels.clear();
+        for (std::size_t i = 0; i < check.size(); ++i)
+            if (IsBackVowel(check[i]) || IsFrontVowel(check[i])) vowels.push_back(i);
+        characters.clear();
+        if (minor.breachCount + major.breachCount > 0 && (minorToo || majorToo))
+            places.Find(text, check.size(), characters);
+        const auto where = [&](std::uint8_t place) {
+            const std::size_t character = vowels[place - 1];
+            const text::Place p = character < characters.size() ? characters[character] : text::Place{};
+            return Position{p.byte, p.codePoint};
+        };
+        const auto add = [&](const CheckResult& result, const Explained* explained) {
+            for (std::size_t i = 0; i < result.breachCount; ++i) {
+                const Breach& b = result.breaches[i];
+                BreachInfo& info = out.breaches.emplace_back();
+                info.rule = static_cast<int>(b.rule);
+                info.j = b.j;
+                info.k = b.j + 1;
+                info.first = where(b.j);
+                info.second = where(static_cast<std::uint8_t>(b.j + 1));
+                if (explained) info.reason = std::string(ReasonName(explained->of[i].reason));
+            }
+        };
+        if (minorToo) add(minor, results.minorExplained);
+        if (majorToo) add(major, results.majorExplained);
+        Utf8Lines lines(out.report);
+        WriteReports(results, lines);
+    }
+};
+
+Checker::Checker() : impl_(std::make_unique<Impl>()) {}
+Checker::~Checker() = default;
+Checker::Checker(Checker&&) noexcept = default;
+Checker& Checker::operator=(Checker&&) noexcept = default;
+
+void Checker::AddException(std::string_view word) {
+    RequireUtf8(word);
+    impl_->converter.Utf8ToCheckBytes(word, impl_->check);
+    impl_->exceptions.Add(impl_->check);
+}
+
+TextResult Checker::Check(std::string_view text, const CheckOptions& options) {
+    RequireUtf8(text);
+    TextResult result;
+    impl_->Run(text, options, result);
+    return result;
+}
+
+std::vector<WordResult> Checker::CheckText(std::string_view text, const CheckOptions& options) {
+    RequireUtf8(text);
+    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) text.remove_prefix(ByteOrderMark.size());
+    std::vector<WordResult> results;
+    std::uint64_t number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        impl_->finder.Find(line, impl_->words);
+        const std::vector<text::Word> words = impl_->words;
+        for (const text::Word& word : words) {
+            WordResult& out = results.emplace_back();
+            out.line = number;
+            out.column = word.column;
+            out.text = std::string(line.substr(word.offset, word.length));
+            impl_->Run(out.text, options, out.result);
+        }
+    }
+    return results;
+}
+
+std::vector<std::string> Information(RuleSet rules) {
+    std::vector<std::string> lines;
+    Utf8Lines out(lines);
+    if (rules != RuleSet::Major)
+        for (std::string_view line : RuleInformationText) out.Append(line);
+    if (rules == RuleSet::Both) lines.emplace_back();
+    if (rules != RuleSet::Minor)
+        for (std::string_view line : MajorRuleInformationText) out.Append(line);
+    return lines;
+}
+
+const char* Version() noexcept { return UYUM_VERSION_STRING; }
+
+}  // namespace uyum

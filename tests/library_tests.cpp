@@ -1,0 +1,103 @@
+// libuyum through its public header only, as a program that links it would.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <uyum/uyum.h>
+
+namespace {
+
+std::vector<std::string> FixtureLines(const std::string& name) {
+    std::ifstream file(std::string(UYUM_FIXTURES) + "/" + name);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
+// RULE:J-K@FIRST/SECOND=REASON for each breach, positions in bytes and code points.
+std::string Breaches(const uyum::TextResult& r) {
+    std::string out;
+    for (const uyum::BreachInfo& b : r.breaches) {
+        if (!out.empty()) out += ',';
+        out += std::to_string(b.rule) + ':' + std::to_string(b.j) + '-' + std::to_string(b.k) + '@' +
+               std::to_string(b.first.byte) + '.' + std::to_string(b.first.codePoint) + '/' +
+               std::to_string(b.second.byte) + '.' + std::to_string(b.second.codePoint);
+        if (!b.reason.empty()) out += '=' + b.reason;
+    }
+    return out;
+}
+
+}  // namespace
+
+struct LibraryCase {
+    const char* text;
+    uyum::RuleSet rules;
+    bool explain;
+    const char* verdict;
+    const char* breaches;
+};
+
+class Library : public testing::TestWithParam<LibraryCase> {};
+
+// Each row worked out by hand: the vowels' places in bytes and code points.
+TEST_P(Library, VerdictsAndPlaces) {
+    const LibraryCase& c = GetParam();
+    uyum::Checker checker;
+    const uyum::TextResult r = checker.Check(c.text, {c.rules, c.explain});
+    EXPECT_EQ(r.verdict, c.verdict);
+    EXPECT_EQ(Breaches(r), c.breaches);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Library, testing::Values(
+    LibraryCase{"doktor", uyum::RuleSet::Minor, false, "AYKIRI", "2:1-2@1.1/4.4"},
+    LibraryCase{"kitap", uyum::RuleSet::Minor, false, "UYAR", ""},
+    LibraryCase{"kitap", uyum::RuleSet::Major, false, "AYKIRI", "5:1-2@1.1/3.3"},
+    LibraryCase{"müzik", uyum::RuleSet::Minor, false, "AYKIRI", "3:1-2@1.1/4.3"},            // ü is two bytes
+    LibraryCase{"mu\xCC\x88zik", uyum::RuleSet::Minor, false, "AYKIRI", "3:1-2@1.1/5.4"},  // u and its mark
+    LibraryCase{"televizyon", uyum::RuleSet::Both, false, "AYKIRI", "1:3-4@5.5/8.8,5:3-4@5.5/8.8"},
+    LibraryCase{"televizyon", uyum::RuleSet::Both, true, "ISTISNA", "1:3-4@5.5/8.8=alinti,5:3-4@5.5/8.8=alinti"},
+    LibraryCase{"tavuk", uyum::RuleSet::Both, true, "AYKIRI", "1:1-2@1.1/3.3"},
+    LibraryCase{"Bir", uyum::RuleSet::Both, false, "TEK", ""},
+    LibraryCase{"kâr", uyum::RuleSet::Minor, false, "YOK", ""}));
+
+TEST(Library, ReportsAsTheCommandLinePrintsThem) {
+    uyum::Checker checker;
+    EXPECT_EQ(checker.Check("doktor").report,
+              (std::vector<std::string>{
+                  "   Yuvarlak ünlüden sonra, yuvarlak geniş ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.", " ",
+                  "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRIDIR."}));
+    const uyum::TextResult both = checker.Check("kitap", {uyum::RuleSet::Both, false});
+    EXPECT_EQ(both.report, (std::vector<std::string>{" ", "   BU KELİME KÜÇÜK ÜNLÜ UYUMUNA UYAR.", " ",
+                                                     "   İnce ünlüden sonra, kalın ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.",
+                                                     " ", "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRIDIR."}));
+    EXPECT_EQ(both.minor, "UYAR");
+    EXPECT_EQ(both.major, "AYKIRI");
+    EXPECT_FALSE(checker.Check("kitap").major.has_value());
+}
+
+TEST(Library, RunningText) {
+    uyum::Checker checker;
+    const std::vector<uyum::WordResult> words = checker.CheckText("Doktor, bugün\r\n\nkitap müzik");
+    std::string got;
+    for (const auto& w : words) got += std::to_string(w.line) + ':' + std::to_string(w.column) + ' ' + w.text + ' ' + w.result.verdict + '\n';
+    EXPECT_EQ(got, "1:1 Doktor AYKIRI\n1:9 bugün UYAR\n3:1 kitap UYAR\n3:7 müzik AYKIRI\n");
+}
+
+TEST(Library, ErrorsExceptionsInformationVersion) {
+    uyum::Checker checker;
+    try {
+        checker.Check("ab\xFF" "c");
+        ADD_FAILURE() << "no exception";
+    } catch (const uyum::InvalidUtf8& error) {
+        EXPECT_EQ(error.Offset(), 2u);
+    }
+    EXPECT_THROW(checker.CheckText("kitap\n\xC3"), uyum::InvalidUtf8);
+    checker.AddException("TAVUK");
+    EXPECT_EQ(checker.Check("tavuklar", {uyum::RuleSet::Minor, true}).verdict, "ISTISNA");
+    EXPECT_EQ(uyum::Information(uyum::RuleSet::Minor), FixtureLines("info-minor.txt"));
+    EXPECT_EQ(uyum::Information(uyum::RuleSet::Major), FixtureLines("info-major.txt"));
+    EXPECT_EQ(uyum::Information(uyum::RuleSet::Both).size(), 17u + 1u + 17u);
+    EXPECT_STREQ(uyum::Version(), "1.0.0");
+    EXPECT_STREQ(UYUM_VERSION_STRING, "1.0.0");
+}
