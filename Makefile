@@ -24,7 +24,7 @@ test: build
 
 # The whole test suite again, under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
-	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DUYUM_SANITIZE=ON -DUYUM_BENCH=OFF >/dev/null
+	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DUYUM_SANITIZE=ON -DUYUM_BENCH=OFF -DUYUM_PYTHON=OFF >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	@cd build-sanitize && UYUM_SANITIZED=1 \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=64 \

@@ -1,0 +1,18 @@
+"""Check Turkish words against the vowel harmony rules.
+
+    >>> import uyum
+    >>> r = uyum.check("doktor")
+    >>> r.verdict
+    'AYKIRI'
+    >>> r.breaches
+    [Breach(rule=2, j=1, k=2, first=1, second=4, reason=None)]
+
+check() checks one text, check_text() every word of running text,
+check_many() a list of texts without holding the GIL, and info() gives the
+explanation of a rule. rule is 'minor' (küçük ünlü uyumu, the default),
+'major' (büyük ünlü uyumu) or 'both'.
+"""
+
+from ._uyum import Breach, Result, Word, __version__, check, check_many, check_text, info
+
+__all__ = ["Breach", "Result", "Word", "check", "check_many", "check_text", "info", "__version__"]

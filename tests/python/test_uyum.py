@@ -1,0 +1,105 @@
+"""The Python module, with every expected value worked out by hand."""
+
+import threading
+
+import pytest
+
+import uyum
+
+RULE2 = "   Yuvarlak ünlüden sonra, yuvarlak geniş ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz."
+MINOR_BREAKS = "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRIDIR."
+
+
+@pytest.mark.parametrize(
+    "text, rule, explain, verdict, minor, major, breaches",
+    [
+        ("doktor", "minor", False, "AYKIRI", "AYKIRI", None, [(2, 1, 2, 1, 4, None)]),
+        ("kitap", "minor", False, "UYAR", "UYAR", None, []),
+        ("kitap", "major", False, "AYKIRI", None, "AYKIRI", [(5, 1, 2, 1, 3, None)]),
+        ("müzik", "minor", False, "AYKIRI", "AYKIRI", None, [(3, 1, 2, 1, 3, None)]),
+        ("televizyon", "both", False, "AYKIRI", "AYKIRI", "AYKIRI", [(1, 3, 4, 5, 8, None), (5, 3, 4, 5, 8, None)]),
+        ("televizyon", "both", True, "ISTISNA", "ISTISNA", "ISTISNA",
+         [(1, 3, 4, 5, 8, "alinti"), (5, 3, 4, 5, 8, "alinti")]),
+        ("geliyor", "minor", True, "ISTISNA", "ISTISNA", None, [(1, 2, 3, 3, 5, "yor")]),
+        ("tavuk", "both", True, "AYKIRI", "AYKIRI", "UYAR", [(1, 1, 2, 1, 3, None)]),
+        ("Bir", "both", False, "TEK", "TEK", "TEK", []),
+        ("kâr", "minor", False, "YOK", "YOK", None, []),
+        ("", "minor", False, "YOK", "YOK", None, []),
+    ],
+)
+def test_verdicts_and_breaches(text, rule, explain, verdict, minor, major, breaches):
+    r = uyum.check(text, rule=rule, explain=explain)
+    assert (r.verdict, r.minor, r.major) == (verdict, minor, major)
+    assert [(b.rule, b.j, b.k, b.first, b.second, b.reason) for b in r.breaches] == breaches
+
+
+def test_positions_index_the_str():
+    # Decomposed ü: the vowel's place is that of its base letter.
+    for text in ["müzik", "mu\u0308zik", "😀 doktor"]:
+        (b,) = uyum.check(text).breaches
+        assert text[b.first] in "üuo" and text[b.second] in "io"
+    assert uyum.check("😀 doktor").breaches[0].first == 3
+
+
+def test_report_and_repr():
+    r = uyum.check("doktor")
+    assert r.report == [RULE2, " ", MINOR_BREAKS]
+    assert repr(r.breaches[0]) == "Breach(rule=2, j=1, k=2, first=1, second=4, reason=None)"
+    assert r.breaches[0] == uyum.check("DOKTOR").breaches[0]
+    assert uyum.check("kitap", rule="both").report == [
+        " ",
+        "   BU KELİME KÜÇÜK ÜNLÜ UYUMUNA UYAR.",
+        " ",
+        "   İnce ünlüden sonra, kalın ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.",
+        " ",
+        "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRIDIR.",
+    ]
+
+
+def test_running_text():
+    words = uyum.check_text("Doktor, bugün\r\n\nkitap müzik", rule="both")
+    assert [(w.line, w.column, w.text, w.result.verdict) for w in words] == [
+        (1, 1, "Doktor", "AYKIRI"),
+        (1, 9, "bugün", "AYKIRI"),  # u then ü: the major rule
+        (3, 1, "kitap", "AYKIRI"),  # i then a: the major rule
+        (3, 7, "müzik", "AYKIRI"),
+    ]
+
+
+def test_check_many_and_threads():
+    words = ["doktor", "kitap", "müzik"] * 1000
+    assert [r.verdict for r in uyum.check_many(words, rule="major")] == ["UYAR", "AYKIRI", "UYAR"] * 1000
+    assert uyum.check_many(iter(["kitap"])) == [uyum.check("kitap")]
+    results = []
+    threads = [threading.Thread(target=lambda: results.append(uyum.check_many(words))) for _ in range(4)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    assert all([r.verdict for r in rs] == ["AYKIRI", "UYAR", "AYKIRI"] * 1000 for rs in results)
+
+
+def test_errors():
+    with pytest.raises(TypeError):
+        uyum.check(b"doktor")
+    with pytest.raises(TypeError):
+        uyum.check_many(["kitap", 3])
+    with pytest.raises(ValueError):
+        uyum.check("kitap", rule="büyük")
+    with pytest.raises(ValueError):
+        uyum.check("a\ud800o")
+    with pytest.raises(ValueError):
+        uyum.check_text("kitap\n\udfff")
+
+
+def test_information_and_version(fixtures):
+    assert uyum.info() == (fixtures / "info-minor.txt").read_text(encoding="utf-8").splitlines()
+    assert uyum.info("major") == (fixtures / "info-major.txt").read_text(encoding="utf-8").splitlines()
+    assert uyum.info("both") == uyum.info("minor") + [""] + uyum.info("major")
+    assert uyum.__version__ == "1.0.0"
+
+
+def test_help_reads_well():
+    assert "vowel harmony" in uyum.__doc__
+    assert "text[first] is the" in uyum.Breach.__doc__
+    assert "rule is 'minor', 'major' or" in uyum.check.__doc__
