@@ -46,9 +46,9 @@ fuzz: deps
 	  grep -E '^stat::number_of_executed_units' build-fuzz/$$t.log; \
 	done
 
-# The Debian package, build/uyum_<version>_<arch>.deb.
+# The Debian packages: uyum, libuyum1, libuyum-dev and python3-uyum, in build/.
 package: build
-	@cd $(BUILD) && cpack -G DEB >/dev/null && ls -1 $(CURDIR)/$(BUILD)/uyum_*.deb
+	@cd $(BUILD) && rm -f ./*.deb && cpack -G DEB >/dev/null && ls -1 $(CURDIR)/$(BUILD)/*.deb
 
 # The package, checked as Debian checks its own: lintian must find no error.
 package-check: package
