@@ -58,6 +58,7 @@ bench: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/analysis_bench
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/window_bench $(BUILD)/bench
 	@bench/cli-throughput $(BUILD)/cli/uyum-check
+	@bench/python-throughput $(BUILD)
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-fuzz

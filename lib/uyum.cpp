@@ -48,9 +48,9 @@ struct Checker::Impl {
     std::vector<std::size_t> vowels;  // the character of each vowel, by place
     std::vector<text::Word> words;
 
-    // text is valid UTF-8.
+    // Throws InvalidUtf8 unless text is valid UTF-8, which the conversion finds.
     void Run(std::string_view text, const CheckOptions& options, TextResult& out) {
-        converter.Utf8ToCheckBytes(text, check);
+        if (!converter.Utf8ToCheckBytes(text, check)) RequireUtf8(text);
         RuleResults results;
         const bool minorToo = options.rules != RuleSet::Major, majorToo = options.rules != RuleSet::Minor;
         minor.breachCount = major.breachCount = 0;
@@ -99,6 +99,7 @@ struct Checker::Impl {
         };
         if (minorToo) add(minor, results.minorExplained);
         if (majorToo) add(major, results.majorExplained);
+        if (!options.report) return;
         Utf8Lines lines(out.report);
         WriteReports(results, lines);
     }
@@ -116,7 +117,6 @@ void Checker::AddException(std::string_view word) {
 }
 
 TextResult Checker::Check(std::string_view text, const CheckOptions& options) {
-    RequireUtf8(text);
     TextResult result;
     impl_->Run(text, options, result);
     return result;

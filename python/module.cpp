@@ -1,9 +1,16 @@
 // The Python module uyum: the library's checks, with results as Python
 // objects. Each thread has its own checker; check_many lets go of the GIL
 // while it checks.
+//
+// Result and Word are plain CPython types rather than pybind11 classes: a
+// corpus makes one of each per word, and a pybind11 instance costs several
+// times the check itself. Their breaches and report lines are made when
+// first read.
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <array>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -25,13 +32,16 @@ uyum::RuleSet RuleOf(const std::string& rule) {
     throw py::value_error("rule must be 'minor', 'major' or 'both', not '" + rule + "'");
 }
 
-// The UTF-8 of a str; a TypeError for anything else, and the str's own
-// UnicodeEncodeError (a ValueError) for lone surrogates.
-std::string_view Utf8(const py::handle& text, const char* function) {
-    if (!PyUnicode_Check(text.ptr()))
-        throw py::type_error(std::string(function) + "() takes a str, not " + Py_TYPE(text.ptr())->tp_name);
+// Checks without report lines; a Result writes them when they are read.
+uyum::CheckOptions Quick(const std::string& rule, bool explain) { return {RuleOf(rule), explain, false}; }
+
+// The UTF-8 of a str, kept by the str itself; a TypeError for anything
+// else, and the str's own UnicodeEncodeError (a ValueError) for lone surrogates.
+std::string_view Utf8(PyObject* text, const char* function) {
+    if (!PyUnicode_Check(text))
+        throw py::type_error(std::string(function) + "() takes a str, not " + Py_TYPE(text)->tp_name);
     Py_ssize_t size = 0;
-    const char* data = PyUnicode_AsUTF8AndSize(text.ptr(), &size);
+    const char* data = PyUnicode_AsUTF8AndSize(text, &size);
     if (!data) throw py::error_already_set();
     return {data, static_cast<std::size_t>(size)};
 }
@@ -56,6 +66,235 @@ std::string ResultRepr(const uyum::TextResult& r) {
 bool SameBreach(const uyum::BreachInfo& a, const uyum::BreachInfo& b) {
     return a.rule == b.rule && a.j == b.j && a.k == b.k && a.first.codePoint == b.first.codePoint &&
            a.second.codePoint == b.second.codePoint && a.reason == b.reason;
+}
+
+// A verdict as one byte, so that a result takes little room: its place
+// among the names, or None for a rule not checked.
+constexpr std::array<const char*, 5> VerdictNames{"UYAR", "AYKIRI", "TEK", "YOK", "ISTISNA"};
+constexpr std::uint8_t NoVerdict = 0xFF;
+
+std::uint8_t VerdictCode(const std::optional<std::string>& verdict) {
+    if (!verdict) return NoVerdict;
+    for (std::size_t i = 0; i < VerdictNames.size(); ++i)
+        if (*verdict == VerdictNames[i]) return static_cast<std::uint8_t>(i);
+    return NoVerdict;
+}
+
+std::optional<std::string> VerdictText(std::uint8_t code) {
+    if (code == NoVerdict) return std::nullopt;
+    return std::string(VerdictNames[code]);
+}
+
+// The verdict as an interned str, made once, or None.
+PyObject* VerdictObject(std::uint8_t code) {
+    static const std::array<PyObject*, 5> names = [] {
+        std::array<PyObject*, 5> n{};
+        for (std::size_t i = 0; i < n.size(); ++i) n[i] = PyUnicode_InternFromString(VerdictNames[i]);
+        return n;
+    }();
+    if (code == NoVerdict) Py_RETURN_NONE;
+    Py_INCREF(names[code]);
+    return names[code];
+}
+
+// Runs body, turning a C++ exception into the Python one, for the slots of the types below.
+template <typename Body>
+PyObject* Guarded(Body&& body) {
+    try {
+        return body();
+    } catch (py::error_already_set& error) {
+        error.restore();
+    } catch (const std::exception& error) {
+        PyErr_SetString(PyExc_RuntimeError, error.what());
+    }
+    return nullptr;
+}
+
+// ---- Result -----------------------------------------------------------------
+
+// What a check found, in little room: a corpus holds one per word.
+struct Found {
+    std::uint8_t verdict = NoVerdict, minor = NoVerdict, major = NoVerdict;
+    std::vector<uyum::BreachInfo> breaches;
+
+    explicit Found(uyum::TextResult&& r)
+        : verdict(VerdictCode(r.verdict)), minor(VerdictCode(r.minor)), major(VerdictCode(r.major)),
+          breaches(std::move(r.breaches)) {}
+    Found() = default;
+
+    uyum::TextResult Whole() const {
+        uyum::TextResult r;
+        r.verdict = *VerdictText(verdict);
+        r.minor = VerdictText(minor);
+        r.major = VerdictText(major);
+        r.breaches = breaches;
+        return r;
+    }
+};
+
+struct ResultObject {
+    PyObject_HEAD
+    Found result;
+    uyum::CheckOptions options;
+    PyObject* text;      // the str checked
+    PyObject* breaches;  // made when first read
+    PyObject* report;    // made when first read
+};
+
+PyTypeObject ResultType = {PyVarObject_HEAD_INIT(nullptr, 0)};
+
+PyObject* NewResult(Found&& result, PyObject* text, const uyum::CheckOptions& options) {
+    ResultObject* self = PyObject_New(ResultObject, &ResultType);
+    if (!self) throw py::error_already_set();
+    new (&self->result) Found(std::move(result));
+    new (&self->options) uyum::CheckOptions(options);
+    Py_INCREF(text);
+    self->text = text;
+    self->breaches = nullptr;
+    self->report = nullptr;
+    return reinterpret_cast<PyObject*>(self);
+}
+
+ResultObject* AsResult(PyObject* object) { return reinterpret_cast<ResultObject*>(object); }
+
+void ResultDealloc(PyObject* object) {
+    ResultObject* self = AsResult(object);
+    self->result.~Found();
+    Py_XDECREF(self->text);
+    Py_XDECREF(self->breaches);
+    Py_XDECREF(self->report);
+    PyObject_Free(object);
+}
+
+PyObject* ResultVerdict(PyObject* self, void*) { return VerdictObject(AsResult(self)->result.verdict); }
+PyObject* ResultMinor(PyObject* self, void*) { return VerdictObject(AsResult(self)->result.minor); }
+PyObject* ResultMajor(PyObject* self, void*) { return VerdictObject(AsResult(self)->result.major); }
+
+PyObject* ResultBreaches(PyObject* object, void*) {
+    return Guarded([&] {
+        ResultObject* self = AsResult(object);
+        if (!self->breaches) self->breaches = py::cast(self->result.breaches).release().ptr();
+        // A copy, so that the caller's changes to the list stay the caller's.
+        return PyList_GetSlice(self->breaches, 0, PY_SSIZE_T_MAX);
+    });
+}
+
+PyObject* ResultReport(PyObject* object, void*) {
+    return Guarded([&] {
+        ResultObject* self = AsResult(object);
+        if (!self->report) {
+            uyum::CheckOptions options = self->options;
+            options.report = true;
+            const uyum::TextResult full = ThreadChecker().Check(Utf8(self->text, "report"), options);
+            self->report = py::cast(full.report).release().ptr();
+        }
+        return PyList_GetSlice(self->report, 0, PY_SSIZE_T_MAX);
+    });
+}
+
+PyObject* ResultRepr(PyObject* self) {
+    return Guarded([&] { return py::str(ResultRepr(AsResult(self)->result.Whole())).release().ptr(); });
+}
+
+PyObject* ResultCompare(PyObject* a, PyObject* b, int op) {
+    if ((op != Py_EQ && op != Py_NE) || !PyObject_TypeCheck(b, &ResultType)) Py_RETURN_NOTIMPLEMENTED;
+    const Found& x = AsResult(a)->result;
+    const Found& y = AsResult(b)->result;
+    bool same = x.verdict == y.verdict && x.minor == y.minor && x.major == y.major && x.breaches.size() == y.breaches.size();
+    for (std::size_t i = 0; same && i < x.breaches.size(); ++i) same = SameBreach(x.breaches[i], y.breaches[i]);
+    return PyBool_FromLong((op == Py_EQ) == same);
+}
+
+PyGetSetDef ResultFields[] = {
+    {"verdict", ResultVerdict, nullptr, "UYAR, AYKIRI, TEK, YOK, or with explain=True ISTISNA", nullptr},
+    {"minor", ResultMinor, nullptr, "the minor rule's verdict, or None when it was not checked", nullptr},
+    {"major", ResultMajor, nullptr, "the major rule's verdict, or None when it was not checked", nullptr},
+    {"breaches", ResultBreaches, nullptr, "the breaches (Breach) of the minor rule, then of the major one", nullptr},
+    {"report", ResultReport, nullptr, "the report lines, as `uyum-check WORD` prints them", nullptr},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+// ---- Word -------------------------------------------------------------------
+
+struct WordObject {
+    PyObject_HEAD
+    unsigned long long line, column;
+    PyObject* text;
+    PyObject* result;
+};
+
+PyTypeObject WordType = {PyVarObject_HEAD_INIT(nullptr, 0)};
+
+WordObject* AsWord(PyObject* object) { return reinterpret_cast<WordObject*>(object); }
+
+void WordDealloc(PyObject* object) {
+    Py_XDECREF(AsWord(object)->text);
+    Py_XDECREF(AsWord(object)->result);
+    PyObject_Free(object);
+}
+
+PyObject* WordLine(PyObject* self, void*) { return PyLong_FromUnsignedLongLong(AsWord(self)->line); }
+PyObject* WordColumn(PyObject* self, void*) { return PyLong_FromUnsignedLongLong(AsWord(self)->column); }
+PyObject* WordText(PyObject* self, void*) {
+    Py_INCREF(AsWord(self)->text);
+    return AsWord(self)->text;
+}
+PyObject* WordResult(PyObject* self, void*) {
+    Py_INCREF(AsWord(self)->result);
+    return AsWord(self)->result;
+}
+
+PyObject* WordRepr(PyObject* object) {
+    return Guarded([&] {
+        const WordObject* self = AsWord(object);
+        const std::string text = py::repr(self->text).cast<std::string>();
+        return py::str("Word(line=" + std::to_string(self->line) + ", column=" + std::to_string(self->column) +
+                       ", text=" + text + ", result=" + ResultRepr(AsResult(self->result)->result.Whole()) + ")")
+            .release()
+            .ptr();
+    });
+}
+
+PyGetSetDef WordFields[] = {
+    {"line", WordLine, nullptr, "the line, from 1", nullptr},
+    {"column", WordColumn, nullptr, "the column, from 1, in code points of the line", nullptr},
+    {"text", WordText, nullptr, "the word", nullptr},
+    {"result", WordResult, nullptr, "its check, a Result, with places counted within the word", nullptr},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+void ReadyTypes(py::module_& m) {
+    ResultType.tp_name = "uyum.Result";
+    ResultType.tp_basicsize = sizeof(ResultObject);
+    ResultType.tp_dealloc = ResultDealloc;
+    ResultType.tp_repr = ResultRepr;
+    ResultType.tp_richcompare = ResultCompare;
+    ResultType.tp_hash = PyObject_HashNotImplemented;
+    ResultType.tp_flags = Py_TPFLAGS_DEFAULT;
+    ResultType.tp_getset = ResultFields;
+    ResultType.tp_doc = R"(The check of one text.
+
+verdict   'UYAR' (obeys), 'AYKIRI' (breaks), 'TEK' (one vowel), 'YOK' (no
+          vowel), and with explain=True 'ISTISNA' (every breach explained);
+          with rule='both', 'AYKIRI' when either rule breaks
+minor, major
+          the verdict of each rule checked, or None
+breaches  the breaches of the minor rule, then of the major one
+report    the report lines, as `uyum-check WORD` prints them)";
+    WordType.tp_name = "uyum.Word";
+    WordType.tp_basicsize = sizeof(WordObject);
+    WordType.tp_dealloc = WordDealloc;
+    WordType.tp_repr = WordRepr;
+    WordType.tp_flags = Py_TPFLAGS_DEFAULT;
+    WordType.tp_getset = WordFields;
+    WordType.tp_doc = R"(A word of running text.
+
+line, column  where it stands, from 1; the column counts code points
+text          the word
+result        its check (a Result), with places counted within the word)";
+    if (PyType_Ready(&ResultType) < 0 || PyType_Ready(&WordType) < 0) throw py::error_already_set();
+    m.attr("Result") = py::handle(reinterpret_cast<PyObject*>(&ResultType));
+    m.attr("Word") = py::handle(reinterpret_cast<PyObject*>(&WordType));
 }
 
 }  // namespace
@@ -88,51 +327,14 @@ reason  with explain=True, why the rule does not look for this breach
         })
         .def("__hash__", [](const uyum::BreachInfo& b) { return py::hash(py::str(BreachRepr(b))); });
 
-    py::class_<uyum::TextResult>(m, "Result", R"(The check of one text.
-
-verdict   'UYAR' (obeys), 'AYKIRI' (breaks), 'TEK' (one vowel), 'YOK' (no
-          vowel), and with explain=True 'ISTISNA' (every breach explained);
-          with rule='both', 'AYKIRI' when either rule breaks
-minor, major
-          the verdict of each rule checked, or None
-breaches  the breaches of the minor rule, then of the major one
-report    the report lines, as `uyum-check WORD` prints them)")
-        .def_property_readonly("verdict", [](const uyum::TextResult& r) { return r.verdict; })
-        .def_property_readonly("minor", [](const uyum::TextResult& r) { return r.minor; })
-        .def_property_readonly("major", [](const uyum::TextResult& r) { return r.major; })
-        .def_property_readonly("breaches", [](const uyum::TextResult& r) { return r.breaches; })
-        .def_property_readonly("report", [](const uyum::TextResult& r) { return r.report; })
-        .def("__repr__", &ResultRepr)
-        .def("__eq__", [](const uyum::TextResult& a, const py::object& other) {
-            if (!py::isinstance<uyum::TextResult>(other)) return false;
-            const auto& b = other.cast<const uyum::TextResult&>();
-            if (a.verdict != b.verdict || a.minor != b.minor || a.major != b.major || a.report != b.report ||
-                a.breaches.size() != b.breaches.size())
-                return false;
-            for (std::size_t i = 0; i < a.breaches.size(); ++i)
-                if (!SameBreach(a.breaches[i], b.breaches[i])) return false;
-            return true;
-        });
-
-    py::class_<uyum::WordResult>(m, "Word", R"(A word of running text.
-
-line, column  where it stands, from 1; the column counts code points
-text          the word
-result        its check (a Result), with places counted within the word)")
-        .def_property_readonly("line", [](const uyum::WordResult& w) { return w.line; })
-        .def_property_readonly("column", [](const uyum::WordResult& w) { return w.column; })
-        .def_property_readonly("text", [](const uyum::WordResult& w) { return w.text; })
-        .def_property_readonly("result", [](const uyum::WordResult& w) { return w.result; })
-        .def("__repr__", [](const uyum::WordResult& w) {
-            return "Word(line=" + std::to_string(w.line) + ", column=" + std::to_string(w.column) +
-                   ", text=" + Quoted(w.text) + ", result=" + ResultRepr(w.result) + ")";
-        });
+    ReadyTypes(m);
 
     m.def(
         "check",
         [](const py::handle& text, const std::string& rule, bool explain) {
-            const uyum::CheckOptions options{RuleOf(rule), explain};
-            return ThreadChecker().Check(Utf8(text, "check"), options);
+            const uyum::CheckOptions options = Quick(rule, explain);
+            return py::reinterpret_steal<py::object>(
+                NewResult(Found(ThreadChecker().Check(Utf8(text.ptr(), "check"), options)), text.ptr(), options));
         },
         py::arg("text"), py::arg("rule") = "minor", py::arg("explain") = false,
         R"(Check one text, spaces and all, against the minor rule, the major rule or both.
@@ -146,8 +348,23 @@ unknown rule or a str that is not valid Unicode (lone surrogates).)");
     m.def(
         "check_text",
         [](const py::handle& text, const std::string& rule, bool explain) {
-            const uyum::CheckOptions options{RuleOf(rule), explain};
-            return ThreadChecker().CheckText(Utf8(text, "check_text"), options);
+            const uyum::CheckOptions options = Quick(rule, explain);
+            std::vector<uyum::WordResult> found = ThreadChecker().CheckText(Utf8(text.ptr(), "check_text"), options);
+            py::list words(found.size());
+            for (std::size_t i = 0; i < found.size(); ++i) {
+                uyum::WordResult& w = found[i];
+                py::str word(w.text);
+                WordObject* self = PyObject_New(WordObject, &WordType);
+                if (!self) throw py::error_already_set();
+                self->line = w.line;
+                self->column = w.column;
+                self->text = word.inc_ref().ptr();
+                self->result = nullptr;
+                py::object held = py::reinterpret_steal<py::object>(reinterpret_cast<PyObject*>(self));
+                self->result = NewResult(Found(std::move(w.result)), word.ptr(), options);
+                PyList_SET_ITEM(words.ptr(), static_cast<Py_ssize_t>(i), held.release().ptr());
+            }
+            return words;
         },
         py::arg("text"), py::arg("rule") = "minor", py::arg("explain") = false,
         R"(Check every word of running text, as `uyum-check -w` finds them.
@@ -158,16 +375,23 @@ its Result.)");
     m.def(
         "check_many",
         [](const py::iterable& words, const std::string& rule, bool explain) {
-            const uyum::CheckOptions options{RuleOf(rule), explain};
-            std::vector<std::string> texts;
-            for (const py::handle& word : words) texts.emplace_back(Utf8(word, "check_many"));
-            std::vector<uyum::TextResult> results(texts.size());
+            const uyum::CheckOptions options = Quick(rule, explain);
+            std::vector<py::object> texts;
+            std::vector<std::string_view> utf8;
+            for (const py::handle& word : words) {
+                utf8.push_back(Utf8(word.ptr(), "check_many"));
+                texts.push_back(py::reinterpret_borrow<py::object>(word));
+            }
+            std::vector<Found> results(utf8.size());
             {
                 py::gil_scoped_release release;
                 uyum::Checker& checker = ThreadChecker();
-                for (std::size_t i = 0; i < texts.size(); ++i) results[i] = checker.Check(texts[i], options);
+                for (std::size_t i = 0; i < utf8.size(); ++i) results[i] = Found(checker.Check(utf8[i], options));
             }
-            return results;
+            py::list out(results.size());
+            for (std::size_t i = 0; i < results.size(); ++i)
+                PyList_SET_ITEM(out.ptr(), static_cast<Py_ssize_t>(i), NewResult(std::move(results[i]), texts[i].ptr(), options));
+            return out;
         },
         py::arg("words"), py::arg("rule") = "minor", py::arg("explain") = false,
         R"(Check each str of an iterable, as check() would; gives a list of Result.
@@ -175,9 +399,7 @@ its Result.)");
 The checks run without the GIL, so other threads go on meanwhile.)");
 
     m.def(
-        "info",
-        [](const std::string& rule) { return uyum::Information(RuleOf(rule)); },
-        py::arg("rule") = "minor",
+        "info", [](const std::string& rule) { return uyum::Information(RuleOf(rule)); }, py::arg("rule") = "minor",
         R"(The explanation of a rule, as `uyum-check --info` prints it: a list of lines.)");
 
     m.attr("__version__") = uyum::Version();

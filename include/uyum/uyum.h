@@ -33,6 +33,8 @@ struct CheckOptions {
     // Tell the breaches that the rules do not look for (the -yor suffix,
     // invariable suffixes, listed words, signs of a loanword) from real ones.
     bool explain = false;
+    // Write the report lines; without them a check costs about half.
+    bool report = true;
 };
 
 // Where a character stands in the text given to the check.
