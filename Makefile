@@ -56,6 +56,7 @@ package-check: package
 
 bench: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/analysis_bench
+	@$(BUILD)/bench/library_bench
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/window_bench $(BUILD)/bench
 	@bench/cli-throughput $(BUILD)/cli/uyum-check
 	@bench/python-throughput $(BUILD)

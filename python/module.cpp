@@ -331,7 +331,7 @@ reason  with explain=True, why the rule does not look for this breach
 
     m.def(
         "check",
-        [](const py::handle& text, const std::string& rule, bool explain) {
+        [](const py::str& text, const std::string& rule, bool explain) {
             const uyum::CheckOptions options = Quick(rule, explain);
             return py::reinterpret_steal<py::object>(
                 NewResult(Found(ThreadChecker().Check(Utf8(text.ptr(), "check"), options)), text.ptr(), options));
@@ -347,7 +347,7 @@ unknown rule or a str that is not valid Unicode (lone surrogates).)");
 
     m.def(
         "check_text",
-        [](const py::handle& text, const std::string& rule, bool explain) {
+        [](const py::str& text, const std::string& rule, bool explain) {
             const uyum::CheckOptions options = Quick(rule, explain);
             std::vector<uyum::WordResult> found = ThreadChecker().CheckText(Utf8(text.ptr(), "check_text"), options);
             py::list words(found.size());
