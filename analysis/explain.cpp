@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lexicon.h"
+
 namespace uyum {
 namespace {
 
@@ -46,33 +48,179 @@ bool IsYor(std::string_view w, std::size_t p) {
     return before == DotlessI || before == 'i' || before == 'u' || before == UUmlaut;
 }
 
-// Whether the vowel at place p of w belongs to an invariable suffix where such a suffix stands.
-bool IsInvariableSuffix(std::string_view w, std::size_t p) {
-    const std::string_view after = w.substr(p + 1);
-    const auto endsOr = [&](std::string_view rest, std::initializer_list<std::string_view> more) {
-        if (rest.empty()) return true;
-        for (std::string_view m : more)
-            if (rest.substr(0, m.size()) == m) return true;
-        return false;
-    };
-    // -ki of belonging: after the locative (duvardaki) or a word of time (akşamki).
-    if (w[p] == 'i' && p >= 1 && w[p - 1] == 'k' && endsOr(after, {"ler", "ni", "ne", "nde"})) {
-        const std::string_view stem = w.substr(0, p - 1);
-        if (stem.size() >= 3 && (stem.substr(stem.size() - 2) == "da" || stem.substr(stem.size() - 2) == "ta")) return true;
-        for (std::string_view time : {"akşam"_w1254, "sabah"_w1254, "yarın"_w1254})
-            if (stem == time) return true;
-    }
-    // -ken (çalışırken), at the end of the word.
-    if (w[p] == 'e' && p >= 1 && w[p - 1] == 'k' && after == "n") return true;
-    // -leyin (akşamleyin), at the end.
-    if (w[p] == 'e' && p >= 1 && w[p - 1] == 'l' && after == "yin") return true;
-    // -mtırak (ekşimtırak), or its softened -mtırağ-.
-    if (w[p] == DotlessI && p >= 2 && w.substr(p - 2, 2) == "mt" && (At(w, p + 1, "rak") || At(w, p + 1, "rağ"_w1254)))
-        return true;
-    // -gil (baklagiller).
-    if (w[p] == 'i' && p >= 1 && w[p - 1] == 'g' && At(after, 0, "l") && endsOr(after.substr(1), {"ler"})) return true;
+bool EndsIn(std::string_view stem, std::string_view piece) { return stem.ends_with(piece); }
+
+// Words of time and place that -ki follows (dünkü, yarınki, öteki), beside
+// those the lexicon marks as words of time.
+bool IsTimeOrPlaceWord(std::string_view stem) {
+    for (std::string_view word : {"dün"_w1254, "bugün"_w1254, "yarın"_w1254, "sonra"_w1254, "önce"_w1254, "öte"_w1254,
+                                  "şimdi"_w1254, "akşam"_w1254, "sabah"_w1254, "gece"_w1254, "öbür"_w1254, "bu"_w1254,
+                                  "şu"_w1254, "yaz"_w1254, "kış"_w1254, "geçen"_w1254, "içeri"_w1254, "dışarı"_w1254})
+        if (stem == word) return true;
+    for (std::uint16_t root : lexicon::Find(stem))
+        if (lexicon::Root{root}.Has(lexicon::TimeWord)) return true;
     return false;
 }
+
+bool IsNarrow(char c) { return c == 'i' || c == DotlessI || c == 'u' || c == UUmlaut; }
+bool IsAe(char c) { return c == 'a' || c == 'e'; }
+
+// The invariable suffix that the vowel at place p of w belongs to, where
+// such a suffix stands; None when it belongs to none.
+SuffixKind InvariableSuffix(std::string_view w, std::size_t p) {
+    const char v = w[p];
+    const char before = p >= 1 ? w[p - 1] : 0;
+    const std::string_view after = w.substr(p + 1);
+    const std::string_view stem = p >= 1 ? w.substr(0, p - 1) : std::string_view();
+    // -ki, -kü of belonging: after the locative (duvardaki), the genitive
+    // (onunki, arabanınki, benimki) or a word of time or place (dünkü); what
+    // follows reads as suffixes (-ler, -ni, -nde, ...).
+    if ((v == 'i' || v == UUmlaut) && before == 'k' && lexicon::ReadsAsSuffixes(after) && stem.size() >= 2) {
+        const bool locative = EndsIn(stem, "da") || EndsIn(stem, "de") || EndsIn(stem, "ta") || EndsIn(stem, "te");
+        const bool genitive = stem.size() >= 3 && stem.back() == 'n' && IsNarrow(stem[stem.size() - 2]);
+        if (locative || genitive || EndsIn(stem, "benim") || EndsIn(stem, "bizim") || IsTimeOrPlaceWord(stem))
+            return SuffixKind::Ki;
+    }
+    // -ken, -yken (çalışırken, hastayken), with suffixes after it or none.
+    if (v == 'e' && before == 'k' && At(after, 0, "n") && p >= 2 && lexicon::ReadsAsSuffixes(after.substr(1), lexicon::AfterNoun))
+        return SuffixKind::Ken;
+    // The auxiliary verbs, after the A or I that joins them: -(y)Abil,
+    // -(y)Iver, -(y)Agel, -(y)Adur, -(y)Akal, -(y)Ayaz, -(y)Akoy.
+    if (p >= 3) {
+        const char joiner = w[p - 2];
+        const auto verb = [&](char consonant, char vowel, char last) {
+            return before == consonant && v == vowel && At(w, p + 1, std::string_view(&last, 1));
+        };
+        if (IsAe(joiner) && verb('b', 'i', 'l')) return SuffixKind::Abil;
+        if (IsNarrow(joiner) && verb('v', 'e', 'r')) return SuffixKind::Iver;
+        if (IsAe(joiner) && verb('g', 'e', 'l')) return SuffixKind::Agel;
+        if (IsAe(joiner) && verb('d', 'u', 'r')) return SuffixKind::Adur;
+        if (IsAe(joiner) && verb('k', 'a', 'l')) return SuffixKind::Akal;
+        if (IsAe(joiner) && verb('y', 'a', 'z')) return SuffixKind::Ayaz;
+        if (IsAe(joiner) && verb('k', 'o', 'y')) return SuffixKind::Akoy;
+    }
+    // -leyin (akşamleyin), at the end.
+    if (v == 'e' && before == 'l' && after == "yin") return SuffixKind::Leyin;
+    // -mtırak (ekşimtırak), or its softened -mtırağ-.
+    if (v == DotlessI && p >= 2 && w.substr(p - 2, 2) == "mt" && (At(w, p + 1, "rak") || At(w, p + 1, "rağ"_w1254)))
+        return SuffixKind::Mtirak;
+    // -gil (baklagiller).
+    if (v == 'i' && before == 'g' && At(after, 0, "l") && lexicon::ReadsAsSuffixes(after.substr(1))) return SuffixKind::Gil;
+    // -daş, -taş (meslektaş, dindaş), before suffixes or at the end.
+    if (v == 'a' && (before == 'd' || before == 't') && p >= 2 && At(after, 0, "ş"_w1254) &&
+        lexicon::ReadsAsSuffixes(after.substr(1)))
+        return SuffixKind::Das;
+    return SuffixKind::None;
+}
+
+std::size_t VowelsIn(std::string_view w) {
+    return static_cast<std::size_t>(std::count_if(w.begin(), w.end(), [](char c) { return IsVowel(c); }));
+}
+
+bool IsTurkishOrigin(std::string_view origin) { return origin == "Türkçe"_w1254; }
+
+// Not Turkish, nor partly: such an entry is never split into a compound.
+bool IsForeignOrigin(std::string_view origin) {
+    return !origin.empty() && !IsTurkishOrigin(origin) && origin.find("Tr") == std::string_view::npos &&
+           origin != "argo";
+}
+
+// A lexicon entry that may be a part of a compound.
+bool IsPart(lexicon::Root r, std::string_view form) {
+    using lexicon::PartOfSpeech;
+    const PartOfSpeech pos = r.Pos();
+    if (pos != PartOfSpeech::Noun && pos != PartOfSpeech::Adjective && pos != PartOfSpeech::Adverb &&
+        pos != PartOfSpeech::Verb)
+        return false;
+    if (form.size() >= 3) return true;
+    return VowelsIn(form) == 1 && (pos == PartOfSpeech::Noun || pos == PartOfSpeech::Adjective) &&
+           IsTurkishOrigin(r.Origin());
+}
+
+// The root of the lexicon that a word's start names, when what follows reads
+// as its suffixes: no name nor abbreviation; uyum's own words, which give
+// their parts, first.
+std::uint16_t RootBefore(std::span<const std::uint16_t> roots, std::string_view rest) {
+    std::uint16_t best = NoRoot;
+    for (std::uint16_t r : roots) {
+        const lexicon::Root root{r};
+        const lexicon::PartOfSpeech pos = root.Pos();
+        if (pos == lexicon::PartOfSpeech::Name || pos == lexicon::PartOfSpeech::Abbreviation) continue;
+        if (!lexicon::ReadsAsSuffixes(rest, lexicon::SuffixesOf(pos))) continue;
+        if (root.Has(lexicon::GivenSplit)) return r;
+        if (best == NoRoot) best = r;
+    }
+    return best;
+}
+
+// What the lexicon says of a word, found the first time a breach asks.
+struct WordFacts {
+    std::string_view w;  // lower-cased
+    bool searched = false;
+    std::uint16_t root = NoRoot;  // the longest entry the word begins with, suffixes after it
+    std::size_t rootLength = 0;
+    struct Joint {
+        std::size_t at;           // where the second part begins
+        std::size_t end;          // where it ends
+        std::uint16_t first, second;  // lexicon roots; second NoRoot for a given split
+        std::uint8_t part;
+    };
+    std::array<Joint, 8> joints;
+    std::size_t jointCount = 0;
+
+    void Search(ForeignWords* foreign) {
+        if (searched) return;
+        searched = true;
+        for (std::size_t length = w.size(); length > 0 && root == NoRoot; --length) {
+            const std::uint16_t r = RootBefore(lexicon::Find(w.substr(0, length)), w.substr(length));
+            if (r != NoRoot) {
+                root = r;
+                rootLength = length;
+            }
+        }
+        const auto add = [&](Joint joint) {
+            if (jointCount < joints.size()) joints[jointCount++] = joint;
+        };
+        if (root != NoRoot && lexicon::Root{root}.Has(lexicon::GivenSplit)) {
+            // One of uyum's own words: its joints as given, in the word as written.
+            const lexicon::RootRecord& record = lexicon::Root{root}.Record();
+            const std::string_view split = lexicon::Text(record.split, record.splitLength);
+            std::size_t letters = 0;
+            std::uint8_t part = 0;
+            for (char c : split) {
+                if (c == '|') add({letters, rootLength, root, NoRoot, part++});
+                else ++letters;
+            }
+            return;
+        }
+        // A foreign word is one word; so is a word of another language that
+        // no Turkish entry covers (label is not la + bel).
+        if (root != NoRoot && IsForeignOrigin(lexicon::Root{root}.Origin())) return;
+        if (root == NoRoot && foreign && foreign->Knows(w)) return;
+        for (std::size_t a = 1; a + 1 < w.size(); ++a) {
+            std::uint16_t first = NoRoot;
+            for (std::uint16_t r : lexicon::Find(w.substr(0, a)))
+                if (IsPart(lexicon::Root{r}, w.substr(0, a))) first = r;
+            if (first == NoRoot) continue;
+            for (std::size_t b = w.size(); b > a; --b) {
+                const std::string_view second = w.substr(a, b - a), rest = w.substr(b);
+                if (lexicon::IsSuffix(second)) continue;
+                std::uint16_t part = NoRoot;
+                for (std::uint16_t r : lexicon::Find(second)) {
+                    const lexicon::Root root{r};
+                    // A verb stem ends a compound only with a suffix of verbs after it.
+                    const bool verb = root.Pos() == lexicon::PartOfSpeech::Verb;
+                    if (IsPart(root, second) && (!verb || !rest.empty()) &&
+                        lexicon::ReadsAsSuffixes(rest, lexicon::SuffixesOf(root.Pos())))
+                        part = r;
+                }
+                if (part == NoRoot) continue;
+                add({a, b, first, part, 0});
+                break;
+            }
+        }
+    }
+};
 
 }  // namespace
 
@@ -80,6 +228,10 @@ std::string_view ReasonName(Reason reason) {
     switch (reason) {
         case Reason::Yor: return "yor";
         case Reason::Suffix: return "ek";
+        case Reason::Compound: return "bilesik";
+        case Reason::Root: return "kok";
+        case Reason::Name: return "ozel";
+        case Reason::Foreign: return "yabanci";
         case Reason::Listed: return "liste";
         case Reason::Loan: return "alinti";
         case Reason::None: break;
@@ -157,8 +309,47 @@ bool Explained::All(const CheckResult& result) const {
     return true;
 }
 
-void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out) {
-    const std::string w = TurkishLower(typed.substr(0, MaxInputLength));
+namespace {
+
+bool IsUpper(char c) { return TurkishLower(std::string_view(&c, 1))[0] != c; }
+
+// Written like code: a capital after a small letter (getValue), a digit or an underscore.
+bool IsCodeLike(std::string_view typed) {
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const char c = typed[i];
+        if ((c >= '0' && c <= '9') || c == '_') return true;
+        if (i > 0 && IsUpper(c) && IsLetter(TurkishLower(typed.substr(i - 1, 1))[0]) && !IsUpper(typed[i - 1]))
+            return true;
+    }
+    return false;
+}
+
+// Where an apostrophe ends a name (Paris'te, TDK'ye), or npos.
+std::size_t NameEnd(std::string_view typed) {
+    for (std::size_t i = 1; i < typed.size(); ++i)
+        if (typed[i] == '\'' || typed[i] == '\x92') return i;  // ' or the right single quotation mark
+    return std::string_view::npos;
+}
+
+// Whether a capitalised word begins with a name of the lexicon that holds place p.
+bool InListedName(std::string_view typed, std::string_view w, std::size_t p) {
+    if (typed.empty() || !IsUpper(typed[0])) return false;
+    for (std::size_t length = w.size(); length > p; --length)
+        for (std::uint16_t r : lexicon::Find(w.substr(0, length))) {
+            const lexicon::PartOfSpeech pos = lexicon::Root{r}.Pos();
+            if ((pos == lexicon::PartOfSpeech::Name || pos == lexicon::PartOfSpeech::Abbreviation) &&
+                lexicon::ReadsAsSuffixes(w.substr(length), lexicon::AfterNoun))
+                return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
+             ForeignWords* foreign) {
+    typed = typed.substr(0, MaxInputLength);
+    const std::string w = TurkishLower(typed);
     // Places of the vowels in the text, as the check numbers them.
     std::array<std::uint8_t, MaxInputLength> place{};
     std::size_t vowels = 0;
@@ -181,38 +372,157 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
     if (w.find('j') != std::string::npos) note(LoanSign::LetterJ);
     if (std::any_of(w.begin(), w.end(), IsCircumflexed)) note(LoanSign::Circumflex);
 
+    WordFacts facts{w};
     const std::size_t stem = list.Stem(w);
+    const std::size_t nameEnd = NameEnd(typed);
+    int english = -1;  // not asked yet
     for (std::size_t i = 0; i < result.breachCount; ++i) {
         const Breach& b = result.breaches[i];
-        const std::size_t p = place[b.j];  // the second vowel of the pair, place j + 1
+        const std::size_t first = place[b.j - 1], p = place[b.j];  // the vowels j and j + 1
         Explanation& e = out.of[i];
         e = {};
-        if (IsYor(w, p)) e.reason = Reason::Yor;
-        else if (result.harmony == Harmony::Major && IsInvariableSuffix(w, p)) e.reason = Reason::Suffix;
-        else if (p < stem) e.reason = Reason::Listed;
-        else if (sign != LoanSign::None) e = {Reason::Loan, sign};
+        if (IsYor(w, p)) {
+            e.reason = Reason::Yor;
+            continue;
+        }
+        if ((e.suffix = InvariableSuffix(w, p)) != SuffixKind::None) {
+            e.reason = Reason::Suffix;
+            continue;
+        }
+        facts.Search(foreign);
+        bool found = false;
+        for (std::size_t k = 0; k < facts.jointCount && !found; ++k) {
+            const WordFacts::Joint& joint = facts.joints[k];
+            if (first < joint.at && joint.at <= p && p < joint.end) {
+                e.reason = Reason::Compound;
+                e.root = joint.first;
+                e.second = joint.second;
+                e.part = joint.part;
+                found = true;
+            }
+        }
+        if (found) continue;
+        if (facts.root != NoRoot) {
+            const lexicon::Root root{facts.root};
+            const bool inside = p < facts.rootLength;
+            // A root with inverse harmony: its first suffix takes front vowels.
+            const bool afterInverse = first < facts.rootLength && facts.rootLength <= p && root.Has(lexicon::InverseHarmony) &&
+                                      VowelsIn(w.substr(facts.rootLength, p - facts.rootLength)) == 0;
+            if (inside || afterInverse) {
+                e.reason = Reason::Root;
+                e.root = facts.root;
+                continue;
+            }
+        }
+        if ((nameEnd != std::string_view::npos && p < nameEnd) || InListedName(typed, w, p)) {
+            e.reason = Reason::Name;
+            continue;
+        }
+        if (facts.root == NoRoot) {
+            if (IsCodeLike(typed)) {
+                e.reason = Reason::Foreign;
+                e.codeLike = true;
+                continue;
+            }
+            if (english < 0) english = foreign && foreign->Knows(w) ? 1 : 0;
+            if (english == 1) {
+                e.reason = Reason::Foreign;
+                continue;
+            }
+        }
+        if (p < stem) e.reason = Reason::Listed;
+        else if (sign != LoanSign::None && facts.root == NoRoot) e = {Reason::Loan, sign};
     }
+}
+
+std::string RootsOf(const CheckResult& result, const Explained& explained) {
+    std::string roots;
+    const auto named = [](std::uint16_t index) {
+        const lexicon::Root r{index};
+        return std::string(r.Written()) + "/" + std::string(r.Origin());
+    };
+    for (std::size_t i = 0; i < result.breachCount && roots.empty(); ++i) {
+        const Explanation& e = explained.of[i];
+        if (e.reason == Reason::Compound) {
+            if (e.second == NoRoot) {
+                const lexicon::RootRecord& r = lexicon::Root{e.root}.Record();
+                roots = lexicon::Text(r.parts, r.partsLength);
+            } else {
+                roots = named(e.root) + "+" + named(e.second);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < result.breachCount && roots.empty(); ++i)
+        if (explained.of[i].reason == Reason::Root) roots = named(explained.of[i].root);
+    return roots;
 }
 
 namespace report {
 
-std::string_view ExplanationLine(Explanation e) {
+namespace {
+// ROOT (ORIGIN), or ROOT (kökeni bilinmiyor).
+void AppendRoot(std::uint16_t index, std::string& line) {
+    const lexicon::Root r{index};
+    line += r.Written();
+    line += " (";
+    line += r.Origin().empty() ? UnknownOrigin : r.Origin();
+    line += ")";
+}
+
+// The names of the parts of a given compound, from ROOT/ORIGIN+ROOT/ORIGIN.
+void AppendGivenParts(const lexicon::RootRecord& record, std::uint8_t joint, std::string& line) {
+    std::string_view parts = lexicon::Text(record.parts, record.partsLength);
+    for (std::uint8_t i = 0; !parts.empty(); ++i) {
+        const std::size_t plus = parts.find('+');
+        const std::string_view part = parts.substr(0, plus);
+        if (i == joint || i == joint + 1) {
+            if (i == joint + 1) line += " + ";
+            line += part.substr(0, part.find('/'));
+        }
+        parts.remove_prefix(plus == std::string_view::npos ? parts.size() : plus + 1);
+    }
+}
+}  // namespace
+
+void ExplanationLine(Explanation e, std::string& line) {
+    line.clear();
     switch (e.reason) {
-        case Reason::Yor: return YorLine;
-        case Reason::Suffix: return SuffixLine;
-        case Reason::Listed: return ListedLine;
+        case Reason::Yor: line = YorLine; return;
+        case Reason::Suffix:
+            line = SuffixLineStart;
+            line += SuffixNames[static_cast<std::size_t>(e.suffix)];
+            line += SuffixLineEnd;
+            return;
+        case Reason::Compound:
+            line = CompoundLineStart;
+            if (e.second == NoRoot) {
+                AppendGivenParts(lexicon::Root{e.root}.Record(), e.part, line);
+            } else {
+                line += lexicon::Root{e.root}.Written();
+                line += " + ";
+                line += lexicon::Root{e.second}.Written();
+            }
+            line += CompoundLineEnd;
+            return;
+        case Reason::Root:
+            line = RootLineStart;
+            AppendRoot(e.root, line);
+            line += RootLineEnd;
+            return;
+        case Reason::Name: line = NameLine; return;
+        case Reason::Foreign: line = e.codeLike ? CodeLikeLine : EnglishLine; return;
+        case Reason::Listed: line = ListedLine; return;
         case Reason::Loan: break;
-        case Reason::None: return {};
+        case Reason::None: return;
     }
     switch (e.sign) {
-        case LoanSign::LateRoundedWide: return LateRoundedWideLine;
-        case LoanSign::VowelPair: return VowelPairLine;
-        case LoanSign::ConsonantStart: return ConsonantStartLine;
-        case LoanSign::LetterJ: return LetterJLine;
-        case LoanSign::Circumflex: return CircumflexLine;
-        case LoanSign::None: break;
+        case LoanSign::LateRoundedWide: line = LateRoundedWideLine; return;
+        case LoanSign::VowelPair: line = VowelPairLine; return;
+        case LoanSign::ConsonantStart: line = ConsonantStartLine; return;
+        case LoanSign::LetterJ: line = LetterJLine; return;
+        case LoanSign::Circumflex: line = CircumflexLine; return;
+        case LoanSign::None: return;
     }
-    return {};
 }
 
 }  // namespace report
@@ -223,9 +533,12 @@ void WriteExplainedReport(const CheckResult& result, const Explained& explained,
         return;
     }
     std::array<char, report::MaxRuleLineLength> buffer;
+    std::string line;
     for (std::size_t i = 0; i < result.breachCount; ++i) {
         lines.Append(FormatRuleLine(result.breaches[i].rule, result.breaches[i].j, buffer));
-        if (explained.of[i].reason != Reason::None) lines.Append(report::ExplanationLine(explained.of[i]));
+        if (explained.of[i].reason == Reason::None) continue;
+        report::ExplanationLine(explained.of[i], line);
+        lines.Append(line);
     }
     lines.Append(report::Separator);
     const bool minor = result.harmony == Harmony::Minor;

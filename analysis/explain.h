@@ -1,6 +1,7 @@
-// Breaches that the rule does not look for: the -yor suffix, invariable
-// suffixes, listed words and the signs of a loanword. Every text here is
-// Windows-1254, as the check's.
+// Breaches that the rule does not look for, and why: the -yor suffix,
+// invariable suffixes, compounds, roots that break the rule themselves (from
+// the lexicon), names, foreign words, listed words and the signs of a
+// loanword. Every text here is Windows-1254, as the check's.
 #pragma once
 
 #include <array>
@@ -14,13 +15,21 @@
 
 namespace uyum {
 
+// In the order they are tried; the first that holds names a breach.
 enum class Reason : std::uint8_t {
     None,
-    Yor,     // the o of the progressive suffix -yor
-    Suffix,  // an invariable suffix: -ki, -ken, -leyin, -mtırak, -gil (major rule)
-    Listed,  // a listed exception or loanword, or a word that begins with one
-    Loan,    // a sign that native words lack
+    Yor,       // the o of the progressive suffix -yor
+    Suffix,    // an invariable suffix: -ki, -ken, -(y)Abil, ..., -leyin, -mtırak, -gil, -daş
+    Compound,  // at the joint of the two parts of a compound (baş + kent)
+    Root,      // inside a root that breaks the rule itself (kalem), or after one with inverse harmony (saat-i)
+    Name,      // a name or an abbreviation
+    Foreign,   // a word that is not Turkish: English, or written like code
+    Listed,    // a listed exception or loanword, or a word that begins with one
+    Loan,      // a sign that native words lack
 };
+
+// The invariable suffixes, by the form the report names.
+enum class SuffixKind : std::uint8_t { None, Ki, Ken, Abil, Iver, Agel, Adur, Akal, Ayaz, Akoy, Leyin, Mtirak, Gil, Das };
 
 enum class LoanSign : std::uint8_t {
     None,
@@ -31,13 +40,36 @@ enum class LoanSign : std::uint8_t {
     Circumflex,
 };
 
+inline constexpr std::uint16_t NoRoot = 0xFFFF;
+
 struct Explanation {
     Reason reason = Reason::None;
     LoanSign sign = LoanSign::None;
+    SuffixKind suffix = SuffixKind::None;
+    bool codeLike = false;  // Foreign: written like code rather than found in the English dictionary
+    // Root: the root; Compound: its two parts, or one of uyum's own words
+    // whose parts are given (second is NoRoot); lexicon indices.
+    std::uint16_t root = NoRoot, second = NoRoot;
+    std::uint8_t part = 0;  // Compound of a given word: which joint, from 0
 };
 
-// yor, ek, liste, alinti.
+// yor, ek, bilesik, kok, ozel, yabanci, liste, alinti.
 std::string_view ReasonName(Reason reason);
+
+// Every reason, in order, for counts.
+inline constexpr std::array<Reason, 8> AllReasons{Reason::Yor,  Reason::Suffix,  Reason::Compound, Reason::Root,
+                                               Reason::Name, Reason::Foreign, Reason::Listed,   Reason::Loan};
+
+// Tells whether a word is in a language other than Turkish: the English
+// dictionary, consulted only when no Turkish root covers a word.
+class ForeignWords {
+public:
+    // lowered: the word in Turkish lower case.
+    virtual bool Knows(std::string_view lowered) = 0;
+
+protected:
+    ~ForeignWords() = default;
+};
 
 // Words whose breaches the rule does not look for. Matching uses Turkish
 // casing (İ and i, I and ı are pairs) and lets a word begin with an entry,
@@ -70,11 +102,17 @@ struct Explained {
     bool All(const CheckResult& result) const;
 };
 
-void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out);
+// foreign may be null: then no word counts as English.
+void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
+             ForeignWords* foreign = nullptr);
+
+// The roots that explained some breach of a text, as ROOT/ORIGIN, a
+// compound's parts joined by +; empty when none did. Windows-1254.
+std::string RootsOf(const CheckResult& result, const Explained& explained);
 
 namespace report {
-// Said after a rule line whose breach is explained.
-std::string_view ExplanationLine(Explanation explanation);
+// Said after a rule line whose breach is explained, into line.
+void ExplanationLine(Explanation explanation, std::string& line);
 }  // namespace report
 
 // The report of a check with the reason after each explained rule line, and

@@ -58,8 +58,27 @@ inline constexpr std::size_t MaxRuleLineLength = 56 + 3 + 5 + 3 + 25;
 // Said after a rule line whose breach --explain accounts for.
 inline constexpr std::string_view YorLine =
     "   Bu ünlü, şimdiki zaman eki -yor'un ünlüsüdür; -yor eki ünlü uyumuna uymaz."_w1254;
-inline constexpr std::string_view SuffixLine =
-    "   Bu ünlü, büyük ünlü uyumuna uymayan bir ekin (-ki, -ken, -leyin, -mtırak, -gil) ünlüsüdür."_w1254;
+// -ek: the line names the suffix, as SuffixNames gives it.
+inline constexpr std::string_view SuffixLineStart = "   Bu ünlü, ünlü uyumuna uymayan "_w1254;
+inline constexpr std::string_view SuffixLineEnd = " ekinin ünlüsüdür."_w1254;
+inline constexpr std::array<std::string_view, 14> SuffixNames{
+    "", "-ki"_w1254, "-ken"_w1254, "-(y)abil"_w1254, "-(y)ıver"_w1254, "-(y)agel"_w1254, "-(y)adur"_w1254,
+    "-(y)akal"_w1254, "-(y)ayaz"_w1254, "-(y)akoy"_w1254, "-leyin"_w1254, "-mtırak"_w1254, "-gil"_w1254, "-daş"_w1254};
+// bilesik: the line names the two parts.
+inline constexpr std::string_view CompoundLineStart =
+    "   Bu aykırılık, birleşik kelimenin iki parçası arasındadır: "_w1254;
+inline constexpr std::string_view CompoundLineEnd = "; birleşik kelimelerde ünlü uyumu aranmaz."_w1254;
+// kok: the line names the root and its origin.
+inline constexpr std::string_view RootLineStart = "   Bu aykırılık kelimenin kökünden gelir: "_w1254;
+inline constexpr std::string_view RootLineEnd =
+    "; kök, ünlü uyumuna kendisi uymaz ve ekler kökün son ünlüsüne uyar."_w1254;
+inline constexpr std::string_view UnknownOrigin = "kökeni bilinmiyor"_w1254;
+inline constexpr std::string_view NameLine =
+    "   Bu ünlüler bir özel adda ya da kısaltmadadır; özel adlarda ünlü uyumu aranmaz."_w1254;
+inline constexpr std::string_view EnglishLine =
+    "   Bu kelime Türkçe değildir, İngilizce sözlükte bulunur; yabancı kelimelerde ünlü uyumu aranmaz."_w1254;
+inline constexpr std::string_view CodeLikeLine =
+    "   Bu kelime bir kod ya da ad gibi yazılmıştır (büyük harf, rakam ya da alt çizgi); yabancı kelimelerde ünlü uyumu aranmaz."_w1254;
 inline constexpr std::string_view ListedLine =
     "   Bu kelime, kuralın bilinen istisnaları ya da alıntı kelimeleri arasındadır; bu kelimelerde ünlü uyumu aranmaz."_w1254;
 inline constexpr std::string_view LateRoundedWideLine =

@@ -113,6 +113,14 @@ public:
             out.push_back('\t');
             bool first = true;
             AppendAllExplained(c, out, first);
+            // The roots that explained a breach, of the first rule that has one.
+            out.push_back('\t');
+            std::string roots;
+            if (c.minor && c.minorExplained) roots = RootsOf(*c.minor, *c.minorExplained);
+            if (roots.empty() && c.major && c.majorExplained) roots = RootsOf(*c.major, *c.majorExplained);
+            std::string utf8;
+            text::AppendUtf8(roots, utf8);
+            AppendField(utf8, out);
         }
         out.push_back('\n');
         output_.MaybeFlush();
@@ -163,7 +171,15 @@ class CountPrinter final : public Printer {
 public:
     CountPrinter(Output& output, bool explain) : output_(output), explain_(explain) {}
 
-    void Print(const Checked& c) override { ++counts_[static_cast<std::size_t>(c.Overall())]; }
+    void Print(const Checked& c) override {
+        ++counts_[static_cast<std::size_t>(c.Overall())];
+        const auto count = [&](const CheckResult* result, const Explained* explained) {
+            if (!result || !explained) return;
+            for (std::size_t i = 0; i < result->breachCount; ++i) ++reasons_[static_cast<std::size_t>(explained->of[i].reason)];
+        };
+        count(c.minor, c.minorExplained);
+        count(c.major, c.majorExplained);
+    }
 
     void Finish() override {
         std::string& out = output_.Buffer();
@@ -180,12 +196,21 @@ public:
         out.append("TOPLAM\t");
         AppendNumber(total, out);
         out.push_back('\n');
+        // With --explain, how many breaches each reason explained.
+        if (!explain_) return;
+        for (Reason reason : AllReasons) {
+            out.append(ReasonName(reason));
+            out.push_back('\t');
+            AppendNumber(reasons_[static_cast<std::size_t>(reason)], out);
+            out.push_back('\n');
+        }
     }
 
 private:
     Output& output_;
     bool explain_;
     std::array<std::uint64_t, 5> counts_{};
+    std::array<std::uint64_t, 9> reasons_{};
 };
 
 class QuietPrinter final : public Printer {

@@ -12,6 +12,7 @@
 #include "options.h"
 #include "output.h"
 #include "printers.h"
+#include "english.h"
 #include "windows1254_text.h"
 #include "words.h"
 
@@ -74,6 +75,7 @@ private:
     std::string check_;
     CheckResult minor_, major_;
     ExceptionList exceptions_;
+    text::EnglishWords english_;
     Explained minorExplained_, majorExplained_;
     int status_ = 0;
     bool done_ = false;

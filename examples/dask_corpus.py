@@ -20,20 +20,25 @@ import distributed
 
 import uyum
 
-# The order of uyum-check -c; ISTISNA only with --explain.
+# The order of uyum-check -c; ISTISNA, and the count of each reason, only with --explain.
 VERDICTS = ["UYAR", "AYKIRI", "ISTISNA", "TEK", "YOK"]
+REASONS = ["yor", "ek", "bilesik", "kok", "ozel", "yabanci", "liste", "alinti"]
 
 
 def summarise(lines, rule, explain):
-    """The verdict counts of the words of some lines, and how often each breaking word occurs."""
+    """The verdict counts of the words of some lines, the breaches each reason
+    explained, and how often each breaking word occurs."""
     verdicts = collections.Counter()
+    reasons = collections.Counter()
     breaking = collections.Counter()
     for line in lines:
         for word in uyum.check_text(line, rule=rule, explain=explain):
             verdicts[word.result.verdict] += 1
             if word.result.verdict == "AYKIRI":
                 breaking[word.text] += 1
-    return [(verdicts, breaking)]
+            if explain and word.result.verdict in ("AYKIRI", "ISTISNA"):
+                reasons.update(b.reason for b in word.result.breaches if b.reason)
+    return [(verdicts, reasons, breaking)]
 
 
 def main(argv=None):
@@ -61,9 +66,11 @@ def main(argv=None):
             cluster.close()
 
     verdicts = collections.Counter()
+    reasons = collections.Counter()
     breaking = collections.Counter()
-    for part_verdicts, part_breaking in parts:
+    for part_verdicts, part_reasons, part_breaking in parts:
         verdicts.update(part_verdicts)
+        reasons.update(part_reasons)
         breaking.update(part_breaking)
     out = []
     for name in VERDICTS:
@@ -71,6 +78,8 @@ def main(argv=None):
             continue
         out.append(f"{name}\t{verdicts[name]}")
     out.append(f"TOPLAM\t{sum(verdicts.values())}")
+    if args.explain:
+        out.extend(f"{reason}\t{reasons[reason]}" for reason in REASONS)
     if args.top > 0:
         out.append("")
         for word, count in sorted(breaking.items(), key=lambda item: (-item[1], item[0]))[: args.top]:

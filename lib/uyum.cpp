@@ -1,6 +1,7 @@
 // The library: the command line's checks behind a UTF-8 interface.
 #include "uyum/uyum.h"
 
+#include "english.h"
 #include "explain.h"
 #include "harmony.h"
 #include "texts.h"
@@ -41,6 +42,7 @@ struct Checker::Impl {
     text::WordFinder finder;
     text::CharacterPlaces places;
     ExceptionList exceptions = BuiltInExceptions();
+    text::EnglishWords english;
     CheckResult minor, major;
     Explained minorExplained, majorExplained;
     std::string check;
@@ -63,8 +65,8 @@ struct Checker::Impl {
             results.major = &major;
         }
         if (options.explain) {
-            if (minorToo) Explain(check, minor, exceptions, minorExplained);
-            if (majorToo) Explain(check, major, exceptions, majorExplained);
+            if (minorToo) Explain(check, minor, exceptions, minorExplained, &english);
+            if (majorToo) Explain(check, major, exceptions, majorExplained, &english);
             results.minorExplained = minorToo ? &minorExplained : nullptr;
             results.majorExplained = majorToo ? &majorExplained : nullptr;
         }

@@ -277,23 +277,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
             "UYAR\t1\nAYKIRI\t2\nTEK\t0\nYOK\t0\nTOPLAM\t3\n", ""},
     CliCase{"MajorQuiet", {"--rule", "major", "-q", "doktor"}, "", 0, "", ""},
     CliCase{"BadRule", {"--rule", "big", "kitap"}, "", 2, "", "--rule takes minor, major or both"},
-    CliCase{"ExplainTsv", {"--explain", "--tsv", "geliyor", "tavuk", "kitap", "el"}, "", 1,
-            "geliyor\tISTISNA\t1:2-3\t1:2-3=yor\ntavuk\tAYKIRI\t1:1-2\t\nkitap\tUYAR\t\t\nel\tTEK\t\t\n", ""},
+    // The last column: the roots that explained a breach, ROOT/ORIGIN.
+    CliCase{"ExplainTsv", {"--explain", "--tsv", "geliyor", "tavuk", "gözlükçılar", "kitap", "el"}, "", 1,
+            "geliyor\tISTISNA\t1:2-3\t1:2-3=yor\t\ntavuk\tISTISNA\t1:1-2\t1:1-2=kok\ttavuk/Türkçe\n"
+            "gözlükçılar\tAYKIRI\t3:2-3\t\t\nkitap\tUYAR\t\t\t\nel\tTEK\t\t\t\n", ""},
     // Only AYKIRI sets the status.
     CliCase{"ExplainedOnly", {"--explain", "--tsv", "geliyor", "doktor"}, "", 0,
-            "geliyor\tISTISNA\t1:2-3\t1:2-3=yor\ndoktor\tISTISNA\t2:1-2\t2:1-2=liste\n", ""},
-    CliCase{"ExplainBothRules", {"--explain", "--tsv", "--rule", "both", "geliyor", "akşamki"}, "", 0,
-            "geliyor\tISTISNA\t1:2-3\tISTISNA\t5:2-3\t1:2-3=yor,5:2-3=yor\nakşamki\tUYAR\t\tISTISNA\t4:2-3\t4:2-3=ek\n", ""},
-    CliCase{"ExplainReport", {"--explain", "jüri"}, "", 0,
+            "geliyor\tISTISNA\t1:2-3\t1:2-3=yor\t\ndoktor\tISTISNA\t2:1-2\t2:1-2=kok\tdoktor/Fransızca\n", ""},
+    CliCase{"ExplainBothRules", {"--explain", "--tsv", "--rule", "both", "geliyor", "akşamki", "başkent"}, "", 0,
+            "geliyor\tISTISNA\t1:2-3\tISTISNA\t5:2-3\t1:2-3=yor,5:2-3=yor\t\n"
+            "akşamki\tUYAR\t\tISTISNA\t4:2-3\t4:2-3=ek\t\n"
+            "başkent\tUYAR\t\tISTISNA\t4:1-2\t4:1-2=bilesik\tbaş/Türkçe+kent/Soğdca\n", ""},
+    CliCase{"ExplainReportRoot", {"--explain", "jüri"}, "", 0,
             "   Yuvarlak ünlüden sonra, düz dar ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n"
-            "   Kelimede j harfi var; bu, alıntı kelime işaretidir ve alıntı kelimelerde ünlü uyumu aranmaz.\n \n"
+            "   Bu aykırılık kelimenin kökünden gelir: jüri (Fransızca); kök, ünlü uyumuna kendisi uymaz ve ekler kökün son ünlüsüne uyar.\n \n"
             "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ.\n", ""},
-    CliCase{"ExplainWords", {"-w", "--explain"}, "Doktor tavuk, kitap.\n", 1,
-            "-:1:1: Doktor: ISTISNA 2:1-2 (2:1-2=liste)\n-:1:8: tavuk: AYKIRI 1:1-2\n", ""},
-    CliCase{"ExplainWordsTsv", {"-w", "--explain", "--tsv"}, "radyoda yavru\n", 1,
-            "-\t1\t1\tradyoda\tISTISNA\t1:1-2\t1:1-2=liste\n-\t1\t9\tyavru\tAYKIRI\t1:1-2\t\n", ""},
-    CliCase{"ExplainCount", {"-c", "--explain", "geliyor", "tavuk", "kitap", "el"}, "", 1,
-            "UYAR\t1\nAYKIRI\t1\nISTISNA\t1\nTEK\t1\nYOK\t0\nTOPLAM\t4\n", ""},
+    CliCase{"ExplainReportCompound", {"--explain", "--rule", "major", "başkent"}, "", 0,
+            "   Kalın ünlüden sonra, ince ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n"
+            "   Bu aykırılık, birleşik kelimenin iki parçası arasındadır: baş + kent; birleşik kelimelerde ünlü uyumu aranmaz.\n \n"
+            "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ.\n", ""},
+    CliCase{"ExplainReportSuffix", {"--explain", "--rule", "major", "yapabilir"}, "", 0,
+            "   Kalın ünlüden sonra, ince ünlü gelemez. 2. ve 3. ünlülere dikkat ediniz.\n"
+            "   Bu ünlü, ünlü uyumuna uymayan -(y)abil ekinin ünlüsüdür.\n \n"
+            "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ.\n", ""},
+    CliCase{"ExplainReportLoanword", {"--explain", "Moskova"}, "", 0,
+            "   Yuvarlak ünlüden sonra, yuvarlak geniş ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n"
+            "   Kelimenin ilk hecesinden sonra o ya da ö var; bu, alıntı kelime işaretidir ve alıntı kelimelerde ünlü uyumu aranmaz.\n \n"
+            "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ.\n", ""},
+    CliCase{"ExplainWords", {"-w", "--explain"}, "Doktor tavuk, gözlükçılar.\n", 1,
+            "-:1:1: Doktor: ISTISNA 2:1-2 (2:1-2=kok)\n-:1:8: tavuk: ISTISNA 1:1-2 (1:1-2=kok)\n"
+            "-:1:15: gözlükçılar: AYKIRI 3:2-3\n", ""},
+    CliCase{"ExplainWordsTsv", {"-w", "--explain", "--tsv"}, "radyoda zivuk\n", 1,
+            "-\t1\t1\tradyoda\tISTISNA\t1:1-2\t1:1-2=kok\tradyo/Fransızca\n-\t1\t9\tzivuk\tAYKIRI\t1:1-2\t\t\n", ""},
+    // With --explain, the breaches each reason explained follow the total.
+    CliCase{"ExplainCount", {"-c", "--explain", "geliyor", "tavuk", "kitap", "el", "zivuk"}, "", 1,
+            "UYAR\t1\nAYKIRI\t1\nISTISNA\t2\nTEK\t1\nYOK\t0\nTOPLAM\t5\n"
+            "yor\t1\nek\t0\nbilesik\t0\nkok\t1\nozel\t0\nyabanci\t0\nliste\t0\nalinti\t0\n", ""},
     CliCase{"ExplainQuietPassesExceptions", {"-q", "--explain", "geliyor", "doktor"}, "", 0, "", ""},
     CliCase{"ExceptionsNeedExplain", {"--exceptions", "x", "kitap"}, "", 2, "", "--exceptions needs --explain"},
     CliCase{"ExceptionsFileMissing", {"--explain", "--exceptions", "/nonexistent/list", "kitap"}, "", 2, "",
@@ -342,11 +361,14 @@ TEST(CliLines, FileOptionRepeated) {
 }
 
 TEST(CliExplain, ExceptionsFileWithTurkishCasing) {
+    // zavuk and kuvalet are no words of the lexicon, so only the list explains them.
     TempDir dir;
-    std::ofstream(dir.path + "/words") << "\xEF\xBB\xBF# native words the lists lack\nYAVRU   # young\n\n  TAVUK\r\nILIK\n";
-    const Result r = Check({"--explain", "--exceptions", dir.path + "/words", "--tsv", "yavrusu", "Tavuklar", "havuç"});
+    std::ofstream(dir.path + "/words") << "\xEF\xBB\xBF# words the lists lack\nZAVUK   # made up\n\n  KUVALET\r\nILIK\n";
+    const Result r = Check({"--explain", "--exceptions", dir.path + "/words", "--tsv", "--rule", "both", "zavukçu",
+                            "Kuvaletler", "zivuk"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "yavrusu\tISTISNA\t1:1-2\t1:1-2=liste\nTavuklar\tISTISNA\t1:1-2\t1:1-2=liste\nhavuç\tAYKIRI\t1:1-2\t\n");
+    EXPECT_EQ(r.out, "zavukçu\tISTISNA\t1:1-2\tUYAR\t\t1:1-2=liste\t\nKuvaletler\tUYAR\t\tISTISNA\t4:2-3\t4:2-3=liste\t\n"
+                     "zivuk\tAYKIRI\t1:1-2\tAYKIRI\t5:1-2\t\t\n");
     EXPECT_EQ(r.err, "");
 }
 
@@ -571,9 +593,9 @@ TEST(CliFiles, ExceptionFilesReadAsInputIs) {
     EXPECT_EQ(directory.out, "");
     EXPECT_EQ(directory.err, "uyum-check: /: cannot read: Is a directory\n");
     TempDir dir;
-    const std::string words = WriteFile(dir, "words.txt", "\xFF\xFE" + Utf16("tavuk # a native word\n", true));
-    const Result listed = Check({"--explain", "--tsv", "--exceptions", words, "tavuk"});
-    EXPECT_EQ(listed.out, "tavuk\tISTISNA\t1:1-2\t1:1-2=liste\n");
+    const std::string words = WriteFile(dir, "words.txt", "\xFF\xFE" + Utf16("zavuk # a word of my own\n", true));
+    const Result listed = Check({"--explain", "--tsv", "--exceptions", words, "zavuk"});
+    EXPECT_EQ(listed.out, "zavuk\tISTISNA\t1:1-2\t1:1-2=liste\t\n");
 }
 
 // A line far longer than a chunk, of letters, marks, apostrophes, digits,

@@ -11,14 +11,23 @@ using namespace uyum::literals;
 
 namespace {
 
+// Stands in for the English dictionary: these words and no others.
+class FewEnglishWords final : public ForeignWords {
+public:
+    bool Knows(std::string_view lowered) override {
+        return lowered == "download" || lowered == "label" || lowered == "windows";
+    }
+};
+
 // Each breach as RULE:J=REASON, or RULE:J when it is not explained;
 // alinti carries its sign.
 std::string Explain(std::string_view typed, const ExceptionList& list = BuiltInExceptions()) {
     static const char* const Signs[] = {"", "/o", "/pair", "/start", "/j", "/circumflex"};
+    FewEnglishWords english;
     std::string out;
     for (const CheckResult& result : {CheckMinor(typed), CheckMajor(typed)}) {
         Explained explained;
-        uyum::Explain(typed, result, list, explained);
+        uyum::Explain(typed, result, list, explained, &english);
         for (std::size_t i = 0; i < result.breachCount; ++i) {
             if (!out.empty()) out += ",";
             out += std::to_string(int(result.breaches[i].rule)) + ":" + std::to_string(result.breaches[i].j);
@@ -40,6 +49,8 @@ class Reasons : public testing::TestWithParam<ExplainCase> {};
 
 TEST_P(Reasons, ExplainedAsWorkedOut) { EXPECT_EQ(Explain(GetParam().typed), GetParam().expected); }
 
+// Every row worked out by hand: the vowels, the pair that breaks each rule
+// (minor 1 to 3, major 4 and 5), and the first cause that holds.
 INSTANTIATE_TEST_SUITE_P(Words, Reasons, testing::Values(
     // yor: ı, i, u or ü, then y, o, r; both rules.
     ExplainCase{"geliyor"_w1254, "1:2=yor,5:2=yor"},
@@ -47,48 +58,62 @@ INSTANTIATE_TEST_SUITE_P(Words, Reasons, testing::Values(
     ExplainCase{"yapılamıyor"_w1254, "1:4=yor"},               // ı, o: both back
     ExplainCase{"koşuyor"_w1254, "2:2=yor"},                   // u, o: rounded, wide rounded
     ExplainCase{"GELİYOR"_w1254, "1:2=yor,5:2=yor"},
-    // ek, major rule only: -ki, -ken, -leyin, -mtırak, -gil where they stand.
-    ExplainCase{"akşamki"_w1254, "4:2=ek"},
-    ExplainCase{"duvardaki"_w1254, "4:3=ek"},
+    // ek: invariable suffixes, in both rules, where they stand.
+    ExplainCase{"akşamki"_w1254, "4:2=ek"},                    // -ki after a word of time
+    ExplainCase{"duvardaki"_w1254, "4:3=ek"},                  // after the locative
     ExplainCase{"yarınki"_w1254, "4:2=ek"},
+    ExplainCase{"onunki"_w1254, "3:2=ek,4:2=ek"},              // after the genitive: u, i breaks both
+    ExplainCase{"arabanınki"_w1254, "4:4=ek"},
     ExplainCase{"çalışırken"_w1254, "4:3=ek"},
+    ExplainCase{"çalışırkenki"_w1254, "4:3=ek"},               // -ken, then -ki
+    ExplainCase{"yapabilir"_w1254, "4:2=ek"},                  // -(y)Abil
+    ExplainCase{"okuyabilir"_w1254, "4:3=ek"},
+    ExplainCase{"yapıver"_w1254, "4:2=ek"},                    // -(y)Iver
+    ExplainCase{"olagelmiş"_w1254, "4:2=ek"},                  // -(y)Agel
     ExplainCase{"akşamleyin"_w1254, "4:2=ek"},
     ExplainCase{"ekşimtırak"_w1254, "5:2=ek"},
     ExplainCase{"baklagiller"_w1254, "4:2=ek"},
-    ExplainCase{"çalışırkenki"_w1254, "4:3"},                  // -ken not at the end: not taken as the suffix
-    // liste: the words of the rule information texts, and words that begin with them.
-    ExplainCase{"kabuk"_w1254, "1:1=liste"},
-    ExplainCase{"kabuğu"_w1254, "1:1=liste"},                  // k softened to ğ
-    ExplainCase{"avucu"_w1254, "1:1=liste"},                   // ç to c
-    ExplainCase{"avurdu"_w1254, "1:1=liste"},                  // t to d
-    ExplainCase{"kitabı"_w1254, "5:1=liste"},                  // p to b
-    ExplainCase{"kavunlar"_w1254, "1:1=liste"},
-    ExplainCase{"kavurmak"_w1254, "1:1=liste"},                // the verb stem kavur-
-    ExplainCase{"doktorlar"_w1254, "2:1=liste"},
-    ExplainCase{"radyoda"_w1254, "1:1=liste"},
-    ExplainCase{"Anneler"_w1254, "4:1=liste"},
-    ExplainCase{"bilgisayarda"_w1254, "5:2=liste"},
-    ExplainCase{"müzikçiler"_w1254, "3:1=liste"},
-    // alinti: the signs of a loanword, named.
-    ExplainCase{"televizyon"_w1254, "1:3=alinti/o,5:3=alinti/o"},
-    ExplainCase{"kaos"_w1254, "1:1=alinti/o"},                 // o after the first syllable comes first
-    ExplainCase{"saati"_w1254, "4:2=alinti/pair"},            // a, a, i: the major rule breaks
-    ExplainCase{"trafik"_w1254, "4:1=alinti/start"},
-    ExplainCase{"jüri"_w1254, "3:1=alinti/j"},
-    ExplainCase{"tarihî"_w1254, "4:1=alinti/circumflex"},
-    ExplainCase{"şiirimiz"_w1254, ""},
-    ExplainCase{"maaşı"_w1254, ""},
-    ExplainCase{"kauçuk"_w1254, "1:1=alinti/pair"},
-    // Native words that break the minor rule, in no list and with no sign: nothing explained.
-    ExplainCase{"tavuk"_w1254, "1:1"},
-    ExplainCase{"yamuk"_w1254, "1:1"},
-    ExplainCase{"çabuk"_w1254, "1:1"},
-    ExplainCase{"havuç"_w1254, "1:1"},
-    ExplainCase{"yavru"_w1254, "1:1"},
-    ExplainCase{"kardeş"_w1254, "4:1=liste"},                  // a native exception of the major rule
-    // A listed word's suffix that breaks anyway is not the list's doing.
-    ExplainCase{"kitapçıyım"_w1254, "5:1=liste"},
-    ExplainCase{"doktorluk"_w1254, "2:1=liste"}));
+    ExplainCase{"meslektaş"_w1254, "5:2=ek"},                  // -daş, -taş
+    // bilesik: at the joint of two entries; a given split (cuma|rtesi).
+    ExplainCase{"başkent"_w1254, "4:1=bilesik"},
+    ExplainCase{"bugün"_w1254, "4:1=bilesik"},                 // bu + gün, a one-syllable Turkish adjective first
+    ExplainCase{"ilkokul"_w1254, "1:1=bilesik,5:1=bilesik"},
+    ExplainCase{"başöğretmenler"_w1254, "1:1=bilesik,4:1=bilesik"},
+    ExplainCase{"yüzyıl"_w1254, "3:1=bilesik,5:1=bilesik"},
+    ExplainCase{"bilgisayar"_w1254, "5:2=bilesik"},
+    ExplainCase{"cumartesi"_w1254, "4:2=bilesik"},
+    // kok: inside a root that breaks the rule, or after one with inverse harmony.
+    ExplainCase{"kalem"_w1254, "4:1=kok"},
+    ExplainCase{"dikkatli"_w1254, "5:1=kok,4:2=kok"},          // i, a in dikkat; a, i after it (inverse)
+    ExplainCase{"elma"_w1254, "5:1=kok"},
+    ExplainCase{"kardeş"_w1254, "4:1=kok"},                    // not kar + deş: a verb stem ends no compound bare
+    ExplainCase{"kardeşler"_w1254, "4:1=kok"},
+    ExplainCase{"saati"_w1254, "4:2=kok"},
+    ExplainCase{"alkolü"_w1254, "1:1=kok,4:2=kok"},
+    ExplainCase{"kalbi"_w1254, "4:1=kok"},                     // the surface kalb
+    ExplainCase{"kitabı"_w1254, "5:1=kok"},
+    ExplainCase{"pilav"_w1254, "5:1=kok"},                     // Farsça: never pil + av
+    ExplainCase{"tavuk"_w1254, "1:1=kok"},
+    ExplainCase{"doktorlar"_w1254, "2:1=kok"},
+    ExplainCase{"televizyon"_w1254, "1:3=kok,5:3=kok"},
+    // ozel: before an apostrophe.
+    ExplainCase{"Paris'te"_w1254, "4:1=ozel"},
+    ExplainCase{"NATO'ya"_w1254, "1:1=ozel"},
+    // yabanci: no Turkish root, and English or written like code.
+    ExplainCase{"download"_w1254, "2:1=yabanci"},
+    ExplainCase{"label"_w1254, "4:1=yabanci"},                 // not la + bel
+    ExplainCase{"getValue"_w1254, "1:2=yabanci,5:1=yabanci,4:3=yabanci"},
+    // alinti: the signs of a loanword, in words no root covers.
+    ExplainCase{"Moskova"_w1254, "2:1=alinti/o"},
+    ExplainCase{"bluetooth"_w1254, "1:2=alinti/pair,2:3=alinti/pair,4:1=alinti/pair,5:2=alinti/pair"},  // u, e side by side come first
+    // Real faults: a suffix of the wrong harmony after a known root, or an unknown word.
+    ExplainCase{"arabaler"_w1254, "4:3"},
+    ExplainCase{"evlar"_w1254, "5:1"},                         // not evla + r: -r follows verbs
+    ExplainCase{"kapıler"_w1254, "4:2"},
+    ExplainCase{"okulde"_w1254, "4:2"},
+    ExplainCase{"denizda"_w1254, "5:2"},
+    ExplainCase{"gözlükçılar"_w1254, "3:2,5:2"},
+    ExplainCase{"kuvalet"_w1254, "4:2"}));
 
 TEST(ExceptionList, TurkishCasing) {
     ExceptionList list;
@@ -103,7 +128,8 @@ TEST(ExceptionList, TurkishCasing) {
     EXPECT_EQ(list.Stem(TurkishLower("ıpek"_w1254)), 0u);
     EXPECT_EQ(list.Stem(TurkishLower("YAVRUSU"_w1254)), 5u);
     EXPECT_EQ(list.Stem(TurkishLower("yav"_w1254)), 0u);
-    EXPECT_EQ(Explain("yavrusu"_w1254, list), "1:1=liste");
+    list.Add("Kuvalet"_w1254);  // no root of the lexicon
+    EXPECT_EQ(Explain("kuvaletler"_w1254, list), "4:2=liste");
 }
 
 TEST(ExceptionList, ParsesTheInformationLines) {

@@ -56,8 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, Library, testing::Values(
     LibraryCase{"müzik", uyum::RuleSet::Minor, false, "AYKIRI", "3:1-2@1.1/4.3"},            // ü is two bytes
     LibraryCase{"mu\xCC\x88zik", uyum::RuleSet::Minor, false, "AYKIRI", "3:1-2@1.1/5.4"},  // u and its mark
     LibraryCase{"televizyon", uyum::RuleSet::Both, false, "AYKIRI", "1:3-4@5.5/8.8,5:3-4@5.5/8.8"},
-    LibraryCase{"televizyon", uyum::RuleSet::Both, true, "ISTISNA", "1:3-4@5.5/8.8=alinti,5:3-4@5.5/8.8=alinti"},
-    LibraryCase{"tavuk", uyum::RuleSet::Both, true, "AYKIRI", "1:1-2@1.1/3.3"},
+    LibraryCase{"televizyon", uyum::RuleSet::Both, true, "ISTISNA", "1:3-4@5.5/8.8=kok,5:3-4@5.5/8.8=kok"},
+    LibraryCase{"tavuk", uyum::RuleSet::Both, true, "ISTISNA", "1:1-2@1.1/3.3=kok"},
+    LibraryCase{"zivuk", uyum::RuleSet::Both, true, "AYKIRI", "1:1-2@1.1/3.3,5:1-2@1.1/3.3"},
     LibraryCase{"Bir", uyum::RuleSet::Both, false, "TEK", ""},
     LibraryCase{"kâr", uyum::RuleSet::Minor, false, "YOK", ""}));
 
@@ -93,8 +94,9 @@ TEST(Library, ErrorsExceptionsInformationVersion) {
         EXPECT_EQ(error.Offset(), 2u);
     }
     EXPECT_THROW(checker.CheckText("kitap\n\xC3"), uyum::InvalidUtf8);
-    checker.AddException("TAVUK");
-    EXPECT_EQ(checker.Check("tavuklar", {uyum::RuleSet::Minor, true}).verdict, "ISTISNA");
+    EXPECT_EQ(checker.Check("zavuklar", {uyum::RuleSet::Minor, true}).verdict, "AYKIRI");
+    checker.AddException("ZAVUK");
+    EXPECT_EQ(checker.Check("zavuklar", {uyum::RuleSet::Minor, true}).verdict, "ISTISNA");
     EXPECT_EQ(uyum::Information(uyum::RuleSet::Minor), FixtureLines("info-minor.txt"));
     EXPECT_EQ(uyum::Information(uyum::RuleSet::Major), FixtureLines("info-major.txt"));
     EXPECT_EQ(uyum::Information(uyum::RuleSet::Both).size(), 17u + 1u + 17u);

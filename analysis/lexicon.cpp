@@ -1,0 +1,50 @@
+#include "lexicon.h"
+
+#include <algorithm>
+#include <array>
+
+namespace uyum::lexicon {
+namespace {
+
+template <typename Record>
+std::string_view KeyOf(const Record& r) {
+    return Text(r.text, r.length);
+}
+
+template <typename Record>
+const Record* Lookup(const Record* begin, std::size_t count, std::string_view key) {
+    const Record* end = begin + count;
+    const Record* at = std::lower_bound(begin, end, key, [](const Record& r, std::string_view k) { return KeyOf(r) < k; });
+    return at != end && KeyOf(*at) == key ? at : nullptr;
+}
+
+}  // namespace
+
+std::span<const std::uint16_t> Find(std::string_view key) {
+    const KeyRecord* found = Lookup(Keys, KeyCount, key);
+    if (!found) return {};
+    return {Links + found->firstLink, found->linkCount};
+}
+
+bool IsSuffix(std::string_view lowered) { return Lookup(Suffixes, SuffixCount, lowered) != nullptr; }
+
+SuffixClass SuffixesOf(PartOfSpeech pos) { return pos == PartOfSpeech::Verb ? AfterVerb : AfterNoun; }
+
+bool ReadsAsSuffixes(std::string_view lowered, SuffixClass first) {
+    // Which ends of the text a sequence of suffixes reaches, from its start.
+    constexpr std::size_t Most = 256, Longest = 8;
+    if (lowered.empty()) return true;
+    if (lowered.size() >= Most) return false;
+    std::array<bool, Most> reached{};
+    reached[0] = true;
+    for (std::size_t from = 0; from < lowered.size(); ++from) {
+        if (!reached[from]) continue;
+        for (std::size_t to = from + 1; to <= lowered.size() && to - from <= Longest; ++to) {
+            const SuffixRecord* s = Lookup(Suffixes, SuffixCount, lowered.substr(from, to - from));
+            if (s && (from > 0 || (s->classes & first) != 0)) reached[to] = true;
+        }
+    }
+    return reached[lowered.size()];
+}
+
+}  // namespace uyum::lexicon

@@ -1,0 +1,81 @@
+// The Turkish root lexicon that --explain consults: roots with their part
+// of speech, origin and rules, names and abbreviations, and the surfaces of
+// suffixes. Compiled in from data/ (make-lexicon.py); every text is
+// Windows-1254, keys in Turkish lower case.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace uyum::lexicon {
+
+enum class PartOfSpeech : std::uint8_t { Other, Noun, Adjective, Adverb, Verb, Name, Abbreviation };
+
+enum Flag : std::uint8_t {
+    InverseHarmony = 1,  // saat-i, alkol-ü: suffixes take the front vowels
+    TimeWord = 2,        // dün, bugün: -ki after them
+    GivenSplit = 4,      // one of uyum's own words, with its parts given
+};
+
+struct RootRecord {
+    std::uint32_t text, length;  // the root as written
+    std::uint8_t pos;     // a PartOfSpeech
+    std::uint8_t origin;  // into Origins
+    std::uint8_t flags;
+    std::uint32_t split, splitLength;  // GivenSplit: the word with | at its joints
+    std::uint32_t parts, partsLength;  // GivenSplit: ROOT/ORIGIN+ROOT/ORIGIN
+};
+
+struct KeyRecord {
+    std::uint32_t text, length;
+    std::uint32_t firstLink, linkCount;  // the roots this key names, in Links
+};
+
+// What a suffix follows.
+enum SuffixClass : std::uint8_t { AfterNoun = 1, AfterVerb = 2, AfterAny = 3 };
+
+struct SuffixRecord {
+    std::uint32_t text, length;
+    std::uint8_t classes;  // SuffixClass bits
+};
+
+extern const RootRecord Roots[];
+extern const std::size_t RootCount;
+extern const KeyRecord Keys[];  // sorted by their bytes
+extern const std::size_t KeyCount;
+extern const std::uint16_t Links[];
+extern const SuffixRecord Suffixes[];  // the surfaces of suffixes, sorted
+extern const std::size_t SuffixCount;
+extern const std::string_view Origins[];
+extern const std::size_t OriginCount;
+extern const char Strings[];
+
+inline std::string_view Text(std::uint32_t offset, std::uint32_t length) { return {Strings + offset, length}; }
+
+// A root of the lexicon, by its index.
+struct Root {
+    std::uint16_t index = 0;
+
+    const RootRecord& Record() const { return Roots[index]; }
+    std::string_view Written() const { return Text(Record().text, Record().length); }
+    std::string_view Origin() const { return Origins[Record().origin]; }
+    PartOfSpeech Pos() const { return static_cast<PartOfSpeech>(Record().pos); }
+    bool Has(Flag flag) const { return (Record().flags & flag) != 0; }
+};
+
+// The roots whose key is exactly key (lower-cased), or none.
+std::span<const std::uint16_t> Find(std::string_view key);
+
+// Whether text, lower-cased, is made wholly of suffix surfaces (or is
+// empty), the first of them one that follows a word of the class given.
+bool ReadsAsSuffixes(std::string_view lowered, SuffixClass first = AfterAny);
+
+// The suffixes a root takes first: a verb stem's, or a noun's.
+SuffixClass SuffixesOf(PartOfSpeech pos);
+
+// Whether text is one suffix surface (de, ler, ki).
+bool IsSuffix(std::string_view lowered);
+
+}  // namespace uyum::lexicon
