@@ -171,11 +171,13 @@ struct WordFacts {
     void Search(ForeignWords* foreign) {
         if (searched) return;
         searched = true;
-        for (std::size_t length = w.size(); length > 0 && root == NoRoot; --length) {
-            const std::uint16_t r = RootBefore(lexicon::Find(w.substr(0, length)), w.substr(length));
+        std::array<lexicon::Prefix, MaxInputLength> starts;
+        const std::size_t startCount = lexicon::Prefixes(w, starts);
+        for (std::size_t k = startCount; k > 0 && root == NoRoot; --k) {
+            const std::uint16_t r = RootBefore(starts[k - 1].roots, w.substr(starts[k - 1].length));
             if (r != NoRoot) {
                 root = r;
-                rootLength = length;
+                rootLength = starts[k - 1].length;
             }
         }
         const auto add = [&](Joint joint) {
@@ -197,16 +199,21 @@ struct WordFacts {
         // no Turkish entry covers (label is not la + bel).
         if (root != NoRoot && IsForeignOrigin(lexicon::Root{root}.Origin())) return;
         if (root == NoRoot && foreign && foreign->Knows(w)) return;
-        for (std::size_t a = 1; a + 1 < w.size(); ++a) {
+        std::array<lexicon::Prefix, MaxInputLength> seconds;
+        for (std::size_t k = 0; k < startCount; ++k) {
+            const std::size_t a = starts[k].length;
+            if (a + 1 >= w.size()) break;
             std::uint16_t first = NoRoot;
-            for (std::uint16_t r : lexicon::Find(w.substr(0, a)))
+            for (std::uint16_t r : starts[k].roots)
                 if (IsPart(lexicon::Root{r}, w.substr(0, a))) first = r;
             if (first == NoRoot) continue;
-            for (std::size_t b = w.size(); b > a; --b) {
+            const std::size_t secondCount = lexicon::Prefixes(w.substr(a), seconds);
+            for (std::size_t s = secondCount; s > 0; --s) {
+                const std::size_t b = a + seconds[s - 1].length;
                 const std::string_view second = w.substr(a, b - a), rest = w.substr(b);
                 if (lexicon::IsSuffix(second)) continue;
                 std::uint16_t part = NoRoot;
-                for (std::uint16_t r : lexicon::Find(second)) {
+                for (std::uint16_t r : seconds[s - 1].roots) {
                     const lexicon::Root root{r};
                     // A verb stem ends a compound only with a suffix of verbs after it.
                     const bool verb = root.Pos() == lexicon::PartOfSpeech::Verb;
@@ -433,6 +440,19 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
         if (p < stem) e.reason = Reason::Listed;
         else if (sign != LoanSign::None && facts.root == NoRoot) e = {Reason::Loan, sign};
     }
+}
+
+void Explainer::Explain(std::string_view typed, const CheckResult& result, Explained& out) {
+    if (result.breachCount == 0) return;  // nothing to explain
+    auto& remembered = remembered_[result.harmony == Harmony::Minor ? 0 : 1];
+    key_.assign(typed.substr(0, MaxInputLength));
+    if (const auto found = remembered.find(key_); found != remembered.end()) {
+        std::copy(found->second.begin(), found->second.end(), out.of.begin());
+        return;
+    }
+    uyum::Explain(typed, result, list_, out, foreign_);
+    if (remembered.size() >= MostRemembered) remembered.clear();
+    remembered.emplace(key_, std::vector<Explanation>(out.of.begin(), out.of.begin() + result.breachCount));
 }
 
 std::string RootsOf(const CheckResult& result, const Explained& explained) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "harmony.h"
@@ -105,6 +106,27 @@ struct Explained {
 // foreign may be null: then no word counts as English.
 void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
              ForeignWords* foreign = nullptr);
+
+// Explain, remembering what it found for each text and rule: running text
+// repeats its words, and the lexicon is the slow part. Memory stays bounded:
+// the memory is dropped whole when it grows past its limit.
+class Explainer {
+public:
+    Explainer(const ExceptionList& list, ForeignWords* foreign) : list_(list), foreign_(foreign) {}
+    void Explain(std::string_view typed, const CheckResult& result, Explained& out);
+    // After the list has grown: what was found before may no longer hold.
+    void Forget() {
+        remembered_[0].clear();
+        remembered_[1].clear();
+    }
+
+private:
+    static constexpr std::size_t MostRemembered = 1 << 16;
+    const ExceptionList& list_;
+    ForeignWords* foreign_;
+    std::unordered_map<std::string, std::vector<Explanation>> remembered_[2];  // by Harmony
+    std::string key_;
+};
 
 // The roots that explained some breach of a text, as ROOT/ORIGIN, a
 // compound's parts joined by +; empty when none did. Windows-1254.

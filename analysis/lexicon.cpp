@@ -26,6 +26,22 @@ std::span<const std::uint16_t> Find(std::string_view key) {
     return {Links + found->firstLink, found->linkCount};
 }
 
+std::size_t Prefixes(std::string_view text, std::span<Prefix> found) {
+    std::size_t count = 0;
+    const KeyRecord* lo = Keys;
+    const KeyRecord* hi = Keys + KeyCount;
+    for (std::size_t length = 1; length <= text.size() && lo != hi && count < found.size(); ++length) {
+        const std::string_view prefix = text.substr(0, length);
+        // The keys that begin with prefix lie together, within those that begin with the shorter one.
+        lo = std::lower_bound(lo, hi, prefix, [](const KeyRecord& r, std::string_view k) { return KeyOf(r) < k; });
+        hi = std::upper_bound(lo, hi, prefix, [&](std::string_view k, const KeyRecord& r) {
+            return k < KeyOf(r).substr(0, std::min<std::size_t>(r.length, length));
+        });
+        if (lo != hi && lo->length == length) found[count++] = {length, {Links + lo->firstLink, lo->linkCount}};
+    }
+    return count;
+}
+
 bool IsSuffix(std::string_view lowered) { return Lookup(Suffixes, SuffixCount, lowered) != nullptr; }
 
 SuffixClass SuffixesOf(PartOfSpeech pos) { return pos == PartOfSpeech::Verb ? AfterVerb : AfterNoun; }

@@ -68,6 +68,14 @@ struct Root {
 // The roots whose key is exactly key (lower-cased), or none.
 std::span<const std::uint16_t> Find(std::string_view key);
 
+// The keys that begin text, lower-cased, shortest first, into found as
+// (length, roots); gives how many. The search stops where no key goes on.
+struct Prefix {
+    std::size_t length;
+    std::span<const std::uint16_t> roots;
+};
+std::size_t Prefixes(std::string_view text, std::span<Prefix> found);
+
 // Whether text, lower-cased, is made wholly of suffix surfaces (or is
 // empty), the first of them one that follows a word of the class given.
 bool ReadsAsSuffixes(std::string_view lowered, SuffixClass first = AfterAny);

@@ -138,7 +138,7 @@ void Session::Check(std::string_view text, std::string_view check, std::string_v
         rule(check, result);
         shown = &result;
         if (!options_.explain) return;
-        Explain(check, result, exceptions_, explained, &english_);
+        explainer_.Explain(check, result, explained);
         shownExplained = &explained;
     };
     if (options_.ChecksMinor()) run(CheckMinor, minor_, minorExplained_, checked.minor, checked.minorExplained);

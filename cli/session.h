@@ -76,6 +76,7 @@ private:
     CheckResult minor_, major_;
     ExceptionList exceptions_;
     text::EnglishWords english_;
+    Explainer explainer_{exceptions_, &english_};
     Explained minorExplained_, majorExplained_;
     int status_ = 0;
     bool done_ = false;

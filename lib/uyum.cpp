@@ -43,6 +43,7 @@ struct Checker::Impl {
     text::CharacterPlaces places;
     ExceptionList exceptions = BuiltInExceptions();
     text::EnglishWords english;
+    Explainer explainer{exceptions, &english};
     CheckResult minor, major;
     Explained minorExplained, majorExplained;
     std::string check;
@@ -65,8 +66,8 @@ struct Checker::Impl {
             results.major = &major;
         }
         if (options.explain) {
-            if (minorToo) Explain(check, minor, exceptions, minorExplained, &english);
-            if (majorToo) Explain(check, major, exceptions, majorExplained, &english);
+            if (minorToo) explainer.Explain(check, minor, minorExplained);
+            if (majorToo) explainer.Explain(check, major, majorExplained);
             results.minorExplained = minorToo ? &minorExplained : nullptr;
             results.majorExplained = majorToo ? &majorExplained : nullptr;
         }
@@ -116,6 +117,7 @@ void Checker::AddException(std::string_view word) {
     RequireUtf8(word);
     impl_->converter.Utf8ToCheckBytes(word, impl_->check);
     impl_->exceptions.Add(impl_->check);
+    impl_->explainer.Forget();
 }
 
 TextResult Checker::Check(std::string_view text, const CheckOptions& options) {
