@@ -418,6 +418,7 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
             if (inside || afterInverse) {
                 e.reason = Reason::Root;
                 e.root = facts.root;
+                e.inverse = !inside;
                 continue;
             }
         }
@@ -527,7 +528,7 @@ void ExplanationLine(Explanation e, std::string& line) {
         case Reason::Root:
             line = RootLineStart;
             AppendRoot(e.root, line);
-            line += RootLineEnd;
+            line += e.inverse ? InverseRootLineEnd : RootLineEnd;
             return;
         case Reason::Name: line = NameLine; return;
         case Reason::Foreign: line = e.codeLike ? CodeLikeLine : EnglishLine; return;

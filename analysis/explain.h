@@ -48,6 +48,7 @@ struct Explanation {
     LoanSign sign = LoanSign::None;
     SuffixKind suffix = SuffixKind::None;
     bool codeLike = false;  // Foreign: written like code rather than found in the English dictionary
+    bool inverse = false;   // Root: the suffix after a root with inverse harmony (saat-i)
     // Root: the root; Compound: its two parts, or one of uyum's own words
     // whose parts are given (second is NoRoot); lexicon indices.
     std::uint16_t root = NoRoot, second = NoRoot;

@@ -72,6 +72,8 @@ inline constexpr std::string_view CompoundLineEnd = "; birleşik kelimelerde ün
 inline constexpr std::string_view RootLineStart = "   Bu aykırılık kelimenin kökünden gelir: "_w1254;
 inline constexpr std::string_view RootLineEnd =
     "; kök, ünlü uyumuna kendisi uymaz ve ekler kökün son ünlüsüne uyar."_w1254;
+inline constexpr std::string_view InverseRootLineEnd =
+    "; bu kökten sonra ekler, kökün son ünlüsüne değil, ince ünlüye uyar."_w1254;
 inline constexpr std::string_view UnknownOrigin = "kökeni bilinmiyor"_w1254;
 inline constexpr std::string_view NameLine =
     "   Bu ünlüler bir özel adda ya da kısaltmadadır; özel adlarda ünlü uyumu aranmaz."_w1254;

@@ -304,6 +304,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
             "   Yuvarlak ünlüden sonra, yuvarlak geniş ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n"
             "   Kelimenin ilk hecesinden sonra o ya da ö var; bu, alıntı kelime işaretidir ve alıntı kelimelerde ünlü uyumu aranmaz.\n \n"
             "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ.\n", ""},
+    CliCase{"ExplainReportName", {"--explain", "--rule", "major", "Paris'te"}, "", 0,
+            "   Kalın ünlüden sonra, ince ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n"
+            "   Bu ünlüler bir özel adda ya da kısaltmadadır; özel adlarda ünlü uyumu aranmaz.\n \n"
+            "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ.\n", ""},
+    // English, from Debian's hunspell-en-us; and a word written like code.
+    CliCase{"ExplainReportForeign", {"--explain", "download", "getValue"}, "", 0,
+            "download\n   Yuvarlak ünlüden sonra, yuvarlak geniş ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n"
+            "   Bu kelime Türkçe değildir, İngilizce sözlükte bulunur; yabancı kelimelerde ünlü uyumu aranmaz.\n \n"
+            "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ.\n"
+            "\ngetValue\n   Düz ünlüden sonra, yuvarlak ünlü gelemez. 2. ve 3. ünlülere dikkat ediniz.\n"
+            "   Bu kelime bir kod ya da ad gibi yazılmıştır (büyük harf, rakam ya da alt çizgi); yabancı kelimelerde ünlü uyumu aranmaz.\n \n"
+            "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ.\n", ""},
+    CliCase{"ExplainReportInverseRoot", {"--explain", "--rule", "major", "saati"}, "", 0,
+            "   Kalın ünlüden sonra, ince ünlü gelemez. 2. ve 3. ünlülere dikkat ediniz.\n"
+            "   Bu aykırılık kelimenin kökünden gelir: saat (Arapça); bu kökten sonra ekler, kökün son ünlüsüne değil, ince ünlüye uyar.\n \n"
+            "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ.\n", ""},
     CliCase{"ExplainWords", {"-w", "--explain"}, "Doktor tavuk, gözlükçılar.\n", 1,
             "-:1:1: Doktor: ISTISNA 2:1-2 (2:1-2=kok)\n-:1:8: tavuk: ISTISNA 1:1-2 (1:1-2=kok)\n"
             "-:1:15: gözlükçılar: AYKIRI 3:2-3\n", ""},
