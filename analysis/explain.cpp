@@ -185,8 +185,8 @@ struct WordFacts {
         };
         if (root != NoRoot && lexicon::Root{root}.Has(lexicon::GivenSplit)) {
             // One of uyum's own words: its joints as given, in the word as written.
-            const lexicon::RootRecord& record = lexicon::Root{root}.Record();
-            const std::string_view split = lexicon::Text(record.split, record.splitLength);
+            const lexicon::GivenRecord& given = lexicon::Root{root}.Parts();
+            const std::string_view split = lexicon::Text(given.split, given.splitLength);
             std::size_t letters = 0;
             std::uint8_t part = 0;
             for (char c : split) {
@@ -466,7 +466,7 @@ std::string RootsOf(const CheckResult& result, const Explained& explained) {
         const Explanation& e = explained.of[i];
         if (e.reason == Reason::Compound) {
             if (e.second == NoRoot) {
-                const lexicon::RootRecord& r = lexicon::Root{e.root}.Record();
+                const lexicon::GivenRecord& r = lexicon::Root{e.root}.Parts();
                 roots = lexicon::Text(r.parts, r.partsLength);
             } else {
                 roots = named(e.root) + "+" + named(e.second);
@@ -491,8 +491,8 @@ void AppendRoot(std::uint16_t index, std::string& line) {
 }
 
 // The names of the parts of a given compound, from ROOT/ORIGIN+ROOT/ORIGIN.
-void AppendGivenParts(const lexicon::RootRecord& record, std::uint8_t joint, std::string& line) {
-    std::string_view parts = lexicon::Text(record.parts, record.partsLength);
+void AppendGivenParts(const lexicon::GivenRecord& given, std::uint8_t joint, std::string& line) {
+    std::string_view parts = lexicon::Text(given.parts, given.partsLength);
     for (std::uint8_t i = 0; !parts.empty(); ++i) {
         const std::size_t plus = parts.find('+');
         const std::string_view part = parts.substr(0, plus);
@@ -517,7 +517,7 @@ void ExplanationLine(Explanation e, std::string& line) {
         case Reason::Compound:
             line = CompoundLineStart;
             if (e.second == NoRoot) {
-                AppendGivenParts(lexicon::Root{e.root}.Record(), e.part, line);
+                AppendGivenParts(lexicon::Root{e.root}.Parts(), e.part, line);
             } else {
                 line += lexicon::Root{e.root}.Written();
                 line += " + ";

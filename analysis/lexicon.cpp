@@ -6,10 +6,8 @@
 namespace uyum::lexicon {
 namespace {
 
-template <typename Record>
-std::string_view KeyOf(const Record& r) {
-    return Text(r.text, r.length);
-}
+std::string_view KeyOf(const KeyRecord& r) { return Text(r.text); }
+std::string_view KeyOf(const SuffixRecord& r) { return Text(r.text, r.length); }
 
 template <typename Record>
 const Record* Lookup(const Record* begin, std::size_t count, std::string_view key) {
@@ -23,7 +21,7 @@ const Record* Lookup(const Record* begin, std::size_t count, std::string_view ke
 std::span<const std::uint16_t> Find(std::string_view key) {
     const KeyRecord* found = Lookup(Keys, KeyCount, key);
     if (!found) return {};
-    return {Links + found->firstLink, found->linkCount};
+    return {Links + (found->links >> 8), found->links & 0xFF};
 }
 
 std::size_t Prefixes(std::string_view text, std::span<Prefix> found) {
@@ -35,9 +33,9 @@ std::size_t Prefixes(std::string_view text, std::span<Prefix> found) {
         // The keys that begin with prefix lie together, within those that begin with the shorter one.
         lo = std::lower_bound(lo, hi, prefix, [](const KeyRecord& r, std::string_view k) { return KeyOf(r) < k; });
         hi = std::upper_bound(lo, hi, prefix, [&](std::string_view k, const KeyRecord& r) {
-            return k < KeyOf(r).substr(0, std::min<std::size_t>(r.length, length));
+            return k < KeyOf(r).substr(0, length);
         });
-        if (lo != hi && lo->length == length) found[count++] = {length, {Links + lo->firstLink, lo->linkCount}};
+        if (lo != hi && KeyOf(*lo).size() == length) found[count++] = {length, {Links + (lo->links >> 8), lo->links & 0xFF}};
     }
     return count;
 }

@@ -19,18 +19,24 @@ enum Flag : std::uint8_t {
     GivenSplit = 4,      // one of uyum's own words, with its parts given
 };
 
+// Offsets into Strings carry the length in their low byte.
 struct RootRecord {
-    std::uint32_t text, length;  // the root as written
-    std::uint8_t pos;     // a PartOfSpeech
+    std::uint32_t text;  // the root as written
+    std::uint8_t pos;    // a PartOfSpeech
     std::uint8_t origin;  // into Origins
     std::uint8_t flags;
-    std::uint32_t split, splitLength;  // GivenSplit: the word with | at its joints
-    std::uint32_t parts, partsLength;  // GivenSplit: ROOT/ORIGIN+ROOT/ORIGIN
+    std::uint16_t given;  // GivenSplit: into Given
+};
+
+// One of uyum's own words: the word with | at its joints, and its parts as
+// ROOT/ORIGIN+ROOT/ORIGIN.
+struct GivenRecord {
+    std::uint32_t split, splitLength, parts, partsLength;
 };
 
 struct KeyRecord {
-    std::uint32_t text, length;
-    std::uint32_t firstLink, linkCount;  // the roots this key names, in Links
+    std::uint32_t text;
+    std::uint32_t links;  // the roots this key names: the first in Links, and their count in the low byte
 };
 
 // What a suffix follows.
@@ -43,6 +49,7 @@ struct SuffixRecord {
 
 extern const RootRecord Roots[];
 extern const std::size_t RootCount;
+extern const GivenRecord Given[];
 extern const KeyRecord Keys[];  // sorted by their bytes
 extern const std::size_t KeyCount;
 extern const std::uint16_t Links[];
@@ -53,13 +60,15 @@ extern const std::size_t OriginCount;
 extern const char Strings[];
 
 inline std::string_view Text(std::uint32_t offset, std::uint32_t length) { return {Strings + offset, length}; }
+inline std::string_view Text(std::uint32_t packed) { return Text(packed >> 8, packed & 0xFF); }
 
 // A root of the lexicon, by its index.
 struct Root {
     std::uint16_t index = 0;
 
     const RootRecord& Record() const { return Roots[index]; }
-    std::string_view Written() const { return Text(Record().text, Record().length); }
+    std::string_view Written() const { return Text(Record().text); }
+    const GivenRecord& Parts() const { return Given[Record().given]; }
     std::string_view Origin() const { return Origins[Record().origin]; }
     PartOfSpeech Pos() const { return static_cast<PartOfSpeech>(Record().pos); }
     bool Has(Flag flag) const { return (Record().flags & flag) != 0; }
