@@ -75,14 +75,15 @@ SuffixKind InvariableSuffix(std::string_view w, std::size_t p) {
     // -ki, -kü of belonging: after the locative (duvardaki), the genitive
     // (onunki, arabanınki, benimki) or a word of time or place (dünkü); what
     // follows reads as suffixes (-ler, -ni, -nde, ...).
-    if ((v == 'i' || v == UUmlaut) && before == 'k' && lexicon::ReadsAsSuffixes(after) && stem.size() >= 2) {
+    if ((v == 'i' || v == UUmlaut) && before == 'k' && lexicon::ReadsAsSuffixes(after, lexicon::AfterAny, v) &&
+        stem.size() >= 2) {
         const bool locative = EndsIn(stem, "da") || EndsIn(stem, "de") || EndsIn(stem, "ta") || EndsIn(stem, "te");
         const bool genitive = stem.size() >= 3 && stem.back() == 'n' && IsNarrow(stem[stem.size() - 2]);
         if (locative || genitive || EndsIn(stem, "benim") || EndsIn(stem, "bizim") || IsTimeOrPlaceWord(stem))
             return SuffixKind::Ki;
     }
     // -ken, -yken (çalışırken, hastayken), with suffixes after it or none.
-    if (v == 'e' && before == 'k' && At(after, 0, "n") && p >= 2 && lexicon::ReadsAsSuffixes(after.substr(1), lexicon::AfterNoun))
+    if (v == 'e' && before == 'k' && At(after, 0, "n") && p >= 2 && lexicon::ReadsAsSuffixes(after.substr(1), lexicon::AfterNoun, 'e'))
         return SuffixKind::Ken;
     // The auxiliary verbs, after the A or I that joins them: -(y)Abil,
     // -(y)Iver, -(y)Agel, -(y)Adur, -(y)Akal, -(y)Ayaz, -(y)Akoy.
@@ -105,10 +106,11 @@ SuffixKind InvariableSuffix(std::string_view w, std::size_t p) {
     if (v == DotlessI && p >= 2 && w.substr(p - 2, 2) == "mt" && (At(w, p + 1, "rak") || At(w, p + 1, "rağ"_w1254)))
         return SuffixKind::Mtirak;
     // -gil (baklagiller).
-    if (v == 'i' && before == 'g' && At(after, 0, "l") && lexicon::ReadsAsSuffixes(after.substr(1))) return SuffixKind::Gil;
+    if (v == 'i' && before == 'g' && At(after, 0, "l") && lexicon::ReadsAsSuffixes(after.substr(1), lexicon::AfterNoun, 'i'))
+        return SuffixKind::Gil;
     // -daş, -taş (meslektaş, dindaş), before suffixes or at the end.
     if (v == 'a' && (before == 'd' || before == 't') && p >= 2 && At(after, 0, "ş"_w1254) &&
-        lexicon::ReadsAsSuffixes(after.substr(1)))
+        lexicon::ReadsAsSuffixes(after.substr(1), lexicon::AfterNoun, 'a'))
         return SuffixKind::Das;
     return SuffixKind::None;
 }
@@ -137,16 +139,29 @@ bool IsPart(lexicon::Root r, std::string_view form) {
            IsTurkishOrigin(r.Origin());
 }
 
+// The last vowel of lower-cased text, or 0.
+char LastVowel(std::string_view lowered) {
+    for (std::size_t i = lowered.size(); i > 0; --i)
+        if (IsVowel(lowered[i - 1]) || IsCircumflexed(lowered[i - 1])) return lowered[i - 1];
+    return 0;
+}
+
+// Whether rest reads as the suffixes of root, which stem (lower-cased) names.
+bool SuffixesOfRoot(lexicon::Root root, std::string_view stem, std::string_view rest) {
+    return lexicon::ReadsAsSuffixes(rest, lexicon::SuffixesOf(root.Pos()), LastVowel(stem),
+                                    root.Has(lexicon::InverseHarmony));
+}
+
 // The root of the lexicon that a word's start names, when what follows reads
 // as its suffixes: no name nor abbreviation; uyum's own words, which give
 // their parts, first.
-std::uint16_t RootBefore(std::span<const std::uint16_t> roots, std::string_view rest) {
+std::uint16_t RootBefore(std::span<const std::uint16_t> roots, std::string_view stem, std::string_view rest) {
     std::uint16_t best = NoRoot;
     for (std::uint16_t r : roots) {
         const lexicon::Root root{r};
         const lexicon::PartOfSpeech pos = root.Pos();
         if (pos == lexicon::PartOfSpeech::Name || pos == lexicon::PartOfSpeech::Abbreviation) continue;
-        if (!lexicon::ReadsAsSuffixes(rest, lexicon::SuffixesOf(pos))) continue;
+        if (!SuffixesOfRoot(root, stem, rest)) continue;
         if (root.Has(lexicon::GivenSplit)) return r;
         if (best == NoRoot) best = r;
     }
@@ -174,7 +189,8 @@ struct WordFacts {
         std::array<lexicon::Prefix, MaxInputLength> starts;
         const std::size_t startCount = lexicon::Prefixes(w, starts);
         for (std::size_t k = startCount; k > 0 && root == NoRoot; --k) {
-            const std::uint16_t r = RootBefore(starts[k - 1].roots, w.substr(starts[k - 1].length));
+            const std::size_t length = starts[k - 1].length;
+            const std::uint16_t r = RootBefore(starts[k - 1].roots, w.substr(0, length), w.substr(length));
             if (r != NoRoot) {
                 root = r;
                 rootLength = starts[k - 1].length;
@@ -217,8 +233,7 @@ struct WordFacts {
                     const lexicon::Root root{r};
                     // A verb stem ends a compound only with a suffix of verbs after it.
                     const bool verb = root.Pos() == lexicon::PartOfSpeech::Verb;
-                    if (IsPart(root, second) && (!verb || !rest.empty()) &&
-                        lexicon::ReadsAsSuffixes(rest, lexicon::SuffixesOf(root.Pos())))
+                    if (IsPart(root, second) && (!verb || !rest.empty()) && SuffixesOfRoot(root, second, rest))
                         part = r;
                 }
                 if (part == NoRoot) continue;
@@ -345,7 +360,7 @@ bool InListedName(std::string_view typed, std::string_view w, std::size_t p) {
         for (std::uint16_t r : lexicon::Find(w.substr(0, length))) {
             const lexicon::PartOfSpeech pos = lexicon::Root{r}.Pos();
             if ((pos == lexicon::PartOfSpeech::Name || pos == lexicon::PartOfSpeech::Abbreviation) &&
-                lexicon::ReadsAsSuffixes(w.substr(length), lexicon::AfterNoun))
+                lexicon::ReadsAsSuffixes(w.substr(length), lexicon::AfterNoun, LastVowel(w.substr(0, length))))
                 return true;
         }
     return false;

@@ -1,9 +1,14 @@
 #include "lexicon.h"
 
+#include "windows1254_literal.h"
+
 #include <algorithm>
 #include <array>
 
 namespace uyum::lexicon {
+
+using uyum::literals::operator""_w1254;
+
 namespace {
 
 std::string_view KeyOf(const KeyRecord& r) { return Text(r.text); }
@@ -44,21 +49,56 @@ bool IsSuffix(std::string_view lowered) { return Lookup(Suffixes, SuffixCount, l
 
 SuffixClass SuffixesOf(PartOfSpeech pos) { return pos == PartOfSpeech::Verb ? AfterVerb : AfterNoun; }
 
-bool ReadsAsSuffixes(std::string_view lowered, SuffixClass first) {
-    // Which ends of the text a sequence of suffixes reaches, from its start.
-    constexpr std::size_t Most = 256, Longest = 8;
+namespace {
+
+// The vowels of lower-cased Windows-1254 text, circumflexed ones as their base.
+constexpr std::string_view Vowels = "aeıioöuüâîû"_w1254;
+constexpr std::string_view BackVowels = "aıouâû"_w1254;
+constexpr std::string_view RoundVowels = "oöuüû"_w1254;
+constexpr std::string_view NarrowVowels = "ıiuüîû"_w1254;
+
+bool In(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
+
+// Whether vowel may follow previous in a suffix: front after front, back
+// after back; a narrow vowel rounded after a rounded one, flat after a flat one.
+bool Follows(char previous, bool front, char vowel) {
+    if (previous == 0) return true;
+    const bool back = !front && In(BackVowels, previous);
+    if (back != In(BackVowels, vowel)) return false;
+    return !In(NarrowVowels, vowel) || In(RoundVowels, previous) == In(RoundVowels, vowel);
+}
+
+}  // namespace
+
+bool ReadsAsSuffixes(std::string_view lowered, SuffixClass first, char after, bool front) {
+    // Which ends of the text a sequence of suffixes reaches, from its start,
+    // with which last vowel (the place of each in Vowels, 0 none).
+    constexpr std::size_t Most = 256, Longest = 8, Kinds = 12;
     if (lowered.empty()) return true;
     if (lowered.size() >= Most) return false;
-    std::array<bool, Most> reached{};
-    reached[0] = true;
+    std::array<std::array<bool, Kinds>, Most> reached{};
+    const std::size_t start = after ? Vowels.find(after) + 1 : 0;
+    reached[0][start < Kinds ? start : 0] = true;
     for (std::size_t from = 0; from < lowered.size(); ++from) {
-        if (!reached[from]) continue;
-        for (std::size_t to = from + 1; to <= lowered.size() && to - from <= Longest; ++to) {
-            const SuffixRecord* s = Lookup(Suffixes, SuffixCount, lowered.substr(from, to - from));
-            if (s && (from > 0 || (s->classes & first) != 0)) reached[to] = true;
+        for (std::size_t kind = 0; kind < Kinds; ++kind) {
+            if (!reached[from][kind]) continue;
+            const char previous = kind ? Vowels[kind - 1] : 0;
+            for (std::size_t to = from + 1; to <= lowered.size() && to - from <= Longest; ++to) {
+                const std::string_view piece = lowered.substr(from, to - from);
+                const SuffixRecord* s = Lookup(Suffixes, SuffixCount, piece);
+                if (!s || (from == 0 && (s->classes & first) == 0)) continue;
+                const std::size_t firstVowel = piece.find_first_of(Vowels);
+                if (firstVowel != std::string_view::npos && !(s->classes & Invariable) &&
+                    !Follows(previous, from == 0 && front, piece[firstVowel]))
+                    continue;
+                const std::size_t lastVowel = piece.find_last_of(Vowels);
+                reached[to][lastVowel == std::string_view::npos ? kind : Vowels.find(piece[lastVowel]) + 1] = true;
+            }
         }
     }
-    return reached[lowered.size()];
+    for (bool any : reached[lowered.size()])
+        if (any) return true;
+    return false;
 }
 
 }  // namespace uyum::lexicon

@@ -39,8 +39,8 @@ struct KeyRecord {
     std::uint32_t links;  // the roots this key names: the first in Links, and their count in the low byte
 };
 
-// What a suffix follows.
-enum SuffixClass : std::uint8_t { AfterNoun = 1, AfterVerb = 2, AfterAny = 3 };
+// What a suffix follows; Invariable marks a form whose vowel follows no harmony.
+enum SuffixClass : std::uint8_t { AfterNoun = 1, AfterVerb = 2, AfterAny = 3, Invariable = 4 };
 
 struct SuffixRecord {
     std::uint32_t text, length;
@@ -86,8 +86,11 @@ struct Prefix {
 std::size_t Prefixes(std::string_view text, std::span<Prefix> found);
 
 // Whether text, lower-cased, is made wholly of suffix surfaces (or is
-// empty), the first of them one that follows a word of the class given.
-bool ReadsAsSuffixes(std::string_view lowered, SuffixClass first = AfterAny);
+// empty), the first of them one that follows a word of the class given,
+// each in harmony with the vowel before it: after is the last vowel of what
+// the suffixes follow (0: none), front makes it count as front whatever it
+// is (a root with inverse harmony).
+bool ReadsAsSuffixes(std::string_view lowered, SuffixClass first = AfterAny, char after = 0, bool front = false);
 
 // The suffixes a root takes first: a verb stem's, or a noun's.
 SuffixClass SuffixesOf(PartOfSpeech pos);

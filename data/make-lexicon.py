@@ -81,12 +81,15 @@ for r in rows("uyum-words.tsv"):
 # Each surface of a suffix, with what it follows: 1 a noun (or adjective,
 # adverb), 2 a verb stem: the suffixes of verbs are those whose id begins
 # FC_ (inflection), FIILIMSI_ (verbal nouns) or FY_ (verb to verb).
+# 4: a form whose first vowel follows no harmony (-ki, -ken, -yor).
+INVARIABLE = {"IC_AITLIK_ki": ["ki"], "EKFIIL_ZAMAN_(y)ken": ["ken", "yken"], "FC_ZAMAN_SIMDIKI_(U)yor": ["yor"]}
 suffix_classes = {}
 for r in rows("nuve/suffixes.tsv"):
     verbal = r["id"].startswith(("FC_", "FIILIMSI_", "FY_"))
     for s in r["surfaces"].split():
         if s.isalpha():
-            suffix_classes[w1254(s)] = suffix_classes.get(w1254(s), 0) | (2 if verbal else 1)
+            bits = (2 if verbal else 1) | (4 if s in INVARIABLE.get(r["id"], []) else 0)
+            suffix_classes[w1254(s)] = suffix_classes.get(w1254(s), 0) | bits
 suffixes = sorted(suffix_classes)
 
 

@@ -27,6 +27,12 @@ bool EnglishWords::Knows(std::string_view lowered) {
         if (!(c >= 'a' && c <= 'z') && c != '\'') return false;
     utf8_.clear();
     AppendUtf8(lowered, utf8_);
+    if (Hunspell_spell(dictionary_, utf8_.c_str()) != 0) return true;
+    // Names and acronyms stand in the dictionary with their capitals (Turkish, POSIX).
+    utf8_[0] = static_cast<char>(utf8_[0] - 'a' + 'A');
+    if (Hunspell_spell(dictionary_, utf8_.c_str()) != 0) return true;
+    for (char& c : utf8_)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return Hunspell_spell(dictionary_, utf8_.c_str()) != 0;
 }
 
