@@ -40,8 +40,10 @@ Output:
       --rule RULE      minor (the default), major, or both
       --explain        tell breaches that the rule does not look for from real
                        ones, with the reason: yor (the -yor suffix), ek (an
-                       invariable suffix), liste (a listed word), alinti (a sign
-                       of a loanword); a text whose breaches are all explained
+                       invariable suffix), bilesik (a compound), kok (a root
+                       that breaks the rule), ozel (a name), yabanci (a foreign
+                       word), liste (a listed word), alinti (a sign of a
+                       loanword); a text whose breaches are all explained
                        is ISTISNA, and only AYKIRI counts for the exit status
       --exceptions FILE  more words for --explain, one per line (UTF-8, # starts
                        a comment); may be repeated
