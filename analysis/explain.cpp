@@ -333,6 +333,8 @@ bool Explained::All(const CheckResult& result) const {
 
 namespace {
 
+
+
 bool IsUpper(char c) { return TurkishLower(std::string_view(&c, 1))[0] != c; }
 
 // Written like code: a capital after a small letter (getValue), a digit or an underscore.
@@ -394,9 +396,14 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
     if (w.find('j') != std::string::npos) note(LoanSign::LetterJ);
     if (std::any_of(w.begin(), w.end(), IsCircumflexed)) note(LoanSign::Circumflex);
 
-    WordFacts facts{w};
     const std::size_t stem = list.Stem(w);
     const std::size_t nameEnd = NameEnd(typed);
+    // What follows an apostrophe is the suffixes of a name; the root is before
+    // it, unless capitals make it an abbreviation (NATO'ya), which has none.
+    const std::string_view beforeName = typed.substr(0, nameEnd);
+    const bool abbreviation = nameEnd != std::string_view::npos && beforeName.size() >= 2 &&
+                              std::all_of(beforeName.begin(), beforeName.end(), IsUpper);
+    WordFacts facts{std::string_view(w).substr(0, abbreviation ? 0 : nameEnd)};
     int english = -1;  // not asked yet
     for (std::size_t i = 0; i < result.breachCount; ++i) {
         const Breach& b = result.breaches[i];
@@ -437,7 +444,8 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
                 continue;
             }
         }
-        if ((nameEnd != std::string_view::npos && p < nameEnd) || InListedName(typed, w, p)) {
+        // A name before an apostrophe, and the suffix after it, which follows the name as it is said.
+        if ((nameEnd != std::string_view::npos && first < nameEnd) || InListedName(typed, w, p)) {
             e.reason = Reason::Name;
             continue;
         }

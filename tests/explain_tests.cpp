@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Words, Reasons, testing::Values(
     ExplainCase{"televizyon"_w1254, "1:3=kok,5:3=kok"},
     // ozel: before an apostrophe.
     ExplainCase{"Paris'te"_w1254, "4:1=ozel"},
-    ExplainCase{"NATO'ya"_w1254, "1:1=ozel"},
+    ExplainCase{"NATO'ya"_w1254, "1:1=ozel"},                 // capitals: an abbreviation, not the root nato
+    ExplainCase{"Bash'in"_w1254, "4:1=ozel"},                 // the suffix follows the name as it is said
+    ExplainCase{"ikame'yi"_w1254, "5:1=kok,4:2=kok"},         // the root before the apostrophe
     // yabanci: no Turkish root, and English or written like code.
     ExplainCase{"download"_w1254, "2:1=yabanci"},
     ExplainCase{"label"_w1254, "4:1=yabanci"},                 // not la + bel
