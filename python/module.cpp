@@ -312,7 +312,8 @@ first, second
         where the two vowels stand in the str checked: text[first] is the
         first vowel
 reason  with explain=True, why the rule does not look for this breach
-        ('yor', 'ek', 'liste' or 'alinti'), or None)")
+        ('yor', 'ek', 'bilesik', 'kok', 'ozel', 'yabanci', 'liste' or
+        'alinti'), or None)")
         .def_property_readonly("rule", [](const uyum::BreachInfo& b) { return b.rule; })
         .def_property_readonly("j", [](const uyum::BreachInfo& b) { return b.j; })
         .def_property_readonly("k", [](const uyum::BreachInfo& b) { return b.k; })

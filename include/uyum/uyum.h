@@ -31,7 +31,8 @@ enum class RuleSet { Minor, Major, Both };
 struct CheckOptions {
     RuleSet rules = RuleSet::Minor;
     // Tell the breaches that the rules do not look for (the -yor suffix,
-    // invariable suffixes, listed words, signs of a loanword) from real ones.
+    // invariable suffixes, compounds, roots that break the rule, names,
+    // foreign words, listed words, signs of a loanword) from real ones.
     bool explain = false;
     // Write the report lines; without them a check costs about half.
     bool report = true;
@@ -49,7 +50,7 @@ struct BreachInfo {
     int j = 0;     // the places of the two vowels among the vowels, from 1;
     int k = 0;     // k is j + 1
     Position first, second;  // where the two vowels stand
-    std::string reason;      // with explain: yor, ek, liste or alinti; else empty
+    std::string reason;      // with explain: yor, ek, bilesik, kok, ozel, yabanci, liste or alinti; else empty
 };
 
 // One text, as the command line checks it.
