@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "explain.h"
+#include "lexicon.h"
 #include "harmony.h"
 
 namespace {
@@ -109,12 +110,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const uyum::Explanation e = explained.of[i];
             reasons += e.reason != uyum::Reason::None;
             Require((e.reason == uyum::Reason::Loan) == (e.sign != uyum::LoanSign::None));
-            Require(e.reason != uyum::Reason::Suffix || result.harmony == uyum::Harmony::Major);
+            Require((e.reason == uyum::Reason::Suffix) == (e.suffix != uyum::SuffixKind::None));
+            // A compound or a root names its roots of the lexicon.
+            if (e.reason == uyum::Reason::Compound || e.reason == uyum::Reason::Root)
+                Require(e.root < uyum::lexicon::RootCount &&
+                        (e.second == uyum::NoRoot || e.second < uyum::lexicon::RootCount));
         }
         uyum::LineList withReasons, plain;
         uyum::WriteExplainedReport(result, explained, withReasons);
         uyum::WriteReport(result, plain);
         Require(withReasons.lines.size() == plain.lines.size() + reasons);
+        Require(uyum::RootsOf(result, explained).empty() || reasons > 0);
     }
 
     // Nothing past the 255th character is read.
