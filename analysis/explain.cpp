@@ -170,6 +170,8 @@ std::uint16_t RootBefore(std::span<const std::uint16_t> roots, std::string_view 
 
 // What the lexicon says of a word, found the first time a breach asks.
 struct WordFacts {
+    explicit WordFacts(std::string_view word) : w(word) {}
+
     std::string_view w;  // lower-cased
     bool searched = false;
     std::uint16_t root = NoRoot;  // the longest entry the word begins with, suffixes after it
@@ -403,7 +405,7 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
     const std::string_view beforeName = typed.substr(0, nameEnd);
     const bool abbreviation = nameEnd != std::string_view::npos && beforeName.size() >= 2 &&
                               std::all_of(beforeName.begin(), beforeName.end(), IsUpper);
-    WordFacts facts{std::string_view(w).substr(0, abbreviation ? 0 : nameEnd)};
+    WordFacts facts(std::string_view(w).substr(0, abbreviation ? 0 : nameEnd));
     int english = -1;  // not asked yet
     for (std::size_t i = 0; i < result.breachCount; ++i) {
         const Breach& b = result.breaches[i];

@@ -141,7 +141,7 @@ struct ResultObject {
     PyObject* report;    // made when first read
 };
 
-PyTypeObject ResultType = {PyVarObject_HEAD_INIT(nullptr, 0)};
+PyTypeObject ResultType{};  // filled in by ReadyTypes
 
 PyObject* NewResult(Found&& result, PyObject* text, const uyum::CheckOptions& options) {
     ResultObject* self = PyObject_New(ResultObject, &ResultType);
@@ -223,7 +223,7 @@ struct WordObject {
     PyObject* result;
 };
 
-PyTypeObject WordType = {PyVarObject_HEAD_INIT(nullptr, 0)};
+PyTypeObject WordType{};
 
 WordObject* AsWord(PyObject* object) { return reinterpret_cast<WordObject*>(object); }
 
@@ -264,6 +264,9 @@ PyGetSetDef WordFields[] = {
 };
 
 void ReadyTypes(py::module_& m) {
+    // Static types live as long as the interpreter: one reference each, never dropped.
+    Py_SET_REFCNT(reinterpret_cast<PyObject*>(&ResultType), 1);
+    Py_SET_REFCNT(reinterpret_cast<PyObject*>(&WordType), 1);
     ResultType.tp_name = "uyum.Result";
     ResultType.tp_basicsize = sizeof(ResultObject);
     ResultType.tp_dealloc = ResultDealloc;
