@@ -337,14 +337,15 @@ namespace {
 
 
 
-bool IsUpper(char c) { return TurkishLower(std::string_view(&c, 1))[0] != c; }
+char LowerOf(char c) { return static_cast<char>(Lower[static_cast<unsigned char>(c)]); }
+bool IsUpper(char c) { return LowerOf(c) != c; }
 
 // Written like code: a capital after a small letter (getValue), a digit or an underscore.
 bool IsCodeLike(std::string_view typed) {
     for (std::size_t i = 0; i < typed.size(); ++i) {
         const char c = typed[i];
         if ((c >= '0' && c <= '9') || c == '_') return true;
-        if (i > 0 && IsUpper(c) && IsLetter(TurkishLower(typed.substr(i - 1, 1))[0]) && !IsUpper(typed[i - 1]))
+        if (i > 0 && IsUpper(c) && IsLetter(LowerOf(typed[i - 1])) && !IsUpper(typed[i - 1]))
             return true;
     }
     return false;

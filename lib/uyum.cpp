@@ -81,7 +81,7 @@ struct Checker::Impl {
         for (std::size_t i = 0; i < check.size(); ++i)
             if (IsBackVowel(check[i]) || IsFrontVowel(check[i])) vowels.push_back(i);
         characters.clear();
-        if (minor.breachCount + major.breachCount > 0 && (minorToo || majorToo))
+        if (minor.breachCount + major.breachCount > 0)
             places.Find(text, check.size(), characters);
         const auto where = [&](std::uint8_t place) {
             const std::size_t character = vowels[place - 1];

@@ -65,8 +65,8 @@ bool ScanWords(const uint8_t* s, int32_t from, int32_t to, std::uint64_t column,
 
 }  // namespace
 
-void WordFinder::CloseBreakIterator::operator()(UBreakIterator* b) const { ubrk_close(b); }
-void WordFinder::CloseText::operator()(UText* t) const { utext_close(t); }
+void CloseBreakIterator::operator()(UBreakIterator* b) const { ubrk_close(b); }
+void CloseText::operator()(UText* t) const { utext_close(t); }
 
 WordFinder::WordFinder() {
     UErrorCode error = U_ZERO_ERROR;
@@ -121,8 +121,6 @@ void WordFinder::FindWithIterator(std::string_view line, std::vector<Word>& word
     ubrk_setText(words_.get(), nullptr, 0, &error);
 }
 
-void CharacterPlaces::CloseBreakIterator::operator()(UBreakIterator* b) const { ubrk_close(b); }
-void CharacterPlaces::CloseText::operator()(UText* t) const { utext_close(t); }
 
 CharacterPlaces::CharacterPlaces() {
     UErrorCode error = U_ZERO_ERROR;

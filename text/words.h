@@ -13,6 +13,10 @@ struct UText;
 
 namespace uyum::text {
 
+// Closes what ICU opened, for unique_ptr.
+struct CloseBreakIterator { void operator()(UBreakIterator* b) const; };
+struct CloseText { void operator()(UText* t) const; };
+
 struct Word {
     std::size_t offset = 0;  // in bytes of the line
     std::size_t length = 0;  // in bytes
@@ -44,8 +48,6 @@ private:
     // a run of letters and never joins a letter to anything a word here
     // keeps, so such lines need no iterator. The classes come from ICU.
     std::array<unsigned char, 0x250> latin_{};
-    struct CloseBreakIterator { void operator()(UBreakIterator* b) const; };
-    struct CloseText { void operator()(UText* t) const; };
     std::unique_ptr<UBreakIterator, CloseBreakIterator> words_;
     std::unique_ptr<UText, CloseText> text_;
 };
@@ -69,8 +71,6 @@ public:
     void Find(std::string_view utf8, std::size_t max, std::vector<Place>& places);
 
 private:
-    struct CloseBreakIterator { void operator()(UBreakIterator* b) const; };
-    struct CloseText { void operator()(UText* t) const; };
     std::unique_ptr<UBreakIterator, CloseBreakIterator> characters_;
     std::unique_ptr<UText, CloseText> text_;
 };
