@@ -217,10 +217,22 @@ struct WordFacts {
         // no Turkish entry covers (label is not la + bel).
         if (root != NoRoot && IsForeignOrigin(lexicon::Root{root}.Origin())) return;
         if (root == NoRoot && foreign && foreign->Knows(w)) return;
+        // Nor is a foreign entry split where the word reads as it and its
+        // suffixes, though a longer entry covers more (paket + ler, beside
+        // paketle + r).
+        std::size_t foreignEnd = 0;
+        for (std::size_t k = 0; k < startCount; ++k) {
+            const std::size_t length = starts[k].length;
+            for (std::uint16_t r : starts[k].roots)
+                if (IsForeignOrigin(lexicon::Root{r}.Origin()) &&
+                    SuffixesOfRoot(lexicon::Root{r}, w.substr(0, length), w.substr(length)))
+                    foreignEnd = length;
+        }
         std::array<lexicon::Prefix, MaxInputLength> seconds;
         for (std::size_t k = 0; k < startCount; ++k) {
             const std::size_t a = starts[k].length;
             if (a + 1 >= w.size()) break;
+            if (a < foreignEnd) continue;
             std::uint16_t first = NoRoot;
             for (std::uint16_t r : starts[k].roots)
                 if (IsPart(lexicon::Root{r}, w.substr(0, a))) first = r;
@@ -230,6 +242,9 @@ struct WordFacts {
                 const std::size_t b = a + seconds[s - 1].length;
                 const std::string_view second = w.substr(a, b - a), rest = w.substr(b);
                 if (lexicon::IsSuffix(second)) continue;
+                // Where the root covers the joint, the parts lie within it:
+                // bilgi + say(-ar) in bilgisayar, but anne is not an + nem in annem.
+                if (root != NoRoot && rootLength > a && b > rootLength) continue;
                 std::uint16_t part = NoRoot;
                 for (std::uint16_t r : seconds[s - 1].roots) {
                     const lexicon::Root root{r};
@@ -422,18 +437,20 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
             continue;
         }
         facts.Search(foreign);
-        bool found = false;
-        for (std::size_t k = 0; k < facts.jointCount && !found; ++k) {
+        // Of the joints between the two vowels, the one whose parts cover the
+        // most of the word: ilk + okul, not il + kok + -ul.
+        const WordFacts::Joint* best = nullptr;
+        for (std::size_t k = 0; k < facts.jointCount; ++k) {
             const WordFacts::Joint& joint = facts.joints[k];
-            if (first < joint.at && joint.at <= p && p < joint.end) {
-                e.reason = Reason::Compound;
-                e.root = joint.first;
-                e.second = joint.second;
-                e.part = joint.part;
-                found = true;
-            }
+            if (first < joint.at && joint.at <= p && p < joint.end && (!best || joint.end > best->end)) best = &joint;
         }
-        if (found) continue;
+        if (best) {
+            e.reason = Reason::Compound;
+            e.root = best->first;
+            e.second = best->second;
+            e.part = best->part;
+            continue;
+        }
         if (facts.root != NoRoot) {
             const lexicon::Root root{facts.root};
             const bool inside = p < facts.rootLength;

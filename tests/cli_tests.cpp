@@ -284,10 +284,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
     // Only AYKIRI sets the status.
     CliCase{"ExplainedOnly", {"--explain", "--tsv", "geliyor", "doktor"}, "", 0,
             "geliyor\tISTISNA\t1:2-3\t1:2-3=yor\t\ndoktor\tISTISNA\t2:1-2\t2:1-2=kok\tdoktor/Fransızca\n", ""},
-    CliCase{"ExplainBothRules", {"--explain", "--tsv", "--rule", "both", "geliyor", "akşamki", "başkent"}, "", 0,
+    CliCase{"ExplainBothRules", {"--explain", "--tsv", "--rule", "both", "geliyor", "akşamki", "başkent", "ilkokul",
+                                   "bugünün", "annem"}, "", 0,
             "geliyor\tISTISNA\t1:2-3\tISTISNA\t5:2-3\t1:2-3=yor,5:2-3=yor\t\n"
             "akşamki\tUYAR\t\tISTISNA\t4:2-3\t4:2-3=ek\t\n"
-            "başkent\tUYAR\t\tISTISNA\t4:1-2\t4:1-2=bilesik\tbaş/Türkçe+kent/Soğdca\n", ""},
+            "başkent\tUYAR\t\tISTISNA\t4:1-2\t4:1-2=bilesik\tbaş/Türkçe+kent/Soğdca\n"
+            "ilkokul\tISTISNA\t1:1-2\tISTISNA\t5:1-2\t1:1-2=bilesik,5:1-2=bilesik\tilk/Türkçe+okul/Türkçe\n"
+            "bugünün\tUYAR\t\tISTISNA\t4:1-2\t4:1-2=bilesik\tbu/Türkçe+gün/Türkçe\n"
+            "annem\tUYAR\t\tISTISNA\t4:1-2\t4:1-2=kok\tanne/Türkçe\n", ""},
     CliCase{"ExplainReportRoot", {"--explain", "jüri"}, "", 0,
             "   Yuvarlak ünlüden sonra, düz dar ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n"
             "   Bu aykırılık kelimenin kökünden gelir: jüri (Fransızca); kök, ünlü uyumuna kendisi uymaz ve ekler kökün son ünlüsüne uyar.\n \n"

@@ -88,6 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Words, Reasons, testing::Values(
     ExplainCase{"elma"_w1254, "5:1=kok"},
     ExplainCase{"kardeş"_w1254, "4:1=kok"},                    // not kar + deş: a verb stem ends no compound bare
     ExplainCase{"kardeşler"_w1254, "4:1=kok"},
+    ExplainCase{"annem"_w1254, "4:1=kok"},                     // anne + m, not an + nem: the parts lie within the root
+    ExplainCase{"paketler"_w1254, "4:1=kok"},                  // Fransızca paket is never pak + et, even inside paketle
+    ExplainCase{"işaretleri"_w1254, "5:1=kok,4:2=kok"},
     ExplainCase{"saati"_w1254, "4:2=kok"},
     ExplainCase{"alkolü"_w1254, "1:1=kok,4:2=kok"},
     ExplainCase{"kalbi"_w1254, "4:1=kok"},                     // the surface kalb
