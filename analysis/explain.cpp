@@ -146,9 +146,16 @@ char LastVowel(std::string_view lowered) {
     return 0;
 }
 
+// A surface that dropped the root's last vowel (vakt of vakit) still takes
+// the suffixes of that vowel: vakti.
+char HarmonyVowel(lexicon::Root root, std::string_view stem) {
+    const std::string_view written = root.Written();
+    return LastVowel(written.size() > stem.size() ? written : stem);
+}
+
 // Whether rest reads as the suffixes of root, which stem (lower-cased) names.
 bool SuffixesOfRoot(lexicon::Root root, std::string_view stem, std::string_view rest) {
-    return lexicon::ReadsAsSuffixes(rest, lexicon::SuffixesOf(root.Pos()), LastVowel(stem),
+    return lexicon::ReadsAsSuffixes(rest, lexicon::SuffixesOf(root.Pos()), HarmonyVowel(root, stem),
                                     root.Has(lexicon::InverseHarmony));
 }
 
@@ -355,13 +362,16 @@ namespace {
 char LowerOf(char c) { return static_cast<char>(Lower[static_cast<unsigned char>(c)]); }
 bool IsUpper(char c) { return LowerOf(c) != c; }
 
-// Written like code: a capital after a small letter (getValue), a digit or an underscore.
+// Written like code: a capital after a small letter (getValue), a small
+// letter after two capitals (SELinux; Turkish puts an apostrophe there), a
+// digit or an underscore.
 bool IsCodeLike(std::string_view typed) {
+    const auto isSmall = [](char c) { return IsLetter(c) && !IsUpper(c); };
     for (std::size_t i = 0; i < typed.size(); ++i) {
         const char c = typed[i];
         if ((c >= '0' && c <= '9') || c == '_') return true;
-        if (i > 0 && IsUpper(c) && IsLetter(LowerOf(typed[i - 1])) && !IsUpper(typed[i - 1]))
-            return true;
+        if (i > 0 && IsUpper(c) && isSmall(typed[i - 1])) return true;
+        if (i > 1 && isSmall(c) && IsUpper(typed[i - 1]) && IsUpper(typed[i - 2])) return true;
     }
     return false;
 }
@@ -455,15 +465,29 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
             const lexicon::Root root{facts.root};
             const bool inside = p < facts.rootLength;
             // A root with inverse harmony: its first suffix takes front vowels.
-            const bool afterInverse = first < facts.rootLength && facts.rootLength <= p && root.Has(lexicon::InverseHarmony) &&
-                                      VowelsIn(w.substr(facts.rootLength, p - facts.rootLength)) == 0;
-            if (inside || afterInverse) {
+            const bool firstSuffix = first < facts.rootLength && facts.rootLength <= p &&
+                                     VowelsIn(w.substr(facts.rootLength, p - facts.rootLength)) == 0;
+            const bool afterInverse = firstSuffix && root.Has(lexicon::InverseHarmony);
+            // The first suffix after a dropped vowel follows that vowel, as the root does.
+            const std::string_view surface = std::string_view(w).substr(0, facts.rootLength);
+            const bool afterDropped = firstSuffix && !afterInverse && HarmonyVowel(root, surface) != LastVowel(surface);
+            if (inside || afterInverse || afterDropped) {
                 e.reason = Reason::Root;
                 e.root = facts.root;
-                e.inverse = !inside;
+                e.inverse = afterInverse;
                 continue;
             }
         }
+        // Inside one part of a compound that no root covers, when that part breaks the rule itself: alt + rutin.
+        for (std::size_t k = 0; k < facts.jointCount && e.reason == Reason::None; ++k) {
+            const WordFacts::Joint& joint = facts.joints[k];
+            if (joint.second == NoRoot) continue;
+            if (p < joint.at) e.root = joint.first;
+            else if (first >= joint.at && p < joint.end) e.root = joint.second;
+            else continue;
+            e.reason = Reason::Root;
+        }
+        if (e.reason != Reason::None) continue;
         // A name before an apostrophe, and the suffix after it, which follows the name as it is said.
         if ((nameEnd != std::string_view::npos && first < nameEnd) || InListedName(typed, w, p)) {
             e.reason = Reason::Name;

@@ -91,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Words, Reasons, testing::Values(
     ExplainCase{"annem"_w1254, "4:1=kok"},                     // anne + m, not an + nem: the parts lie within the root
     ExplainCase{"paketler"_w1254, "4:1=kok"},                  // Fransızca paket is never pak + et, even inside paketle
     ExplainCase{"işaretleri"_w1254, "5:1=kok,4:2=kok"},
+    ExplainCase{"vaktinden"_w1254, "4:1=kok"},                 // vakt-inden follows the dropped i of vakit
+    ExplainCase{"altrutin"_w1254, "1:1=bilesik,3:2=kok,4:2=kok"},  // u, i inside the part rutin
     ExplainCase{"saati"_w1254, "4:2=kok"},
     ExplainCase{"alkolü"_w1254, "1:1=kok,4:2=kok"},
     ExplainCase{"kalbi"_w1254, "4:1=kok"},                     // the surface kalb
@@ -108,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Words, Reasons, testing::Values(
     ExplainCase{"download"_w1254, "2:1=yabanci"},
     ExplainCase{"label"_w1254, "4:1=yabanci"},                 // not la + bel
     ExplainCase{"getValue"_w1254, "1:2=yabanci,5:1=yabanci,4:3=yabanci"},
+    ExplainCase{"SELinux"_w1254, "1:2=yabanci,5:2=yabanci"},   // small letters after capitals, with no apostrophe
     // alinti: the signs of a loanword, in words no root covers.
     ExplainCase{"Moskova"_w1254, "2:1=alinti/o"},
     ExplainCase{"bluetooth"_w1254, "1:2=alinti/pair,2:3=alinti/pair,4:1=alinti/pair,5:2=alinti/pair"},  // u, e side by side come first
