@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Words, Reasons, testing::Values(
     ExplainCase{"yüzyıl"_w1254, "3:1=bilesik,5:1=bilesik"},
     ExplainCase{"bilgisayar"_w1254, "5:2=bilesik"},
     ExplainCase{"cumartesi"_w1254, "4:2=bilesik"},
+    ExplainCase{"sonekler"_w1254, "4:1=bilesik"},               // son + ek, not the Fransızca sone + -k
     // kok: inside a root that breaks the rule, or after one with inverse harmony.
     ExplainCase{"kalem"_w1254, "4:1=kok"},
     ExplainCase{"dikkatli"_w1254, "5:1=kok,4:2=kok"},          // i, a in dikkat; a, i after it (inverse)
