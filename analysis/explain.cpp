@@ -470,7 +470,7 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
             const bool afterInverse = firstSuffix && root.Has(lexicon::InverseHarmony);
             // The first suffix after a dropped vowel follows that vowel, as the root does.
             const std::string_view surface = std::string_view(w).substr(0, facts.rootLength);
-            const bool afterDropped = firstSuffix && !afterInverse && HarmonyVowel(root, surface) != LastVowel(surface);
+            const bool afterDropped = firstSuffix && HarmonyVowel(root, surface) != LastVowel(surface);
             if (inside || afterInverse || afterDropped) {
                 e.reason = Reason::Root;
                 e.root = facts.root;
