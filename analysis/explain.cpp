@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lexicon.h"
+#include "vowels.h"
 
 namespace uyum {
 namespace {
@@ -22,7 +23,7 @@ constexpr char L(std::string_view oneLetter) { return oneLetter[0]; }
 const char DotlessI = L("ı"_w1254), OUmlaut = L("ö"_w1254), UUmlaut = L("ü"_w1254);
 
 bool IsVowel(char c) { return IsBackVowel(c) || IsFrontVowel(c); }
-bool IsCircumflexed(char lowered) { return std::string_view("âîû"_w1254).find(lowered) != std::string_view::npos; }
+bool IsCircumflexed(char lowered) { return vowels::Circumflexed.find(lowered) != std::string_view::npos; }
 bool IsLetter(char lowered) {
     const auto c = static_cast<unsigned char>(lowered);
     return (c >= 'a' && c <= 'z') || std::string_view("çğıöşüâîû"_w1254).find(lowered) != std::string_view::npos;
@@ -70,12 +71,12 @@ bool IsAe(char c) { return c == 'a' || c == 'e'; }
 SuffixKind InvariableSuffix(std::string_view w, std::size_t p) {
     const char v = w[p];
     const char before = p >= 1 ? w[p - 1] : 0;
-    const std::string_view after = w.substr(p + 1);
+    const std::string_view rest = w.substr(p + 1);  // what follows the vowel
     const std::string_view stem = p >= 1 ? w.substr(0, p - 1) : std::string_view();
     // -ki, -kü of belonging: after the locative (duvardaki), the genitive
     // (onunki, arabanınki, benimki) or a word of time or place (dünkü); what
     // follows reads as suffixes (-ler, -ni, -nde, ...).
-    if ((v == 'i' || v == UUmlaut) && before == 'k' && lexicon::ReadsAsSuffixes(after, lexicon::AfterAny, v) &&
+    if ((v == 'i' || v == UUmlaut) && before == 'k' && lexicon::ReadsAsSuffixes(rest, lexicon::AfterAny, v) &&
         stem.size() >= 2) {
         const bool locative = EndsIn(stem, "da") || EndsIn(stem, "de") || EndsIn(stem, "ta") || EndsIn(stem, "te");
         const bool genitive = stem.size() >= 3 && stem.back() == 'n' && IsNarrow(stem[stem.size() - 2]);
@@ -83,7 +84,7 @@ SuffixKind InvariableSuffix(std::string_view w, std::size_t p) {
             return SuffixKind::Ki;
     }
     // -ken, -yken (çalışırken, hastayken), with suffixes after it or none.
-    if (v == 'e' && before == 'k' && At(after, 0, "n") && p >= 2 && lexicon::ReadsAsSuffixes(after.substr(1), lexicon::AfterNoun, 'e'))
+    if (v == 'e' && before == 'k' && At(rest, 0, "n") && p >= 2 && lexicon::ReadsAsSuffixes(rest.substr(1), lexicon::AfterNoun, 'e'))
         return SuffixKind::Ken;
     // The auxiliary verbs, after the A or I that joins them: -(y)Abil,
     // -(y)Iver, -(y)Agel, -(y)Adur, -(y)Akal, -(y)Ayaz, -(y)Akoy.
@@ -101,16 +102,16 @@ SuffixKind InvariableSuffix(std::string_view w, std::size_t p) {
         if (IsAe(joiner) && verb('k', 'o', 'y')) return SuffixKind::Akoy;
     }
     // -leyin (akşamleyin), at the end.
-    if (v == 'e' && before == 'l' && after == "yin") return SuffixKind::Leyin;
+    if (v == 'e' && before == 'l' && rest == "yin") return SuffixKind::Leyin;
     // -mtırak (ekşimtırak), or its softened -mtırağ-.
     if (v == DotlessI && p >= 2 && w.substr(p - 2, 2) == "mt" && (At(w, p + 1, "rak") || At(w, p + 1, "rağ"_w1254)))
         return SuffixKind::Mtirak;
     // -gil (baklagiller).
-    if (v == 'i' && before == 'g' && At(after, 0, "l") && lexicon::ReadsAsSuffixes(after.substr(1), lexicon::AfterNoun, 'i'))
+    if (v == 'i' && before == 'g' && At(rest, 0, "l") && lexicon::ReadsAsSuffixes(rest.substr(1), lexicon::AfterNoun, 'i'))
         return SuffixKind::Gil;
     // -daş, -taş (meslektaş, dindaş), before suffixes or at the end.
-    if (v == 'a' && (before == 'd' || before == 't') && p >= 2 && At(after, 0, "ş"_w1254) &&
-        lexicon::ReadsAsSuffixes(after.substr(1), lexicon::AfterNoun, 'a'))
+    if (v == 'a' && (before == 'd' || before == 't') && p >= 2 && At(rest, 0, "ş"_w1254) &&
+        lexicon::ReadsAsSuffixes(rest.substr(1), lexicon::AfterNoun, 'a'))
         return SuffixKind::Das;
     return SuffixKind::None;
 }
@@ -510,6 +511,12 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
     }
 }
 
+void Explainer::Add(std::string_view word) {
+    list_.Add(word);
+    remembered_[0].clear();
+    remembered_[1].clear();
+}
+
 void Explainer::Explain(std::string_view typed, const CheckResult& result, Explained& out) {
     if (result.breachCount == 0) return;  // nothing to explain
     auto& remembered = remembered_[result.harmony == Harmony::Minor ? 0 : 1];
@@ -634,20 +641,20 @@ void WriteExplainedReport(const CheckResult& result, const Explained& explained,
     else lines.Append(minor ? report::ViolationVerdict : report::MajorViolationVerdict);
 }
 
-Outcome OutcomeOf(const CheckResult& result, const Explained* explained) {
-    if (result.Broken() && explained && explained->All(result)) return Outcome::Exception;
-    return static_cast<Outcome>(result.verdict);
+Verdict VerdictOf(const CheckResult& result, const Explained* explained) {
+    if (result.Broken() && explained && explained->All(result)) return Verdict::Exception;
+    return result.verdict;
 }
 
-Outcome Overall(const RuleResults& r) {
-    const Outcome first = r.minor ? OutcomeOf(*r.minor, r.minorExplained) : OutcomeOf(*r.major, r.majorExplained);
-    const Outcome second = r.minor && r.major ? OutcomeOf(*r.major, r.majorExplained) : first;
-    if (first == Outcome::Breaks || second == Outcome::Breaks) return Outcome::Breaks;
-    if (first == Outcome::Exception || second == Outcome::Exception) return Outcome::Exception;
+Verdict Overall(const RuleResults& r) {
+    const Verdict first = r.minor ? VerdictOf(*r.minor, r.minorExplained) : VerdictOf(*r.major, r.majorExplained);
+    const Verdict second = r.minor && r.major ? VerdictOf(*r.major, r.majorExplained) : first;
+    if (first == Verdict::Breaks || second == Verdict::Breaks) return Verdict::Breaks;
+    if (first == Verdict::Exception || second == Verdict::Exception) return Verdict::Exception;
     return first;
 }
 
-std::string_view OutcomeName(Outcome outcome) { return OutcomeNames[static_cast<std::size_t>(outcome)]; }
+std::string_view VerdictName(Verdict outcome) { return VerdictNames[static_cast<std::size_t>(outcome)]; }
 
 namespace {
 void WriteOne(const CheckResult& result, const Explained* explained, ReportLines& lines) {

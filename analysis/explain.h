@@ -10,24 +10,14 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "harmony.h"
+#include "outcomes.h"
 
 namespace uyum {
 
-// In the order they are tried; the first that holds names a breach.
-enum class Reason : std::uint8_t {
-    None,
-    Yor,       // the o of the progressive suffix -yor
-    Suffix,    // an invariable suffix: -ki, -ken, -(y)Abil, ..., -leyin, -mtırak, -gil, -daş
-    Compound,  // at the joint of the two parts of a compound (baş + kent)
-    Root,      // inside a root that breaks the rule itself (kalem), or after one with inverse harmony (saat-i)
-    Name,      // a name or an abbreviation
-    Foreign,   // a word that is not Turkish: English, or written like code
-    Listed,    // a listed exception or loanword, or a word that begins with one
-    Loan,      // a sign that native words lack
-};
 
 // The invariable suffixes, by the form the report names.
 enum class SuffixKind : std::uint8_t { None, Ki, Ken, Abil, Iver, Agel, Adur, Akal, Ayaz, Akoy, Leyin, Mtirak, Gil, Das };
@@ -57,10 +47,6 @@ struct Explanation {
 
 // yor, ek, bilesik, kok, ozel, yabanci, liste, alinti.
 std::string_view ReasonName(Reason reason);
-
-// Every reason, in order, for counts.
-inline constexpr std::array<Reason, 8> AllReasons{Reason::Yor,  Reason::Suffix,  Reason::Compound, Reason::Root,
-                                               Reason::Name, Reason::Foreign, Reason::Listed,   Reason::Loan};
 
 // Tells whether a word is in a language other than Turkish: the English
 // dictionary, consulted only when no Turkish root covers a word.
@@ -110,20 +96,22 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
 
 // Explain, remembering what it found for each text and rule: running text
 // repeats its words, and the lexicon is the slow part. Memory stays bounded:
-// the memory is dropped whole when it grows past its limit.
+// the memory is dropped whole when it grows past its limit. It owns its
+// exception list, so that nothing it remembers outlives a change to it.
 class Explainer {
 public:
-    Explainer(const ExceptionList& list, ForeignWords* foreign) : list_(list), foreign_(foreign) {}
+    explicit Explainer(ExceptionList list = BuiltInExceptions(), ForeignWords* foreign = nullptr)
+        : list_(std::move(list)), foreign_(foreign) {}
+    // A listed exception more (ExceptionList::Add); what was found before may no longer hold.
+    void Add(std::string_view word);
+    const ExceptionList& List() const { return list_; }
     void Explain(std::string_view typed, const CheckResult& result, Explained& out);
-    // After the list has grown: what was found before may no longer hold.
-    void Forget() {
-        remembered_[0].clear();
-        remembered_[1].clear();
-    }
+
+    // How many texts it remembers before it drops them all.
+    static constexpr std::size_t MostRemembered = 1 << 16;
 
 private:
-    static constexpr std::size_t MostRemembered = 1 << 16;
-    const ExceptionList& list_;
+    ExceptionList list_;
     ForeignWords* foreign_;
     std::unordered_map<std::string, std::vector<Explanation>> remembered_[2];  // by Harmony
     std::string key_;
@@ -142,13 +130,6 @@ void ExplanationLine(Explanation explanation, std::string& line);
 // the exception verdict when every breach is explained.
 void WriteExplainedReport(const CheckResult& result, const Explained& explained, ReportLines& lines);
 
-// A verdict, and with explanations the one for a text whose breaches are all explained.
-enum class Outcome : std::uint8_t { NoVowel, OneVowel, Obeys, Breaks, Exception };
-static_assert(static_cast<int>(Outcome::NoVowel) == static_cast<int>(Verdict::NoVowel) &&
-              static_cast<int>(Outcome::OneVowel) == static_cast<int>(Verdict::OneVowel) &&
-              static_cast<int>(Outcome::Obeys) == static_cast<int>(Verdict::Obeys) &&
-              static_cast<int>(Outcome::Breaks) == static_cast<int>(Verdict::Breaks));
-
 // One text as each rule found it; a rule not checked is null, and so are
 // the explanations when none were asked for.
 struct RuleResults {
@@ -158,12 +139,12 @@ struct RuleResults {
     const Explained* majorExplained = nullptr;
 };
 
-Outcome OutcomeOf(const CheckResult& result, const Explained* explained);
+Verdict VerdictOf(const CheckResult& result, const Explained* explained);
 // Breaks when a rule checked has a breach that is not explained; an
 // exception when every breach of every rule is.
-Outcome Overall(const RuleResults& results);
+Verdict Overall(const RuleResults& results);
 // UYAR, AYKIRI, TEK, YOK or ISTISNA.
-std::string_view OutcomeName(Outcome outcome);
+std::string_view VerdictName(Verdict outcome);
 
 // The reports of one text: the minor report, or the major one, or both, the
 // second after a blank line, unless the text has too few vowels for either,

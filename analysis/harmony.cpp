@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "vowels.h"
+
 namespace uyum {
 namespace {
 
@@ -21,13 +23,6 @@ constexpr std::array<FoldingRow, 12> LetterFoldingTable{{
     {"ö"_w1254[0], 'o'}, {"Ö"_w1254[0], 'o'},
     {"ü"_w1254[0], 'u'}, {"Ü"_w1254[0], 'u'},
 }};
-
-// The letter classes of the minor check, of folded letters.
-constexpr std::string_view VowelLetters = "aeiouAEIOU";
-constexpr std::string_view FlatVowels = "aeiIAE";
-constexpr std::string_view RoundedVowels = "oOuU";
-constexpr std::string_view WideRoundedVowels = "oO";
-constexpr std::string_view NarrowFlatVowels = "iI";
 
 constexpr std::array<unsigned char, 256> BuildFoldMap() {
     std::array<unsigned char, 256> map{};
@@ -54,11 +49,11 @@ constexpr std::array<unsigned char, 256> BuildClasses() {
     const auto mark = [&](std::string_view set, ClassBit bit) {
         for (char c : set) classes[static_cast<unsigned char>(c)] |= bit;
     };
-    mark(VowelLetters, Vowel);
-    mark(FlatVowels, Flat);
-    mark(RoundedVowels, Rounded);
-    mark(WideRoundedVowels, WideRounded);
-    mark(NarrowFlatVowels, NarrowFlat);
+    mark(vowels::Folded, Vowel);
+    mark(vowels::FoldedFlat, Flat);
+    mark(vowels::FoldedRounded, Rounded);
+    mark(vowels::FoldedWideRounded, WideRounded);
+    mark(vowels::FoldedNarrowFlat, NarrowFlat);
     classes[0] = 0;  // NUL belongs to no set
     return classes;
 }
@@ -67,16 +62,12 @@ constexpr std::array<unsigned char, 256> Classes = BuildClasses();
 
 constexpr bool In(char c, ClassBit bit) { return (Classes[static_cast<unsigned char>(c)] & bit) != 0; }
 
-// The major harmony's classes, of letters as typed.
-constexpr std::string_view BackVowels = "aıouAIOU"_w1254;
-constexpr std::string_view FrontVowels = "eiöüEİÖÜ"_w1254;
-
 enum MajorClass : unsigned char { NotVowel = 0, Back = 1, Front = 2 };
 
 constexpr std::array<unsigned char, 256> BuildMajorClasses() {
     std::array<unsigned char, 256> classes{};
-    for (char c : BackVowels) classes[static_cast<unsigned char>(c)] = Back;
-    for (char c : FrontVowels) classes[static_cast<unsigned char>(c)] = Front;
+    for (char c : vowels::Back) classes[static_cast<unsigned char>(c)] = Back;
+    for (char c : vowels::Front) classes[static_cast<unsigned char>(c)] = Front;
     return classes;
 }
 
@@ -102,7 +93,7 @@ void ForEachBreach(const VowelList& vowels, OnBreach&& onBreach) {
     }
 }
 
-Verdict VerdictOf(std::uint8_t vowelCount, std::uint8_t violationCount) {
+Verdict VerdictOfCounts(std::uint8_t vowelCount, std::uint8_t violationCount) {
     if (vowelCount == 0) return Verdict::NoVowel;
     if (vowelCount == 1) return Verdict::OneVowel;
     return violationCount > 0 ? Verdict::Breaks : Verdict::Obeys;
@@ -114,6 +105,7 @@ void AppendClosingLines(Verdict verdict, ReportLines& lines) {
         case Verdict::OneVowel: lines.Append(report::OneVowelLine); return;
         case Verdict::Obeys:
         case Verdict::Breaks:
+        case Verdict::Exception:  // a check alone never gives it
             lines.Append(report::Separator);
             lines.Append(verdict == Verdict::Breaks ? report::ViolationVerdict : report::AgreementVerdict);
             return;
@@ -178,7 +170,7 @@ void CheckMinor(std::string_view typed, CheckResult& result) {
     const VowelList vowels = CollectVowels(word.View());
     result.vowelCount = vowels.count;
     ForEachBreach(vowels, [&](Rule rule, std::uint8_t j) { result.breaches[result.breachCount++] = {rule, j}; });
-    result.verdict = VerdictOf(result.vowelCount, result.breachCount);
+    result.verdict = VerdictOfCounts(result.vowelCount, result.breachCount);
 }
 
 bool IsBackVowel(char typed) { return MajorClasses[static_cast<unsigned char>(typed)] == Back; }
@@ -205,7 +197,7 @@ void CheckMajor(std::string_view typed, CheckResult& result) {
         }
         previous = current;
     }
-    result.verdict = VerdictOf(result.vowelCount, result.breachCount);
+    result.verdict = VerdictOfCounts(result.vowelCount, result.breachCount);
 }
 
 void WriteReport(const CheckResult& result, ReportLines& lines) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "outcomes.h"
 #include "texts.h"
 
 namespace uyum {
@@ -79,8 +80,6 @@ Rule BrokenRule(char first, char second);
 // Writes the rule line for the pair j, j + 1 into buffer and gives a view of it.
 std::string_view FormatRuleLine(Rule rule, std::uint8_t j,
                                 std::array<char, report::MaxRuleLineLength>& buffer);
-
-enum class Verdict { NoVowel, OneVowel, Obeys, Breaks };
 
 enum class Harmony : std::uint8_t { Minor, Major };
 

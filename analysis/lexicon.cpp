@@ -1,5 +1,7 @@
 #include "lexicon.h"
 
+#include "vowels.h"
+
 #include "windows1254_literal.h"
 
 #include <algorithm>
@@ -51,38 +53,33 @@ SuffixClass SuffixesOf(PartOfSpeech pos) { return pos == PartOfSpeech::Verb ? Af
 
 namespace {
 
-// The vowels of lower-cased Windows-1254 text, circumflexed ones as their base.
-constexpr std::string_view Vowels = "aeıioöuüâîû"_w1254;
-constexpr std::string_view BackVowels = "aıouâû"_w1254;
-constexpr std::string_view RoundVowels = "oöuüû"_w1254;
-constexpr std::string_view NarrowVowels = "ıiuüîû"_w1254;
-
 bool In(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
 
 // Whether vowel may follow previous in a suffix: front after front, back
 // after back; a narrow vowel rounded after a rounded one, flat after a flat one.
 bool Follows(char previous, bool front, char vowel) {
     if (previous == 0) return true;
-    const bool back = !front && In(BackVowels, previous);
-    if (back != In(BackVowels, vowel)) return false;
-    return !In(NarrowVowels, vowel) || In(RoundVowels, previous) == In(RoundVowels, vowel);
+    const bool back = !front && In(vowels::LowerBack, previous);
+    if (back != In(vowels::LowerBack, vowel)) return false;
+    return !In(vowels::LowerNarrow, vowel) || In(vowels::LowerRounded, previous) == In(vowels::LowerRounded, vowel);
 }
 
 }  // namespace
 
-bool ReadsAsSuffixes(std::string_view lowered, SuffixClass first, char after, bool front) {
+bool ReadsAsSuffixes(std::string_view lowered, SuffixClass first, char previousVowel, bool front) {
     // Which ends of the text a sequence of suffixes reaches, from its start,
-    // with which last vowel (the place of each in Vowels, 0 none).
-    constexpr std::size_t Most = 256, Longest = 8, Kinds = 12;
+    // with which last vowel (its place in vowels::Lower plus one, 0 none).
+    constexpr std::string_view Vowels = vowels::Lower;
+    constexpr std::size_t Most = 256, Longest = 8, LastVowels = Vowels.size() + 1;
     if (lowered.empty()) return true;
     if (lowered.size() >= Most) return false;
-    std::array<std::array<bool, Kinds>, Most> reached{};
-    const std::size_t start = after ? Vowels.find(after) + 1 : 0;
-    reached[0][start < Kinds ? start : 0] = true;
+    std::array<std::array<bool, LastVowels>, Most> reached{};
+    const std::size_t start = previousVowel ? Vowels.find(previousVowel) + 1 : 0;
+    reached[0][start < LastVowels ? start : 0] = true;
     for (std::size_t from = 0; from < lowered.size(); ++from) {
-        for (std::size_t kind = 0; kind < Kinds; ++kind) {
-            if (!reached[from][kind]) continue;
-            const char previous = kind ? Vowels[kind - 1] : 0;
+        for (std::size_t last = 0; last < LastVowels; ++last) {
+            if (!reached[from][last]) continue;
+            const char previous = last ? Vowels[last - 1] : 0;
             for (std::size_t to = from + 1; to <= lowered.size() && to - from <= Longest; ++to) {
                 const std::string_view piece = lowered.substr(from, to - from);
                 const SuffixRecord* s = Lookup(Suffixes, SuffixCount, piece);
@@ -92,7 +89,7 @@ bool ReadsAsSuffixes(std::string_view lowered, SuffixClass first, char after, bo
                     !Follows(previous, from == 0 && front, piece[firstVowel]))
                     continue;
                 const std::size_t lastVowel = piece.find_last_of(Vowels);
-                reached[to][lastVowel == std::string_view::npos ? kind : Vowels.find(piece[lastVowel]) + 1] = true;
+                reached[to][lastVowel == std::string_view::npos ? last : Vowels.find(piece[lastVowel]) + 1] = true;
             }
         }
     }

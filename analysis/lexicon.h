@@ -56,7 +56,6 @@ extern const std::uint16_t Links[];
 extern const SuffixRecord Suffixes[];  // the surfaces of suffixes, sorted
 extern const std::size_t SuffixCount;
 extern const std::string_view Origins[];
-extern const std::size_t OriginCount;
 extern const char Strings[];
 
 inline std::string_view Text(std::uint32_t offset, std::uint32_t length) { return {Strings + offset, length}; }
@@ -87,10 +86,10 @@ std::size_t Prefixes(std::string_view text, std::span<Prefix> found);
 
 // Whether text, lower-cased, is made wholly of suffix surfaces (or is
 // empty), the first of them one that follows a word of the class given,
-// each in harmony with the vowel before it: after is the last vowel of what
+// each in harmony with the vowel before it: previousVowel is the last vowel of what
 // the suffixes follow (0: none), front makes it count as front whatever it
 // is (a root with inverse harmony).
-bool ReadsAsSuffixes(std::string_view lowered, SuffixClass first = AfterAny, char after = 0, bool front = false);
+bool ReadsAsSuffixes(std::string_view lowered, SuffixClass first = AfterAny, char previousVowel = 0, bool front = false);
 
 // The suffixes a root takes first: a verb stem's, or a noun's.
 SuffixClass SuffixesOf(PartOfSpeech pos);

@@ -103,7 +103,7 @@ inline constexpr std::string_view MajorExceptionVerdict =
 
 // The verdicts as TSV rows, counts and the library name them: no vowel, one
 // vowel, obeys, breaks, and breaks only where the rule does not look.
-inline constexpr std::array<std::string_view, 5> OutcomeNames{"YOK", "TEK", "UYAR", "AYKIRI", "ISTISNA"};
+inline constexpr std::array<std::string_view, 5> VerdictNames{"YOK", "TEK", "UYAR", "AYKIRI", "ISTISNA"};
 
 // ---- The rule information -------------------------------------------------
 

@@ -24,13 +24,6 @@ constexpr Mark Marks[] = {
     {"\xEF\xBB\xBF", "UTF-8"},
 };
 
-bool IsUtf8Name(std::string_view name) {
-    std::string lower(name);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    lower.erase(std::remove(lower.begin(), lower.end(), '-'), lower.end());
-    return lower == "utf8";
-}
-
 }  // namespace
 
 Input::Input(int fd, std::string_view encoding)
@@ -71,7 +64,7 @@ bool Input::Start() {
     for (const Mark& m : Marks) {
         if (head.substr(0, m.bytes.size()) != m.bytes) continue;
         // A UTF-8 mark is dropped only from UTF-8 input; the others decide the encoding.
-        if (m.encoding == std::string_view("UTF-8") && !IsUtf8Name(encoding_)) break;
+        if (m.encoding == std::string_view("UTF-8") && !decoder_->IsUtf8()) break;
         if (m.encoding != std::string_view("UTF-8")) {
             encoding_ = m.encoding;
             decoder_ = std::make_unique<text::StreamDecoder>(encoding_);

@@ -27,59 +27,20 @@ bool LineReader::Fill() {
 bool LineReader::Next(std::string& head, bool& cut, const Rest& rest) {
     head.clear();
     cut = false;
-    bool any = false;  // this line has begun: a byte or its LF was seen
-    for (;;) {
-        if (pos_ == end_ && !Fill()) {
-            if (!any) return false;
-            break;  // a last line without LF
-        }
-        any = true;
-        const char* start = buffer_.data() + pos_;
-        const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
-        const std::size_t length = newline ? static_cast<std::size_t>(newline - start) : end_ - pos_;
-        std::string_view piece(start, length);
+    const bool any = Pieces([&](std::string_view piece) {
         if (!cut) {
             const std::size_t room = keep_ - head.size();
             head.append(piece.substr(0, room));
-            if (piece.size() > room) {
-                cut = true;
-                piece.remove_prefix(room);
-            } else {
-                piece = {};
-            }
+            if (piece.size() <= room) return;
+            cut = true;
+            piece.remove_prefix(room);
         }
-        if (cut && !piece.empty()) rest(piece);
-        pos_ += length;
-        if (newline) {
-            ++pos_;
-            break;
-        }
-    }
-    if (!cut && !head.empty() && head.back() == '\r') head.pop_back();
-    ++line_;
-    return true;
+        rest(piece);
+    });
+    if (any && !cut && !head.empty() && head.back() == '\r') head.pop_back();
+    return any;
 }
 
-bool LineReader::NextInPieces(const Rest& piece) {
-    bool any = false;
-    for (;;) {
-        if (pos_ == end_ && !Fill()) {
-            if (!any) return false;
-            break;
-        }
-        any = true;
-        const char* start = buffer_.data() + pos_;
-        const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
-        const std::size_t length = newline ? static_cast<std::size_t>(newline - start) : end_ - pos_;
-        if (length > 0) piece({start, length});
-        pos_ += length;
-        if (newline) {
-            ++pos_;
-            break;
-        }
-    }
-    ++line_;
-    return true;
-}
+bool LineReader::NextInPieces(const Rest& piece) { return Pieces(piece); }
 
 }  // namespace uyum::cli

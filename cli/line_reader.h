@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,30 @@ public:
 
 private:
     bool Fill();
+
+    // The one loop under both: the next line's pieces, as read, to onPiece.
+    template <typename OnPiece>
+    bool Pieces(OnPiece&& onPiece) {
+        bool any = false;  // this line has begun: a byte or its LF was seen
+        for (;;) {
+            if (pos_ == end_ && !Fill()) {
+                if (!any) return false;
+                break;  // a last line without LF
+            }
+            any = true;
+            const char* start = buffer_.data() + pos_;
+            const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
+            const std::size_t length = newline ? static_cast<std::size_t>(newline - start) : end_ - pos_;
+            if (length > 0) onPiece(std::string_view(start, length));
+            pos_ += length;
+            if (newline) {
+                ++pos_;
+                break;
+            }
+        }
+        ++line_;
+        return true;
+    }
 
     Read read_;
     std::size_t keep_;

@@ -10,23 +10,12 @@
 #include "output.h"
 #include "printers.h"
 #include "session.h"
-#include "texts.h"
+#include "checker.h"
+#include "windows1254_text.h"
 
 namespace {
 
 using namespace uyum::cli;
-
-void AppendInformation(const Options& options, Output& output) {
-    const auto append = [&](const auto& text) {
-        for (std::string_view line : text) {
-            uyum::text::AppendUtf8(line, output.Buffer());
-            output.Buffer().push_back('\n');
-        }
-    };
-    if (options.ChecksMinor()) append(uyum::RuleInformationText);
-    if (options.rules == Rules::Both) output.Buffer().push_back('\n');
-    if (options.ChecksMajor()) append(uyum::MajorRuleInformationText);
-}
 
 int Run(const Options& options, Output& output, std::optional<Session>& session) {
     if (options.help || options.version) {
@@ -52,7 +41,8 @@ int Run(const Options& options, Output& output, std::optional<Session>& session)
         if (!session->AddExceptions(file)) return 2;
 
     if (options.info) {
-        AppendInformation(options, output);
+        uyum::text::Utf8Lines lines(output.Buffer());
+        uyum::WriteInformation(options.ChecksMinor(), options.ChecksMajor(), lines);
         output.Flush();
         return 0;
     }

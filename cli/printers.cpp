@@ -8,19 +8,6 @@ namespace uyum::cli {
 
 namespace {
 
-// The report lines of the core, as UTF-8 lines.
-class Utf8Lines final : public ReportLines {
-public:
-    explicit Utf8Lines(std::string& out) : out_(out) {}
-    void Append(std::string_view line) override {
-        text::AppendUtf8(line, out_);
-        out_.push_back('\n');
-    }
-
-private:
-    std::string& out_;
-};
-
 // RULE:J-K, after a comma unless it is the first.
 void AppendPair(const Breach& breach, std::string& out, bool& first) {
     if (!first) out.push_back(',');
@@ -48,7 +35,7 @@ void AppendPlace(const Checked& c, char separator, std::string& out) {
 }
 
 void AppendVerdictAndPairs(const CheckResult& result, const Explained* explained, std::string& out) {
-    out.append(OutcomeName(OutcomeOf(result, explained)));
+    out.append(VerdictName(VerdictOf(result, explained)));
     out.push_back('\t');
     bool first = true;
     AppendPairs(result, out, first);
@@ -90,7 +77,7 @@ private:
     Output& output_;
     bool headed_;
     std::uint64_t printed_ = 0;
-    Utf8Lines lines_;
+    text::Utf8Lines lines_;
 };
 
 class TsvPrinter final : public Printer {
@@ -139,14 +126,14 @@ public:
     explicit LocationPrinter(Output& output) : output_(output) {}
 
     void Print(const Checked& c) override {
-        const Outcome outcome = c.Overall();
-        if (outcome != Outcome::Breaks && outcome != Outcome::Exception) return;
+        const Verdict outcome = c.Overall();
+        if (outcome != Verdict::Breaks && outcome != Verdict::Exception) return;
         std::string& out = output_.Buffer();
         AppendPlace(c, ':', out);
         out.push_back(' ');
         AppendField(c.text, out);
         out.append(": ");
-        out.append(OutcomeName(outcome));
+        out.append(VerdictName(outcome));
         out.push_back(' ');
         bool first = true;
         for (const CheckResult* result : {c.minor, c.major})
@@ -184,11 +171,11 @@ public:
     void Finish() override {
         std::string& out = output_.Buffer();
         std::uint64_t total = 0;
-        for (Outcome v : {Outcome::Obeys, Outcome::Breaks, Outcome::Exception, Outcome::OneVowel, Outcome::NoVowel}) {
-            if (v == Outcome::Exception && !explain_) continue;
+        for (Verdict v : {Verdict::Obeys, Verdict::Breaks, Verdict::Exception, Verdict::OneVowel, Verdict::NoVowel}) {
+            if (v == Verdict::Exception && !explain_) continue;
             const std::uint64_t n = counts_[static_cast<std::size_t>(v)];
             total += n;
-            out.append(OutcomeName(v));
+            out.append(VerdictName(v));
             out.push_back('\t');
             AppendNumber(n, out);
             out.push_back('\n');
@@ -198,7 +185,7 @@ public:
         out.push_back('\n');
         // With --explain, how many breaches each reason explained.
         if (!explain_) return;
-        for (Reason reason : AllReasons) {
+        for (Reason reason : EveryReason) {
             out.append(ReasonName(reason));
             out.push_back('\t');
             AppendNumber(reasons_[static_cast<std::size_t>(reason)], out);

@@ -19,8 +19,8 @@ struct Checked : RuleResults {
     std::string_view file;  // word mode: where it stands
     std::uint64_t line = 0, column = 0;
 
-    Outcome Overall() const { return uyum::Overall(*this); }
-    bool Broken() const { return Overall() == Outcome::Breaks; }
+    Verdict Overall() const { return uyum::Overall(*this); }
+    bool Broken() const { return Overall() == Verdict::Breaks; }
 };
 
 class Printer {

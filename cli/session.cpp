@@ -6,9 +6,6 @@
 
 #include <cstring>
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
 #include "input.h"
 #include "line_reader.h"
 #include "stream_decoder.h"
@@ -17,56 +14,16 @@ namespace uyum::cli {
 
 namespace {
 
-// Word mode checks a line in chunks of about this size.
-constexpr std::size_t ChunkSize = 64 * 1024;
-
-std::size_t CodePoints(std::string_view utf8) {
-    std::size_t n = 0;
-    for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
-bool IsAsciiLetter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
-
-// Whether a chunk may end before place p of s: the character before is an
-// ASCII separator (a word ends there, unless it is an apostrophe), and the
-// one at p begins a character of its own, no mark or joiner that would
-// cling to it. No word and no character then spans the cut.
-bool CutsBetweenWords(std::string_view s, std::size_t p) {
-    const auto before = static_cast<unsigned char>(s[p - 1]);
-    if (before >= 0x80 || IsAsciiLetter(before) || before == '\'') return false;
-    if (static_cast<unsigned char>(s[p]) < 0x80) return true;
-    const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
-    auto i = static_cast<int32_t>(p);
-    UChar32 c;
-    U8_NEXT(bytes, i, static_cast<int32_t>(s.size()), c);
-    if (c < 0) return false;
-    const int word = u_getIntPropertyValue(c, UCHAR_WORD_BREAK);
-    const int cluster = u_getIntPropertyValue(c, UCHAR_GRAPHEME_CLUSTER_BREAK);
-    return word != U_WB_EXTEND && word != U_WB_FORMAT && word != U_WB_ZWJ && cluster != U_GCB_EXTEND &&
-           cluster != U_GCB_ZWJ && cluster != U_GCB_SPACING_MARK;
-}
-
-// The longest prefix of s that ends between two whole characters.
-std::size_t WholeCharacters(std::string_view s) {
-    std::size_t end = s.size();
-    for (std::size_t back = 1; back <= 3 && back <= s.size(); ++back) {
-        const auto b = static_cast<unsigned char>(s[s.size() - back]);
-        if ((b & 0xC0) == 0x80) continue;
-        const std::size_t needed = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-        if (needed > back) end = s.size() - back;
-        break;
-    }
-    return end;
-}
-
 const char* const BinaryMessage =
     ": binary file, not checked (for UTF-16 without a byte order mark, use --encoding UTF-16LE or UTF-16BE)";
 
 }  // namespace
 
 Session::Session(const Options& options, Output& output, Printer& printer)
-    : options_(options), output_(output), printer_(printer), exceptions_(BuiltInExceptions()) {
+    : options_(options),
+      output_(output),
+      printer_(printer),
+      chunker_([this](std::string_view chunk, std::uint64_t column) { return CheckChunk(chunk, column); }) {
     text::StreamDecoder known(options.encoding);  // throws for an unknown name
 }
 
@@ -115,7 +72,7 @@ bool Session::AddExceptions(const std::string& file) {
                 Fail(file + ":" + std::to_string(reader.LineNumber()) + ": not valid " + input.Encoding() + "; skipped");
                 continue;
             }
-            exceptions_.Add(check_);
+            checker_.AddException(check_);
         }
     });
 }
@@ -132,17 +89,8 @@ void Session::Check(std::string_view text, std::string_view check, std::string_v
     checked.file = file;
     checked.line = line;
     checked.column = column;
-    using Rule = void (*)(std::string_view, CheckResult&);
-    const auto run = [&](Rule rule, CheckResult& result, Explained& explained, const CheckResult*& shown,
-                         const Explained*& shownExplained) {
-        rule(check, result);
-        shown = &result;
-        if (!options_.explain) return;
-        explainer_.Explain(check, result, explained);
-        shownExplained = &explained;
-    };
-    if (options_.ChecksMinor()) run(CheckMinor, minor_, minorExplained_, checked.minor, checked.minorExplained);
-    if (options_.ChecksMajor()) run(CheckMajor, major_, majorExplained_, checked.major, checked.majorExplained);
+    const RuleResults& results = checker_.Check(check, {options_.ChecksMinor(), options_.ChecksMajor(), options_.explain});
+    static_cast<RuleResults&>(checked) = results;
     // The status first: a reader that goes away during Print ends the run.
     if (checked.Broken()) {
         if (status_ == 0) status_ = 1;
@@ -179,105 +127,33 @@ void Session::CheckLine(std::string_view line, bool cut, const std::string& file
     Check(display, check_, file, number, 0);
 }
 
-void Session::DropPending(std::size_t length) {
-    line_.column += CodePoints(std::string_view(line_.pending).substr(0, length));
-    line_.pending.erase(0, length);
-}
-
-// Checks the words of the first length bytes of the pending text, which
-// end between two words, and drops them.
-void Session::CheckChunk(std::size_t length) {
-    const std::string_view chunk = std::string_view(line_.pending).substr(0, length);
+bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {
     std::string_view display;
     if (!utf8_.DecodeLine(chunk, false, display)) {
         Fail(*line_.file + ":" + std::to_string(line_.number) + ": not valid " + *line_.encoding +
              (line_.checkedSome ? "; the rest of the line is skipped" : "; skipped"));
-        line_.failed = true;
-        return;
+        return false;
     }
     finder_.Find(display, words_);
     for (const text::Word& word : words_) {
         const std::string_view text = display.substr(word.offset, word.length);
         utf8_.Utf8ToCheckBytes(text, check_);
-        Check(text, check_, *line_.file, line_.number, line_.column + word.column);
-        if (done_) return;
+        Check(text, check_, *line_.file, line_.number, column + word.column);
+        if (done_) return false;
     }
     line_.checkedSome = true;
-    DropPending(length);
-}
-
-void Session::FeedWords(std::string_view piece) {
-    if (line_.failed || done_) return;
-    line_.pending.append(piece);
-    if (line_.pending.size() >= ChunkSize) DrainWords(false);
-}
-
-void Session::DrainWords(bool lineEnds) {
-    std::string& pending = line_.pending;
-    while (!pending.empty() && !line_.failed && !done_) {
-        if (line_.skippingWord) {
-            // The rest of a word too long for a chunk, which was checked by its start.
-            std::size_t p = 1;
-            while (p < pending.size() && !CutsBetweenWords(pending, p)) ++p;
-            if (p == pending.size() && !lineEnds) {
-                DropPending(WholeCharacters(pending));
-                return;
-            }
-            DropPending(p);
-            line_.skippingWord = false;
-            continue;
-        }
-        if (lineEnds) {
-            CheckChunk(pending.size());
-            return;
-        }
-        if (pending.size() < ChunkSize) return;
-        std::size_t p = pending.size() - 1;
-        while (p > 0 && !CutsBetweenWords(pending, p)) --p;
-        if (p > 0) {
-            CheckChunk(p);
-            continue;
-        }
-        // No cut between words in a whole chunk: the words that surely end
-        // in it are checked; a word that reaches its end is checked by what
-        // the chunk holds of it when it began the chunk, and the rest of it
-        // is skipped.
-        const std::size_t whole = WholeCharacters(pending);
-        std::string_view display;
-        if (!utf8_.DecodeLine(std::string_view(pending).substr(0, whole), false, display)) {
-            CheckChunk(whole);  // reports it
-            return;
-        }
-        finder_.Find(display, words_);
-        if (words_.empty()) {
-            DropPending(whole);
-            continue;
-        }
-        const text::Word last = words_.back();
-        if (last.offset + last.length < whole) {
-            CheckChunk(last.offset + last.length);
-        } else if (last.offset > 0) {
-            CheckChunk(last.offset);
-        } else {
-            CheckChunk(whole);
-            line_.skippingWord = true;
-        }
-    }
+    return true;
 }
 
 void Session::CheckSource(const std::string& name) {
     ReadSource(name, options_.encoding, [&](LineReader& reader, Input& input) {
         if (options_.mode == Mode::Words) {
-            const auto feed = [&](std::string_view piece) { FeedWords(piece); };
+            const auto feed = [&](std::string_view piece) { chunker_.Feed(piece); };
             for (;;) {
-                line_.file = &name;
-                line_.encoding = &input.Encoding();
-                line_.number = reader.LineNumber() + 1;
-                line_.pending.clear();
-                line_.column = 0;
-                line_.checkedSome = line_.skippingWord = line_.failed = false;
+                line_ = {&name, &input.Encoding(), reader.LineNumber() + 1, false};
+                chunker_.BeginLine();
                 if (done_ || !reader.NextInPieces(feed)) break;
-                DrainWords(true);
+                chunker_.EndLine();
             }
             return;
         }

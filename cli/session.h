@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "explain.h"
-#include "harmony.h"
+#include "checker.h"
 #include "options.h"
 #include "output.h"
 #include "printers.h"
 #include "english.h"
 #include "windows1254_text.h"
+#include "word_chunker.h"
 #include "words.h"
 
 namespace uyum::cli {
@@ -45,12 +45,9 @@ private:
 
     void CheckLine(std::string_view line, bool cut, const std::string& file, std::uint64_t number,
                    const std::string& encoding);
-    // Word mode: a line arrives in pieces, and is checked in chunks cut
-    // between words, so that no line is ever held whole.
-    void FeedWords(std::string_view piece);
-    void DrainWords(bool lineEnds);
-    void CheckChunk(std::size_t length);
-    void DropPending(std::size_t length);
+    // Word mode: the words of a chunk of a line, which ends between words;
+    // false stops the line.
+    bool CheckChunk(std::string_view chunk, std::uint64_t column);
     void Check(std::string_view text, std::string_view check, std::string_view file, std::uint64_t line,
                std::uint64_t column);
     void Fail(const std::string& message);
@@ -61,23 +58,17 @@ private:
     text::TextConverter utf8_;  // every input is UTF-8 by the time it is checked
     text::WordFinder finder_;
     std::vector<text::Word> words_;
-    // The word-mode line being read: what has arrived and not been checked,
-    // the code points before it, and whether a word is being skipped past
-    // its first bytes, or the rest of the line after an invalid chunk.
+    text::WordChunker chunker_;
+    // The word-mode line being read, and whether some of it was checked.
     struct WordLine {
         const std::string* file = nullptr;
         const std::string* encoding = nullptr;
         std::uint64_t number = 0;
-        std::string pending;
-        std::uint64_t column = 0;
-        bool checkedSome = false, skippingWord = false, failed = false;
+        bool checkedSome = false;
     } line_;
     std::string check_;
-    CheckResult minor_, major_;
-    ExceptionList exceptions_;
     text::EnglishWords english_;
-    Explainer explainer_{exceptions_, &english_};
-    Explained minorExplained_, majorExplained_;
+    HarmonyChecker checker_{&english_};
     int status_ = 0;
     bool done_ = false;
 };

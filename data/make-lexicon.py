@@ -135,7 +135,6 @@ with open(output, "w", encoding="ascii") as out:
     out.write(f"const std::size_t SuffixCount = {len(suffix_rows)};\n")
     out.write("const std::string_view Origins[] = {" + ", ".join(
         f"{{{literal(w1254(o))}, {len(w1254(o))}}}" for o in origins) + "};\n")
-    out.write(f"const std::size_t OriginCount = {len(origins)};\n")
     chunks = [literal(strings[i:i + 4096]) for i in range(0, len(strings), 4096)]
     out.write(f"const char Strings[] =\n" + "\n".join(chunks) + ";\n")
     out.write("\n}  // namespace uyum::lexicon\n")

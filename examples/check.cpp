@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         try {
             const uyum::TextResult r = checker.Check(argv[i], both);
-            std::cout << Field(argv[i]) << '\t' << *r.minor << '\t' << Pairs(r, 1, 3) << '\t' << *r.major << '\t'
+            std::cout << Field(argv[i]) << '\t' << uyum::Name(*r.minor) << '\t' << Pairs(r, 1, 3) << '\t'
+                      << uyum::Name(*r.major) << '\t'
                       << Pairs(r, 4, 5) << '\n';
             if (r.Broken() && status == 0) status = 1;
         } catch (const uyum::InvalidUtf8& error) {

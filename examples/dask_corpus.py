@@ -22,7 +22,7 @@ import uyum
 
 # The order of uyum-check -c; ISTISNA, and the count of each reason, only with --explain.
 VERDICTS = ["UYAR", "AYKIRI", "ISTISNA", "TEK", "YOK"]
-REASONS = ["yor", "ek", "bilesik", "kok", "ozel", "yabanci", "liste", "alinti"]
+REASONS = list(uyum.REASONS)
 
 
 def summarise(lines, rule, explain):

@@ -1,9 +1,8 @@
 // The library: the command line's checks behind a UTF-8 interface.
 #include "uyum/uyum.h"
 
+#include "checker.h"
 #include "english.h"
-#include "explain.h"
-#include "harmony.h"
 #include "texts.h"
 #include "windows1254_text.h"
 #include "words.h"
@@ -11,19 +10,6 @@
 namespace uyum {
 
 namespace {
-
-// The lines of a report, as UTF-8.
-class Utf8Lines final : public ReportLines {
-public:
-    explicit Utf8Lines(std::vector<std::string>& out) : out_(out) {}
-    void Append(std::string_view line) override {
-        std::string& utf8 = out_.emplace_back();
-        text::AppendUtf8(line, utf8);
-    }
-
-private:
-    std::vector<std::string>& out_;
-};
 
 void RequireUtf8(std::string_view text) {
     const std::size_t invalid = text::FirstInvalidUtf8(text);
@@ -41,11 +27,8 @@ struct Checker::Impl {
     text::TextConverter converter;
     text::WordFinder finder;
     text::CharacterPlaces places;
-    ExceptionList exceptions = BuiltInExceptions();
     text::EnglishWords english;
-    Explainer explainer{exceptions, &english};
-    CheckResult minor, major;
-    Explained minorExplained, majorExplained;
+    HarmonyChecker checker{&english};
     std::string check;
     std::vector<text::Place> characters;
     std::vector<std::size_t> vowels;  // the character of each vowel, by place
@@ -54,56 +37,45 @@ struct Checker::Impl {
     // Throws InvalidUtf8 unless text is valid UTF-8, which the conversion finds.
     void Run(std::string_view text, const CheckOptions& options, TextResult& out) {
         if (!converter.Utf8ToCheckBytes(text, check)) RequireUtf8(text);
-        RuleResults results;
-        const bool minorToo = options.rules != RuleSet::Major, majorToo = options.rules != RuleSet::Minor;
-        minor.breachCount = major.breachCount = 0;
-        if (minorToo) {
-            CheckMinor(check, minor);
-            results.minor = &minor;
-        }
-        if (majorToo) {
-            CheckMajor(check, major);
-            results.major = &major;
-        }
-        if (options.explain) {
-            if (minorToo) explainer.Explain(check, minor, minorExplained);
-            if (majorToo) explainer.Explain(check, major, majorExplained);
-            results.minorExplained = minorToo ? &minorExplained : nullptr;
-            results.majorExplained = majorToo ? &majorExplained : nullptr;
-        }
+        const RuleResults& results =
+            checker.Check(check, {options.rules != RuleSet::Major, options.rules != RuleSet::Minor, options.explain});
         out = {};
-        out.verdict = OutcomeName(Overall(results));
-        if (minorToo) out.minor = std::string(OutcomeName(OutcomeOf(minor, results.minorExplained)));
-        if (majorToo) out.major = std::string(OutcomeName(OutcomeOf(major, results.majorExplained)));
+        out.verdict = Overall(results);
+        if (results.minor) out.minor = VerdictOf(*results.minor, results.minorExplained);
+        if (results.major) out.major = VerdictOf(*results.major, results.majorExplained);
 
-        // Both rules number the same vowels: the check's bytes that are vowels.
-        vowels.clear();
-        for (std::size_t i = 0; i < check.size(); ++i)
-            if (IsBackVowel(check[i]) || IsFrontVowel(check[i])) vowels.push_back(i);
-        characters.clear();
-        if (minor.breachCount + major.breachCount > 0)
+        const std::size_t breaches = (results.minor ? results.minor->breachCount : 0u) +
+                                     (results.major ? results.major->breachCount : 0u);
+        if (breaches > 0) {
+            // Both rules number the same vowels: the check's bytes that are vowels.
+            vowels.clear();
+            for (std::size_t i = 0; i < check.size(); ++i)
+                if (IsBackVowel(check[i]) || IsFrontVowel(check[i])) vowels.push_back(i);
             places.Find(text, check.size(), characters);
+            out.breaches.reserve(breaches);
+        }
         const auto where = [&](std::uint8_t place) {
             const std::size_t character = vowels[place - 1];
             const text::Place p = character < characters.size() ? characters[character] : text::Place{};
             return Position{p.byte, p.codePoint};
         };
-        const auto add = [&](const CheckResult& result, const Explained* explained) {
-            for (std::size_t i = 0; i < result.breachCount; ++i) {
-                const Breach& b = result.breaches[i];
+        const auto add = [&](const CheckResult* result, const Explained* explained) {
+            if (!result) return;
+            for (std::size_t i = 0; i < result->breachCount; ++i) {
+                const Breach& b = result->breaches[i];
                 BreachInfo& info = out.breaches.emplace_back();
                 info.rule = static_cast<int>(b.rule);
                 info.j = b.j;
                 info.k = b.j + 1;
                 info.first = where(b.j);
                 info.second = where(static_cast<std::uint8_t>(b.j + 1));
-                if (explained) info.reason = std::string(ReasonName(explained->of[i].reason));
+                if (explained) info.reason = explained->of[i].reason;
             }
         };
-        if (minorToo) add(minor, results.minorExplained);
-        if (majorToo) add(major, results.majorExplained);
+        add(results.minor, results.minorExplained);
+        add(results.major, results.majorExplained);
         if (!options.report) return;
-        Utf8Lines lines(out.report);
+        text::Utf8Lines lines(out.report);
         WriteReports(results, lines);
     }
 };
@@ -116,8 +88,7 @@ Checker& Checker::operator=(Checker&&) noexcept = default;
 void Checker::AddException(std::string_view word) {
     RequireUtf8(word);
     impl_->converter.Utf8ToCheckBytes(word, impl_->check);
-    impl_->exceptions.Add(impl_->check);
-    impl_->explainer.Forget();
+    impl_->checker.AddException(impl_->check);
 }
 
 TextResult Checker::Check(std::string_view text, const CheckOptions& options) {
@@ -137,9 +108,9 @@ std::vector<WordResult> Checker::CheckText(std::string_view text, const CheckOpt
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // The check below does not touch the finder's words.
         impl_->finder.Find(line, impl_->words);
-        const std::vector<text::Word> words = impl_->words;
-        for (const text::Word& word : words) {
+        for (const text::Word& word : impl_->words) {
             WordResult& out = results.emplace_back();
             out.line = number;
             out.column = word.column;
@@ -152,14 +123,13 @@ std::vector<WordResult> Checker::CheckText(std::string_view text, const CheckOpt
 
 std::vector<std::string> Information(RuleSet rules) {
     std::vector<std::string> lines;
-    Utf8Lines out(lines);
-    if (rules != RuleSet::Major)
-        for (std::string_view line : RuleInformationText) out.Append(line);
-    if (rules == RuleSet::Both) lines.emplace_back();
-    if (rules != RuleSet::Minor)
-        for (std::string_view line : MajorRuleInformationText) out.Append(line);
+    text::Utf8Lines out(lines);
+    WriteInformation(rules != RuleSet::Major, rules != RuleSet::Minor, out);
     return lines;
 }
+
+std::string_view Name(Verdict verdict) noexcept { return VerdictName(verdict); }
+std::string_view Name(Reason reason) noexcept { return reason == Reason::None ? std::string_view() : ReasonName(reason); }
 
 const char* Version() noexcept { return UYUM_VERSION_STRING; }
 

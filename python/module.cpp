@@ -33,7 +33,7 @@ uyum::RuleSet RuleOf(const std::string& rule) {
 }
 
 // Checks without report lines; a Result writes them when they are read.
-uyum::CheckOptions Quick(const std::string& rule, bool explain) { return {RuleOf(rule), explain, false}; }
+uyum::CheckOptions WithoutReport(const std::string& rule, bool explain) { return {RuleOf(rule), explain, false}; }
 
 // The UTF-8 of a str, kept by the str itself; a TypeError for anything
 // else, and the str's own UnicodeEncodeError (a ValueError) for lone surrogates.
@@ -46,20 +46,20 @@ std::string_view Utf8(PyObject* text, const char* function) {
     return {data, static_cast<std::size_t>(size)};
 }
 
-std::string Quoted(const std::optional<std::string>& text) {
-    return text ? py::repr(py::str(*text)).cast<std::string>() : "None";
-}
+std::string Quoted(std::string_view name) { return name.empty() ? "None" : "'" + std::string(name) + "'"; }
+
+std::string Quoted(const std::optional<uyum::Verdict>& verdict) { return verdict ? Quoted(uyum::Name(*verdict)) : "None"; }
 
 std::string BreachRepr(const uyum::BreachInfo& b) {
     return "Breach(rule=" + std::to_string(b.rule) + ", j=" + std::to_string(b.j) + ", k=" + std::to_string(b.k) +
            ", first=" + std::to_string(b.first.codePoint) + ", second=" + std::to_string(b.second.codePoint) +
-           ", reason=" + Quoted(b.reason.empty() ? std::nullopt : std::optional<std::string>(b.reason)) + ")";
+           ", reason=" + Quoted(uyum::Name(b.reason)) + ")";
 }
 
 std::string ResultRepr(const uyum::TextResult& r) {
     std::string breaches;
     for (const uyum::BreachInfo& b : r.breaches) breaches += (breaches.empty() ? "" : ", ") + BreachRepr(b);
-    return "Result(verdict=" + Quoted(r.verdict) + ", minor=" + Quoted(r.minor) + ", major=" + Quoted(r.major) +
+    return "Result(verdict=" + Quoted(uyum::Name(r.verdict)) + ", minor=" + Quoted(r.minor) + ", major=" + Quoted(r.major) +
            ", breaches=[" + breaches + "])";
 }
 
@@ -68,33 +68,59 @@ bool SameBreach(const uyum::BreachInfo& a, const uyum::BreachInfo& b) {
            a.second.codePoint == b.second.codePoint && a.reason == b.reason;
 }
 
-// A verdict as one byte, so that a result takes little room: its place
-// among the names, or None for a rule not checked.
-constexpr std::array<const char*, 5> VerdictNames{"UYAR", "AYKIRI", "TEK", "YOK", "ISTISNA"};
+// A verdict as one byte, so that a result takes little room: the
+// library's own value, or NoVerdict for a rule not checked.
 constexpr std::uint8_t NoVerdict = 0xFF;
 
-std::uint8_t VerdictCode(const std::optional<std::string>& verdict) {
-    if (!verdict) return NoVerdict;
-    for (std::size_t i = 0; i < VerdictNames.size(); ++i)
-        if (*verdict == VerdictNames[i]) return static_cast<std::uint8_t>(i);
-    return NoVerdict;
+std::uint8_t VerdictCode(const std::optional<uyum::Verdict>& verdict) {
+    return verdict ? static_cast<std::uint8_t>(*verdict) : NoVerdict;
 }
 
-std::optional<std::string> VerdictText(std::uint8_t code) {
+std::optional<uyum::Verdict> VerdictOfCode(std::uint8_t code) {
     if (code == NoVerdict) return std::nullopt;
-    return std::string(VerdictNames[code]);
+    return static_cast<uyum::Verdict>(code);
 }
 
-// The verdict as an interned str, made once, or None.
-PyObject* VerdictObject(std::uint8_t code) {
-    static const std::array<PyObject*, 5> names = [] {
-        std::array<PyObject*, 5> n{};
-        for (std::size_t i = 0; i < n.size(); ++i) n[i] = PyUnicode_InternFromString(VerdictNames[i]);
+// The names of verdicts and reasons as interned str, made once from the
+// library's lists, by their values.
+template <typename Kind, std::size_t N>
+const std::array<PyObject*, 256>& Interned(const std::array<Kind, N>& every) {
+    static const std::array<PyObject*, 256> names = [&] {
+        std::array<PyObject*, 256> n{};
+        for (Kind k : every) {
+            const std::string_view name = uyum::Name(k);
+            n[static_cast<std::size_t>(k)] = PyUnicode_InternFromString(std::string(name).c_str());
+        }
         return n;
     }();
-    if (code == NoVerdict) Py_RETURN_NONE;
-    Py_INCREF(names[code]);
-    return names[code];
+    return names;
+}
+
+PyObject* NameObject(PyObject* name) {
+    if (!name) Py_RETURN_NONE;
+    Py_INCREF(name);
+    return name;
+}
+
+// The verdict as an interned str, or None.
+PyObject* VerdictObject(std::uint8_t code) {
+    return NameObject(code == NoVerdict ? nullptr : Interned(uyum::EveryVerdict)[code]);
+}
+
+PyObject* ReasonObject(uyum::Reason reason) {
+    return NameObject(reason == uyum::Reason::None ? nullptr : Interned(uyum::EveryReason)[static_cast<std::size_t>(reason)]);
+}
+
+// The names, quoted and joined: 'a', 'b' or 'c'. For the docstrings, which
+// so list every name the library has.
+template <typename Kind, std::size_t N>
+std::string Listed(const std::array<Kind, N>& every, const char* last = " or ") {
+    std::string out;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0) out += i + 1 == N ? last : ", ";
+        out += "'" + std::string(uyum::Name(every[i])) + "'";
+    }
+    return out;
 }
 
 // Runs body, turning a C++ exception into the Python one, for the slots of the types below.
@@ -124,9 +150,9 @@ struct Found {
 
     uyum::TextResult Whole() const {
         uyum::TextResult r;
-        r.verdict = *VerdictText(verdict);
-        r.minor = VerdictText(minor);
-        r.major = VerdictText(major);
+        r.verdict = *VerdictOfCode(verdict);
+        r.minor = VerdictOfCode(minor);
+        r.major = VerdictOfCode(major);
         r.breaches = breaches;
         return r;
     }
@@ -206,7 +232,7 @@ PyObject* ResultCompare(PyObject* a, PyObject* b, int op) {
 }
 
 PyGetSetDef ResultFields[] = {
-    {"verdict", ResultVerdict, nullptr, "UYAR, AYKIRI, TEK, YOK, or with explain=True ISTISNA", nullptr},
+    {"verdict", ResultVerdict, nullptr, nullptr, nullptr},  // its doc names the verdicts: ReadyTypes
     {"minor", ResultMinor, nullptr, "the minor rule's verdict, or None when it was not checked", nullptr},
     {"major", ResultMajor, nullptr, "the major rule's verdict, or None when it was not checked", nullptr},
     {"breaches", ResultBreaches, nullptr, "the breaches (Breach) of the minor rule, then of the major one", nullptr},
@@ -275,15 +301,18 @@ void ReadyTypes(py::module_& m) {
     ResultType.tp_hash = PyObject_HashNotImplemented;
     ResultType.tp_flags = Py_TPFLAGS_DEFAULT;
     ResultType.tp_getset = ResultFields;
-    ResultType.tp_doc = R"(The check of one text.
+    static const std::string verdictDoc = "one of " + Listed(uyum::EveryVerdict);
+    ResultFields[0].doc = verdictDoc.c_str();
+    static const std::string resultDoc = R"(The check of one text.
 
-verdict   'UYAR' (obeys), 'AYKIRI' (breaks), 'TEK' (one vowel), 'YOK' (no
-          vowel), and with explain=True 'ISTISNA' (every breach explained);
-          with rule='both', 'AYKIRI' when either rule breaks
+verdict   one of )" + Listed(uyum::EveryVerdict) + R"(:
+          no vowel, one vowel, obeys, breaks, and with explain=True every
+          breach explained; with rule='both', 'AYKIRI' when either rule breaks
 minor, major
           the verdict of each rule checked, or None
 breaches  the breaches of the minor rule, then of the major one
 report    the report lines, as `uyum-check WORD` prints them)";
+    ResultType.tp_doc = resultDoc.c_str();
     WordType.tp_name = "uyum.Word";
     WordType.tp_basicsize = sizeof(WordObject);
     WordType.tp_dealloc = WordDealloc;
@@ -305,7 +334,7 @@ result        its check (a Result), with places counted within the word)";
 PYBIND11_MODULE(_uyum, m) {
     m.doc() = "The Turkish vowel harmony checks of uyum.";
 
-    py::class_<uyum::BreachInfo>(m, "Breach", R"(A pair of neighbouring vowels that breaks a rule.
+    static const std::string breachDoc = R"(A pair of neighbouring vowels that breaks a rule.
 
 rule    1 to 3 the minor rule's (flat then rounded, rounded then wide
         rounded, rounded then narrow flat), 4 and 5 the major rule's (back
@@ -315,15 +344,15 @@ first, second
         where the two vowels stand in the str checked: text[first] is the
         first vowel
 reason  with explain=True, why the rule does not look for this breach
-        ('yor', 'ek', 'bilesik', 'kok', 'ozel', 'yabanci', 'liste' or
-        'alinti'), or None)")
+        (one of )" + Listed(uyum::EveryReason) + R"(), or None)";
+    py::class_<uyum::BreachInfo>(m, "Breach", breachDoc.c_str())
         .def_property_readonly("rule", [](const uyum::BreachInfo& b) { return b.rule; })
         .def_property_readonly("j", [](const uyum::BreachInfo& b) { return b.j; })
         .def_property_readonly("k", [](const uyum::BreachInfo& b) { return b.k; })
         .def_property_readonly("first", [](const uyum::BreachInfo& b) { return b.first.codePoint; })
         .def_property_readonly("second", [](const uyum::BreachInfo& b) { return b.second.codePoint; })
-        .def_property_readonly("reason", [](const uyum::BreachInfo& b) -> py::object {
-            return b.reason.empty() ? py::none() : py::object(py::str(b.reason));
+        .def_property_readonly("reason", [](const uyum::BreachInfo& b) {
+            return py::reinterpret_steal<py::object>(ReasonObject(b.reason));
         })
         .def("__repr__", &BreachRepr)
         .def("__eq__", [](const uyum::BreachInfo& a, const py::object& b) {
@@ -336,7 +365,7 @@ reason  with explain=True, why the rule does not look for this breach
     m.def(
         "check",
         [](const py::str& text, const std::string& rule, bool explain) {
-            const uyum::CheckOptions options = Quick(rule, explain);
+            const uyum::CheckOptions options = WithoutReport(rule, explain);
             return py::reinterpret_steal<py::object>(
                 NewResult(Found(ThreadChecker().Check(Utf8(text.ptr(), "check"), options)), text.ptr(), options));
         },
@@ -344,15 +373,15 @@ reason  with explain=True, why the rule does not look for this breach
         R"(Check one text, spaces and all, against the minor rule, the major rule or both.
 
 Only its first 255 characters are checked. rule is 'minor', 'major' or
-'both'; with explain=True, breaches that the rules do not look for (the -yor
-suffix, invariable suffixes, listed words, signs of a loanword) are told
-from real ones. Raises TypeError for a non-str and ValueError for an
-unknown rule or a str that is not valid Unicode (lone surrogates).)");
+'both'; with explain=True, breaches that the rules do not look for are told
+from real ones, each with its reason (see Breach). Raises TypeError for a
+non-str and ValueError for an unknown rule or a str that is not valid
+Unicode (lone surrogates).)");
 
     m.def(
         "check_text",
         [](const py::str& text, const std::string& rule, bool explain) {
-            const uyum::CheckOptions options = Quick(rule, explain);
+            const uyum::CheckOptions options = WithoutReport(rule, explain);
             std::vector<uyum::WordResult> found = ThreadChecker().CheckText(Utf8(text.ptr(), "check_text"), options);
             py::list words(found.size());
             for (std::size_t i = 0; i < found.size(); ++i) {
@@ -379,7 +408,7 @@ its Result.)");
     m.def(
         "check_many",
         [](const py::iterable& words, const std::string& rule, bool explain) {
-            const uyum::CheckOptions options = Quick(rule, explain);
+            const uyum::CheckOptions options = WithoutReport(rule, explain);
             std::vector<py::object> texts;
             std::vector<std::string_view> utf8;
             for (const py::handle& word : words) {
@@ -406,5 +435,11 @@ The checks run without the GIL, so other threads go on meanwhile.)");
         "info", [](const std::string& rule) { return uyum::Information(RuleOf(rule)); }, py::arg("rule") = "minor",
         R"(The explanation of a rule, as `uyum-check --info` prints it: a list of lines.)");
 
+    // The names, in the library's order, for programs that list or count them.
+    py::tuple verdicts(uyum::EveryVerdict.size()), reasons(uyum::EveryReason.size());
+    for (std::size_t i = 0; i < uyum::EveryVerdict.size(); ++i) verdicts[i] = py::str(std::string(uyum::Name(uyum::EveryVerdict[i])));
+    for (std::size_t i = 0; i < uyum::EveryReason.size(); ++i) reasons[i] = py::str(std::string(uyum::Name(uyum::EveryReason[i])));
+    m.attr("VERDICTS") = verdicts;
+    m.attr("REASONS") = reasons;
     m.attr("__version__") = uyum::Version();
 }

@@ -23,7 +23,7 @@ std::string Breaches(const uyum::TextResult& r) {
         out += std::to_string(b.rule) + ':' + std::to_string(b.j) + '-' + std::to_string(b.k) + '@' +
                std::to_string(b.first.byte) + '.' + std::to_string(b.first.codePoint) + '/' +
                std::to_string(b.second.byte) + '.' + std::to_string(b.second.codePoint);
-        if (!b.reason.empty()) out += '=' + b.reason;
+        if (b.reason != uyum::Reason::None) out += '=' + std::string(uyum::Name(b.reason));
     }
     return out;
 }
@@ -45,7 +45,8 @@ TEST_P(Library, VerdictsAndPlaces) {
     const LibraryCase& c = GetParam();
     uyum::Checker checker;
     const uyum::TextResult r = checker.Check(c.text, {c.rules, c.explain});
-    EXPECT_EQ(r.verdict, c.verdict);
+    EXPECT_EQ(uyum::Name(r.verdict), c.verdict);
+    EXPECT_EQ(r.Broken(), r.verdict == uyum::Verdict::Breaks);
     EXPECT_EQ(Breaches(r), c.breaches);
 }
 
@@ -72,8 +73,8 @@ TEST(Library, ReportsAsTheCommandLinePrintsThem) {
     EXPECT_EQ(both.report, (std::vector<std::string>{" ", "   BU KELİME KÜÇÜK ÜNLÜ UYUMUNA UYAR.", " ",
                                                      "   İnce ünlüden sonra, kalın ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.",
                                                      " ", "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRIDIR."}));
-    EXPECT_EQ(both.minor, "UYAR");
-    EXPECT_EQ(both.major, "AYKIRI");
+    EXPECT_EQ(both.minor, uyum::Verdict::Obeys);
+    EXPECT_EQ(both.major, uyum::Verdict::Breaks);
     EXPECT_FALSE(checker.Check("kitap").major.has_value());
 }
 
@@ -81,7 +82,7 @@ TEST(Library, RunningText) {
     uyum::Checker checker;
     const std::vector<uyum::WordResult> words = checker.CheckText("Doktor, bugün\r\n\nkitap müzik");
     std::string got;
-    for (const auto& w : words) got += std::to_string(w.line) + ':' + std::to_string(w.column) + ' ' + w.text + ' ' + w.result.verdict + '\n';
+    for (const auto& w : words) got += std::to_string(w.line) + ':' + std::to_string(w.column) + ' ' + w.text + ' ' + std::string(uyum::Name(w.result.verdict)) + '\n';
     EXPECT_EQ(got, "1:1 Doktor AYKIRI\n1:9 bugün UYAR\n3:1 kitap UYAR\n3:7 müzik AYKIRI\n");
 }
 
@@ -94,12 +95,23 @@ TEST(Library, ErrorsExceptionsInformationVersion) {
         EXPECT_EQ(error.Offset(), 2u);
     }
     EXPECT_THROW(checker.CheckText("kitap\n\xC3"), uyum::InvalidUtf8);
-    EXPECT_EQ(checker.Check("zavuklar", {uyum::RuleSet::Minor, true}).verdict, "AYKIRI");
+    EXPECT_EQ(checker.Check("zavuklar", {uyum::RuleSet::Minor, true}).verdict, uyum::Verdict::Breaks);
     checker.AddException("ZAVUK");
-    EXPECT_EQ(checker.Check("zavuklar", {uyum::RuleSet::Minor, true}).verdict, "ISTISNA");
+    EXPECT_EQ(checker.Check("zavuklar", {uyum::RuleSet::Minor, true}).verdict, uyum::Verdict::Exception);
     EXPECT_EQ(uyum::Information(uyum::RuleSet::Minor), FixtureLines("info-minor.txt"));
     EXPECT_EQ(uyum::Information(uyum::RuleSet::Major), FixtureLines("info-major.txt"));
     EXPECT_EQ(uyum::Information(uyum::RuleSet::Both).size(), 17u + 1u + 17u);
-    EXPECT_STREQ(uyum::Version(), "1.0.0");
-    EXPECT_STREQ(UYUM_VERSION_STRING, "1.0.0");
+    // The library that runs is the one these headers belong to.
+    EXPECT_STREQ(uyum::Version(), UYUM_VERSION_STRING);
+}
+
+// The names are the interface's as much as the types: written out here, as
+// uyum-check prints them.
+TEST(Library, NamesOfVerdictsAndReasons) {
+    std::string verdicts, reasons;
+    for (uyum::Verdict v : uyum::EveryVerdict) verdicts += std::string(uyum::Name(v)) + ' ';
+    for (uyum::Reason r : uyum::EveryReason) reasons += std::string(uyum::Name(r)) + ' ';
+    EXPECT_EQ(verdicts, "YOK TEK UYAR AYKIRI ISTISNA ");
+    EXPECT_EQ(reasons, "yor ek bilesik kok ozel yabanci liste alinti ");
+    EXPECT_EQ(uyum::Name(uyum::Reason::None), "");
 }

@@ -35,8 +35,6 @@ bool AsciiIsItself(UConverter* converter) {
 
 }  // namespace
 
-void StreamDecoder::Close::operator()(UConverter* c) const { ucnv_close(c); }
-
 StreamDecoder::StreamDecoder(std::string_view encoding) {
     UErrorCode error = U_ZERO_ERROR;
     const std::string name(encoding);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-struct UConverter;
+#include "icu_handles.h"
 
 namespace uyum::text {
 
@@ -34,8 +34,7 @@ public:
     bool KeepsAscii() const { return keepsAscii_; }
 
 private:
-    struct Close { void operator()(UConverter* c) const; };
-    std::unique_ptr<UConverter, Close> converter_;
+    ConverterHandle converter_;
     std::u16string units_;
     char16_t pendingLead_ = 0;  // a lead surrogate whose trail is in the next piece
     bool utf8_ = false;

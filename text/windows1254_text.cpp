@@ -56,7 +56,7 @@ struct DecodeTables {
     std::array<std::array<char, 4>, 256> utf8{};
 
     DecodeTables() {
-        const std::unique_ptr<UConverter, void (*)(UConverter*)> decoder(Open("windows-1254", false), ucnv_close);
+        const ConverterHandle decoder(Open("windows-1254", false));
         for (unsigned b = 0; b < 256; ++b) {
             const char byte = static_cast<char>(b);
             UErrorCode error = U_ZERO_ERROR;
@@ -86,6 +86,15 @@ void AppendUtf8(std::string_view windows1254, std::string& out) {
     }
 }
 
+void Utf8Lines::Append(std::string_view line) {
+    if (lines_) {
+        AppendUtf8(line, lines_->emplace_back());
+        return;
+    }
+    AppendUtf8(line, *joined_);
+    joined_->push_back('\n');
+}
+
 std::u16string ToUtf16(std::string_view windows1254) {
     const DecodeTables& tables = Tables();
     std::u16string text;
@@ -93,9 +102,6 @@ std::u16string ToUtf16(std::string_view windows1254) {
     for (char byte : windows1254) text.push_back(tables.utf16[static_cast<unsigned char>(byte)]);
     return text;
 }
-
-void TextConverter::CloseConverter::operator()(UConverter* c) const { ucnv_close(c); }
-void TextConverter::CloseBreakIterator::operator()(UBreakIterator* b) const { ubrk_close(b); }
 
 TextConverter::TextConverter(std::string_view inputEncoding) {
     const std::string name(inputEncoding);

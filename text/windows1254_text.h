@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "harmony.h"
+#include "icu_handles.h"
 
-struct UConverter;
-struct UBreakIterator;
 
 namespace uyum::text {
 
@@ -28,6 +28,19 @@ std::size_t FirstInvalidUtf8(std::string_view utf8);
 // Windows-1254 bytes as text, for writing out: one table lookup a byte.
 void AppendUtf8(std::string_view windows1254, std::string& out);
 std::u16string ToUtf16(std::string_view windows1254);
+
+// The report lines of the core as UTF-8: each a string of its own, or each
+// ended by LF in one string.
+class Utf8Lines final : public ReportLines {
+public:
+    explicit Utf8Lines(std::vector<std::string>& lines) : lines_(&lines) {}
+    explicit Utf8Lines(std::string& joined) : joined_(&joined) {}
+    void Append(std::string_view line) override;
+
+private:
+    std::vector<std::string>* lines_ = nullptr;
+    std::string* joined_ = nullptr;
+};
 
 // Holds its ICU converters open, so one instance serves any number of texts.
 // Not for use from two threads at once.
@@ -62,9 +75,6 @@ public:
     // one unmappable character.
     void ToCheckBytes(std::u16string_view input, std::string& out);
 
-    bool InputIsUtf8() const { return inputIsUtf8_; }
-
-
     // Checks input in pieces, for text too long to hold at once. Begin,
     // then Feed the pieces in order with last true on the final one.
     void BeginValidation();
@@ -81,14 +91,12 @@ private:
     char EncodeOne(std::u16string_view character);
     bool IsSimple(char32_t c) const;
 
-    struct CloseConverter { void operator()(UConverter* c) const; };
-    struct CloseBreakIterator { void operator()(UBreakIterator* b) const; };
-    using Converter = std::unique_ptr<UConverter, CloseConverter>;
+    using Converter = ConverterHandle;
 
     Converter input_;      // input encoding to UTF-16, stops on invalid bytes
     Converter validator_;  // the same, for piecewise checks
     Converter output_;     // UTF-16 to Windows-1254, stops on unmappable
-    std::unique_ptr<UBreakIterator, CloseBreakIterator> clusters_;
+    BreakIteratorHandle clusters_;
     bool inputIsUtf8_ = false;
     std::array<char, 0x300> lowTable_{};          // code points below U+0300
     std::u16string utf16_, normalised_;

@@ -65,9 +65,6 @@ bool ScanWords(const uint8_t* s, int32_t from, int32_t to, std::uint64_t column,
 
 }  // namespace
 
-void CloseBreakIterator::operator()(UBreakIterator* b) const { ubrk_close(b); }
-void CloseText::operator()(UText* t) const { utext_close(t); }
-
 WordFinder::WordFinder() {
     UErrorCode error = U_ZERO_ERROR;
     // The root locale: Turkish has no word rules of its own.

@@ -8,14 +8,9 @@
 #include <string_view>
 #include <vector>
 
-struct UBreakIterator;
-struct UText;
+#include "icu_handles.h"
 
 namespace uyum::text {
-
-// Closes what ICU opened, for unique_ptr.
-struct CloseBreakIterator { void operator()(UBreakIterator* b) const; };
-struct CloseText { void operator()(UText* t) const; };
 
 struct Word {
     std::size_t offset = 0;  // in bytes of the line
@@ -48,8 +43,8 @@ private:
     // a run of letters and never joins a letter to anything a word here
     // keeps, so such lines need no iterator. The classes come from ICU.
     std::array<unsigned char, 0x250> latin_{};
-    std::unique_ptr<UBreakIterator, CloseBreakIterator> words_;
-    std::unique_ptr<UText, CloseText> text_;
+    BreakIteratorHandle words_;
+    TextHandle text_;
 };
 
 // Where a character as the user sees it (a grapheme cluster) begins in UTF-8
@@ -71,8 +66,8 @@ public:
     void Find(std::string_view utf8, std::size_t max, std::vector<Place>& places);
 
 private:
-    std::unique_ptr<UBreakIterator, CloseBreakIterator> characters_;
-    std::unique_ptr<UText, CloseText> text_;
+    BreakIteratorHandle characters_;
+    TextHandle text_;
 };
 
 }  // namespace uyum::text

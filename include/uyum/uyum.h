@@ -2,7 +2,8 @@
 //
 //   uyum::Checker checker;
 //   const uyum::TextResult r = checker.Check("doktor");
-//   // r.verdict == "AYKIRI"; r.breaches[0]: rule 2, vowels 1 and 2, at bytes 1 and 4
+//   // r.verdict == uyum::Verdict::Breaks, uyum::Name(r.verdict) == "AYKIRI";
+//   // r.breaches[0]: rule 2, vowels 1 and 2, at bytes 1 and 4
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "uyum/outcomes.h"
 #include "uyum/version.h"
 
 #if defined(UYUM_BUILDING_LIBRARY)
@@ -23,6 +25,12 @@
 #endif
 
 namespace uyum {
+
+// Verdict and Reason, with EveryVerdict and EveryReason, are given in
+// uyum/outcomes.h. Their names are those that uyum-check prints (AYKIRI,
+// kok, ...); Reason::None has "".
+UYUM_API std::string_view Name(Verdict verdict) noexcept;
+UYUM_API std::string_view Name(Reason reason) noexcept;
 
 // Which harmony rules a check applies: the minor (küçük ünlü uyumu), the
 // major (büyük ünlü uyumu), or both.
@@ -50,20 +58,18 @@ struct BreachInfo {
     int j = 0;     // the places of the two vowels among the vowels, from 1;
     int k = 0;     // k is j + 1
     Position first, second;  // where the two vowels stand
-    std::string reason;      // with explain: yor, ek, bilesik, kok, ozel, yabanci, liste or alinti; else empty
+    Reason reason = Reason::None;  // with explain, why the breach does not count; else None
 };
 
 // One text, as the command line checks it.
 struct TextResult {
-    // UYAR (obeys), AYKIRI (breaks), TEK (one vowel), YOK (no vowel), and
-    // with explain ISTISNA (every breach explained). With both rules:
-    // AYKIRI when either rule breaks.
-    std::string verdict;
-    std::optional<std::string> minor, major;  // the verdict of each rule checked
+    // Exception only with explain; with both rules, Breaks when either rule breaks.
+    Verdict verdict = Verdict::NoVowel;
+    std::optional<Verdict> minor, major;  // the verdict of each rule checked
     std::vector<BreachInfo> breaches;         // the minor rule's, then the major rule's
     std::vector<std::string> report;          // the lines that uyum-check prints for this text alone
 
-    bool Broken() const { return verdict == "AYKIRI"; }
+    bool Broken() const { return verdict == Verdict::Breaks; }
 };
 
 // A word of running text, and its check.

@@ -10,9 +10,10 @@
 check() checks one text, check_text() every word of running text,
 check_many() a list of texts without holding the GIL, and info() gives the
 explanation of a rule. rule is 'minor' (küçük ünlü uyumu, the default),
-'major' (büyük ünlü uyumu) or 'both'.
+'major' (büyük ünlü uyumu) or 'both'. VERDICTS and REASONS name every
+verdict and every reason, in order.
 """
 
-from ._uyum import Breach, Result, Word, __version__, check, check_many, check_text, info
+from ._uyum import REASONS, VERDICTS, Breach, Result, Word, __version__, check, check_many, check_text, info
 
-__all__ = ["Breach", "Result", "Word", "check", "check_many", "check_text", "info", "__version__"]
+__all__ = ["Breach", "Result", "Word", "check", "check_many", "check_text", "info", "VERDICTS", "REASONS", "__version__"]

@@ -1,5 +1,8 @@
 """The Python module, with every expected value worked out by hand."""
 
+import os
+import pathlib
+import subprocess
 import threading
 
 import pytest
@@ -97,10 +100,28 @@ def test_information_and_version(fixtures):
     assert uyum.info() == (fixtures / "info-minor.txt").read_text(encoding="utf-8").splitlines()
     assert uyum.info("major") == (fixtures / "info-major.txt").read_text(encoding="utf-8").splitlines()
     assert uyum.info("both") == uyum.info("minor") + [""] + uyum.info("major")
-    assert uyum.__version__ == "1.0.0"
+    # The module is of the same release as the command line built with it.
+    version = subprocess.run([os.environ["UYUM_CHECK"], "--version"], capture_output=True, text=True, check=True)
+    assert version.stdout == f"uyum-check {uyum.__version__}\n"
 
 
-def test_help_reads_well():
-    assert "vowel harmony" in uyum.__doc__
-    assert "text[first] is the" in uyum.Breach.__doc__
-    assert "rule is 'minor', 'major' or" in uyum.check.__doc__
+# Written out here, as uyum-check prints them.
+VERDICTS = ("YOK", "TEK", "UYAR", "AYKIRI", "ISTISNA")
+REASONS = ("yor", "ek", "bilesik", "kok", "ozel", "yabanci", "liste", "alinti")
+
+
+def test_every_list_of_names_is_whole():
+    assert uyum.VERDICTS == VERDICTS
+    assert uyum.REASONS == REASONS
+    stub = (pathlib.Path(uyum.__file__).parent / "__init__.pyi").read_text(encoding="utf-8")
+    docs = {name: getattr(uyum, name).__doc__ for name in uyum.__all__ if getattr(getattr(uyum, name), "__doc__", None)}
+    docs["Result.verdict"] = uyum.Result.verdict.__doc__
+    docs["stub"] = stub
+    # Whatever lists some of the names lists all of them.
+    for names in (VERDICTS, REASONS):
+        for where, doc in docs.items():
+            missing = [n for n in names if f"'{n}'" not in doc and f'"{n}"' not in doc]
+            assert len(missing) in (0, len(names)) or len(names) - len(missing) < 2, f"{where} lacks {missing}"
+    assert all(f'"{n}"' in stub for n in VERDICTS + REASONS)
+    assert all(f"'{n}'" in uyum.Breach.__doc__ for n in REASONS)
+    assert all(f"'{n}'" in uyum.Result.__doc__ for n in VERDICTS)

@@ -1,0 +1,39 @@
+#include "checker.h"
+
+#include "texts.h"
+
+namespace uyum {
+
+const RuleResults& HarmonyChecker::Check(std::string_view text, const CheckChoice& choice) {
+    results_ = {};
+    const bool minor = choice.minor || !choice.major;  // a check runs at least one rule
+    if (minor) {
+        CheckMinor(text, minor_);
+        results_.minor = &minor_;
+    }
+    if (choice.major) {
+        CheckMajor(text, major_);
+        results_.major = &major_;
+    }
+    if (choice.explain) {
+        if (minor) {
+            explainer_.Explain(text, minor_, minorExplained_);
+            results_.minorExplained = &minorExplained_;
+        }
+        if (choice.major) {
+            explainer_.Explain(text, major_, majorExplained_);
+            results_.majorExplained = &majorExplained_;
+        }
+    }
+    return results_;
+}
+
+void WriteInformation(bool minor, bool major, ReportLines& lines) {
+    if (minor)
+        for (std::string_view line : RuleInformationText) lines.Append(line);
+    if (minor && major) lines.Append({});
+    if (major)
+        for (std::string_view line : MajorRuleInformationText) lines.Append(line);
+}
+
+}  // namespace uyum

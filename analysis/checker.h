@@ -1,0 +1,41 @@
+// The one check that every front end runs: the chosen rules on one text,
+// explained when asked, with the results of both rules for the printers and
+// the reports. Windows-1254, as the rest of the core.
+#pragma once
+
+#include <string_view>
+
+#include "explain.h"
+#include "harmony.h"
+
+namespace uyum {
+
+struct CheckChoice {
+    bool minor = true;
+    bool major = false;
+    bool explain = false;
+};
+
+class HarmonyChecker {
+public:
+    // With the built-in exceptions; foreign may be null: then no word counts as English.
+    explicit HarmonyChecker(ForeignWords* foreign = nullptr) : explainer_(BuiltInExceptions(), foreign) {}
+
+    // A word whose breaches count as a listed exception, in any case.
+    void AddException(std::string_view word) { explainer_.Add(word); }
+
+    // The check of text, the check's bytes. What it gives holds until the next call.
+    const RuleResults& Check(std::string_view text, const CheckChoice& choice);
+
+private:
+    Explainer explainer_;
+    CheckResult minor_, major_;
+    Explained minorExplained_, majorExplained_;
+    RuleResults results_;
+};
+
+// The information text of the minor rule, the major one, or both with an
+// empty line between them.
+void WriteInformation(bool minor, bool major, ReportLines& lines);
+
+}  // namespace uyum

@@ -1,0 +1,41 @@
+// What a check concludes, and why a breach does not count: the verdicts and
+// reasons that every front end names. The library's interface shows these
+// very types, so this header stands alone.
+// The library installs a copy as uyum/outcomes.h: a guard, not #pragma once,
+// lets the two meet in one translation unit.
+#ifndef UYUM_OUTCOMES_H
+#define UYUM_OUTCOMES_H
+
+#include <array>
+#include <cstdint>
+
+namespace uyum {
+
+// A rule's verdict on a text, or the verdict of several rules together.
+// Exception only with explanations: every breach is one that the rule does
+// not look for.
+enum class Verdict : std::uint8_t { NoVowel, OneVowel, Obeys, Breaks, Exception };
+
+// Why a breach does not count: in the order they are tried, the first that
+// holds names a breach. None: the breach is a real one.
+enum class Reason : std::uint8_t {
+    None,
+    Yor,       // the o of the progressive suffix -yor
+    Suffix,    // an invariable suffix: -ki, -ken, -(y)Abil, ..., -leyin, -mtırak, -gil, -daş
+    Compound,  // at the joint of the two parts of a compound (baş + kent)
+    Root,      // inside a root that breaks the rule itself (kalem), or after one with inverse harmony (saat-i)
+    Name,      // a name or an abbreviation
+    Foreign,   // a word that is not Turkish: English, or written like code
+    Listed,    // a listed exception or loanword, or a word that begins with one
+    Loan,      // a sign that native words lack
+};
+
+// Every verdict, and every reason but None, in their order: for counts and lists.
+inline constexpr std::array<Verdict, 5> EveryVerdict{Verdict::NoVowel, Verdict::OneVowel, Verdict::Obeys,
+                                                     Verdict::Breaks, Verdict::Exception};
+inline constexpr std::array<Reason, 8> EveryReason{Reason::Yor,  Reason::Suffix,  Reason::Compound, Reason::Root,
+                                                   Reason::Name, Reason::Foreign, Reason::Listed,   Reason::Loan};
+
+}  // namespace uyum
+
+#endif  // UYUM_OUTCOMES_H
