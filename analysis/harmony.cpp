@@ -82,16 +82,37 @@ constexpr bool SameVowelPlaces() {
 }
 static_assert(SameVowelPlaces());
 
-// Calls onBreach(rule, j) for every pair of places j, j + 1 that breaks a
-// rule, in ascending j.
-template <typename OnBreach>
-void ForEachBreach(const VowelList& vowels, OnBreach&& onBreach) {
-    for (unsigned j = 1; j < vowels.count; ++j) {
-        const Rule rule = BrokenRule(vowels.At(static_cast<std::uint8_t>(j)),
-                                     vowels.At(static_cast<std::uint8_t>(j + 1)));
-        if (rule != Rule::None) onBreach(rule, static_cast<std::uint8_t>(j));
-    }
+constexpr Rule PairRule(char first, char second) {
+    Rule broken = Rule::None;
+    if (In(first, Flat) && In(second, Rounded)) broken = Rule::FlatThenRounded;
+    if (In(first, Rounded) && In(second, WideRounded)) broken = Rule::RoundedThenWideRounded;
+    if (In(first, Rounded) && In(second, NarrowFlat)) broken = Rule::RoundedThenNarrowFlat;
+    return broken;
 }
+
+// The minor check in one pass over the typed letters: each byte's folded
+// vowel (a, e, i, o, u, in either case, as 1 to 10), 0 for no vowel, and
+// the rule that each pair of them breaks, both from the tables above.
+constexpr std::string_view FoldedVowelOrder = vowels::Folded;
+constexpr std::array<std::uint8_t, 256> BuildMinorVowels() {
+    std::array<std::uint8_t, 256> index{};
+    for (unsigned b = 1; b < 256; ++b) {
+        const std::size_t at = FoldedVowelOrder.find(static_cast<char>(FoldMap[b]));
+        if (at != std::string_view::npos) index[b] = static_cast<std::uint8_t>(at + 1);
+    }
+    return index;
+}
+constexpr std::array<std::uint8_t, 256> MinorVowels = BuildMinorVowels();
+
+constexpr std::size_t FoldedVowelCount = FoldedVowelOrder.size() + 1;
+constexpr std::array<std::array<Rule, FoldedVowelCount>, FoldedVowelCount> BuildPairRules() {
+    std::array<std::array<Rule, FoldedVowelCount>, FoldedVowelCount> rules{};
+    for (std::size_t a = 1; a < FoldedVowelCount; ++a)
+        for (std::size_t b = 1; b < FoldedVowelCount; ++b)
+            rules[a][b] = PairRule(FoldedVowelOrder[a - 1], FoldedVowelOrder[b - 1]);
+    return rules;
+}
+constexpr auto PairRules = BuildPairRules();
 
 Verdict VerdictOfCounts(std::uint8_t vowelCount, std::uint8_t violationCount) {
     if (vowelCount == 0) return Verdict::NoVowel;
@@ -135,13 +156,7 @@ VowelList CollectVowels(std::string_view word) {
     return vowels;
 }
 
-Rule BrokenRule(char first, char second) {
-    Rule broken = Rule::None;
-    if (In(first, Flat) && In(second, Rounded)) broken = Rule::FlatThenRounded;
-    if (In(first, Rounded) && In(second, WideRounded)) broken = Rule::RoundedThenWideRounded;
-    if (In(first, Rounded) && In(second, NarrowFlat)) broken = Rule::RoundedThenNarrowFlat;
-    return broken;
-}
+Rule BrokenRule(char first, char second) { return PairRule(first, second); }
 
 std::string_view FormatRuleLine(Rule rule, std::uint8_t j,
                                 std::array<char, report::MaxRuleLineLength>& buffer) {
@@ -163,13 +178,21 @@ CheckResult CheckMinor(std::string_view typed) {
     return result;
 }
 
+// The same as preparing the word, collecting its vowels and testing each
+// pair with BrokenRule, in one pass: a corpus runs it for every word.
 void CheckMinor(std::string_view typed, CheckResult& result) {
     result.harmony = Harmony::Minor;
     result.breachCount = 0;
-    const PreparedWord word = PrepareWord(typed);
-    const VowelList vowels = CollectVowels(word.View());
-    result.vowelCount = vowels.count;
-    ForEachBreach(vowels, [&](Rule rule, std::uint8_t j) { result.breaches[result.breachCount++] = {rule, j}; });
+    std::uint8_t count = 0, previous = 0;
+    for (char c : typed.substr(0, MaxInputLength)) {
+        const std::uint8_t vowel = MinorVowels[static_cast<unsigned char>(c)];
+        if (vowel == 0) continue;
+        ++count;
+        const Rule rule = PairRules[previous][vowel];
+        if (rule != Rule::None) result.breaches[result.breachCount++] = {rule, static_cast<std::uint8_t>(count - 1)};
+        previous = vowel;
+    }
+    result.vowelCount = count;
     result.verdict = VerdictOfCounts(result.vowelCount, result.breachCount);
 }
 

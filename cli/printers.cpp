@@ -126,7 +126,7 @@ public:
     explicit LocationPrinter(Output& output) : output_(output) {}
 
     void Print(const Checked& c) override {
-        const Verdict outcome = c.Overall();
+        const Verdict outcome = c.overall;
         if (outcome != Verdict::Breaks && outcome != Verdict::Exception) return;
         std::string& out = output_.Buffer();
         AppendPlace(c, ':', out);
@@ -159,7 +159,7 @@ public:
     CountPrinter(Output& output, bool explain) : output_(output), explain_(explain) {}
 
     void Print(const Checked& c) override {
-        ++counts_[static_cast<std::size_t>(c.Overall())];
+        ++counts_[static_cast<std::size_t>(c.overall)];
         const auto count = [&](const CheckResult* result, const Explained* explained) {
             if (!result || !explained) return;
             for (std::size_t i = 0; i < result->breachCount; ++i) ++reasons_[static_cast<std::size_t>(explained->of[i].reason)];

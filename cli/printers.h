@@ -19,8 +19,9 @@ struct Checked : RuleResults {
     std::string_view file;  // word mode: where it stands
     std::uint64_t line = 0, column = 0;
 
-    Verdict Overall() const { return uyum::Overall(*this); }
-    bool Broken() const { return Overall() == Verdict::Breaks; }
+    Verdict overall = Verdict::NoVowel;  // of every rule checked, found once
+
+    bool Broken() const { return overall == Verdict::Breaks; }
 };
 
 class Printer {

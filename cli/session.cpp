@@ -91,6 +91,7 @@ void Session::Check(std::string_view text, std::string_view check, std::string_v
     checked.column = column;
     const RuleResults& results = checker_.Check(check, {options_.ChecksMinor(), options_.ChecksMajor(), options_.explain});
     static_cast<RuleResults&>(checked) = results;
+    checked.overall = Overall(results);
     // The status first: a reader that goes away during Print ends the run.
     if (checked.Broken()) {
         if (status_ == 0) status_ = 1;

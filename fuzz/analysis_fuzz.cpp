@@ -65,6 +65,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(lines.back() == (broken ? uyum::report::ViolationVerdict : uyum::report::AgreementVerdict));
     }
 
+    // The one-pass minor check finds what the steps find: prepare, collect, test each pair.
+    {
+        const uyum::CheckResult minor = uyum::CheckMinor(typed);
+        const uyum::VowelList collected = uyum::CollectVowels(uyum::PrepareWord(typed).View());
+        Require(minor.vowelCount == collected.count);
+        std::size_t n = 0;
+        for (std::uint8_t j = 1; j < collected.count; ++j) {
+            const uyum::Rule rule = uyum::BrokenRule(collected.At(j), collected.At(static_cast<std::uint8_t>(j + 1)));
+            if (rule == uyum::Rule::None) continue;
+            Require(n < minor.breachCount && minor.breaches[n].rule == rule && minor.breaches[n].j == j);
+            ++n;
+        }
+        Require(n == minor.breachCount);
+    }
+
     // The major check numbers the same vowels, and its report has the same form.
     const uyum::CheckResult major = uyum::CheckMajor(typed);
     Require(major.vowelCount == vowels);
@@ -121,6 +136,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         uyum::WriteReport(result, plain);
         Require(withReasons.lines.size() == plain.lines.size() + reasons);
         Require(uyum::RootsOf(result, explained).empty() || reasons > 0);
+    }
+
+    // What the explainer remembers is what a fresh explanation finds: the
+    // same text twice, both rules, and past the memory's limit, which a
+    // steady stream of other texts brings it to now and then.
+    {
+        static uyum::Explainer explainer(list);
+        static std::size_t texts = 0;
+        for (int round = 0; round < 2; ++round) {
+            for (const uyum::CheckResult& result : {uyum::CheckMinor(typed), major}) {
+                uyum::Explained remembered, fresh;
+                explainer.Explain(typed, result, remembered);
+                uyum::Explain(typed, result, list, fresh);
+                for (std::size_t i = 0; i < result.breachCount; ++i) {
+                    const uyum::Explanation &a = remembered.of[i], &b = fresh.of[i];
+                    Require(a.reason == b.reason && a.sign == b.sign && a.suffix == b.suffix && a.root == b.root &&
+                            a.second == b.second && a.part == b.part && a.inverse == b.inverse &&
+                            a.codeLike == b.codeLike);
+                }
+            }
+        }
+        // Fills the memory with made-up texts from time to time, so that it is dropped.
+        if (++texts % 4096 == 0) {
+            uyum::CheckResult filler = uyum::CheckMinor("doktor");
+            std::string text = "doktor";
+            for (std::size_t i = 0; i < uyum::Explainer::MostRemembered; ++i) {
+                text.resize(6);
+                text += std::to_string(i);
+                uyum::Explained ignored;
+                explainer.Explain(text, filler, ignored);
+            }
+        }
     }
 
     // Nothing past the 255th character is read.

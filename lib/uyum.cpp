@@ -39,7 +39,11 @@ struct Checker::Impl {
         if (!converter.Utf8ToCheckBytes(text, check)) RequireUtf8(text);
         const RuleResults& results =
             checker.Check(check, {options.rules != RuleSet::Major, options.rules != RuleSet::Minor, options.explain});
-        out = {};
+        // Cleared, not made anew, so that a result held by the caller keeps its room.
+        out.breaches.clear();
+        out.report.clear();
+        out.minor.reset();
+        out.major.reset();
         out.verdict = Overall(results);
         if (results.minor) out.minor = VerdictOf(*results.minor, results.minorExplained);
         if (results.major) out.major = VerdictOf(*results.major, results.majorExplained);
@@ -95,6 +99,10 @@ TextResult Checker::Check(std::string_view text, const CheckOptions& options) {
     TextResult result;
     impl_->Run(text, options, result);
     return result;
+}
+
+void Checker::Check(std::string_view text, const CheckOptions& options, TextResult& result) {
+    impl_->Run(text, options, result);
 }
 
 std::vector<WordResult> Checker::CheckText(std::string_view text, const CheckOptions& options) {

@@ -146,6 +146,9 @@ struct Found {
     explicit Found(uyum::TextResult&& r)
         : verdict(VerdictCode(r.verdict)), minor(VerdictCode(r.minor)), major(VerdictCode(r.major)),
           breaches(std::move(r.breaches)) {}
+    explicit Found(const uyum::TextResult& r)
+        : verdict(VerdictCode(r.verdict)), minor(VerdictCode(r.minor)), major(VerdictCode(r.major)),
+          breaches(r.breaches) {}
     Found() = default;
 
     uyum::TextResult Whole() const {
@@ -231,6 +234,27 @@ PyObject* ResultCompare(PyObject* a, PyObject* b, int op) {
     return PyBool_FromLong((op == Py_EQ) == same);
 }
 
+const char* RuleName(uyum::RuleSet rules) {
+    return rules == uyum::RuleSet::Minor ? "minor" : rules == uyum::RuleSet::Major ? "major" : "both";
+}
+
+// A result is pickled as the check that makes it: its text, rule and explain.
+PyObject* ResultReduce(PyObject* object, PyObject*) {
+    return Guarded([&] {
+        const ResultObject* self = AsResult(object);
+        py::object check = py::module_::import("uyum").attr("_checked");
+        return py::make_tuple(check, py::make_tuple(py::reinterpret_borrow<py::object>(self->text),
+                                                    RuleName(self->options.rules), self->options.explain))
+            .release()
+            .ptr();
+    });
+}
+
+PyMethodDef ResultMethods[] = {
+    {"__reduce__", ResultReduce, METH_NOARGS, nullptr},
+    {nullptr, nullptr, 0, nullptr},
+};
+
 PyGetSetDef ResultFields[] = {
     {"verdict", ResultVerdict, nullptr, nullptr, nullptr},  // its doc names the verdicts: ReadyTypes
     {"minor", ResultMinor, nullptr, "the minor rule's verdict, or None when it was not checked", nullptr},
@@ -289,10 +313,129 @@ PyGetSetDef WordFields[] = {
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
+// ---- Results ----------------------------------------------------------------
+
+// What check_many gives: the results of many texts, kept compact, each made
+// a Result when it is read. A sequence: len, indexing, slicing (a list),
+// iteration, and pickling as the check_many call that makes it.
+struct ResultsObject {
+    PyObject_HEAD
+    std::vector<Found>* found;
+    PyObject* texts;  // a list of the str checked
+    uyum::CheckOptions options;
+};
+
+PyTypeObject ResultsType{};
+
+ResultsObject* AsResults(PyObject* object) { return reinterpret_cast<ResultsObject*>(object); }
+
+void ResultsDealloc(PyObject* object) {
+    ResultsObject* self = AsResults(object);
+    delete self->found;
+    Py_XDECREF(self->texts);
+    PyObject_Free(object);
+}
+
+Py_ssize_t ResultsLength(PyObject* self) { return static_cast<Py_ssize_t>(AsResults(self)->found->size()); }
+
+PyObject* ResultsItem(PyObject* object, Py_ssize_t i) {
+    ResultsObject* self = AsResults(object);
+    if (i < 0 || i >= ResultsLength(object)) {
+        PyErr_SetString(PyExc_IndexError, "Results index out of range");
+        return nullptr;
+    }
+    return Guarded([&] {
+        Found copy = (*self->found)[static_cast<std::size_t>(i)];
+        return NewResult(std::move(copy), PyList_GET_ITEM(self->texts, i), self->options);
+    });
+}
+
+PyObject* ResultsSubscript(PyObject* object, PyObject* key) {
+    if (PySlice_Check(key)) {
+        Py_ssize_t start, stop, step;
+        if (PySlice_Unpack(key, &start, &stop, &step) < 0) return nullptr;
+        const Py_ssize_t n = PySlice_AdjustIndices(ResultsLength(object), &start, &stop, step);
+        PyObject* list = PyList_New(n);
+        if (!list) return nullptr;
+        for (Py_ssize_t k = 0, i = start; k < n; ++k, i += step) {
+            PyObject* item = ResultsItem(object, i);
+            if (!item) {
+                Py_DECREF(list);
+                return nullptr;
+            }
+            PyList_SET_ITEM(list, k, item);
+        }
+        return list;
+    }
+    Py_ssize_t i = PyNumber_AsSsize_t(key, PyExc_IndexError);
+    if (i == -1 && PyErr_Occurred()) return nullptr;
+    if (i < 0) i += ResultsLength(object);
+    return ResultsItem(object, i);
+}
+
+PyObject* ResultsReduce(PyObject* object, PyObject*) {
+    return Guarded([&] {
+        const ResultsObject* self = AsResults(object);
+        py::object checkMany = py::module_::import("uyum").attr("_checked_many");
+        return py::make_tuple(checkMany, py::make_tuple(py::reinterpret_borrow<py::object>(self->texts),
+                                                        RuleName(self->options.rules), self->options.explain))
+            .release()
+            .ptr();
+    });
+}
+
+PyObject* ResultsRepr(PyObject* object) {
+    return PyUnicode_FromFormat("<uyum.Results of %zd texts>", ResultsLength(object));
+}
+
+// Equal to a list, or another Results, of equal results, as a list would be.
+PyObject* ResultsCompare(PyObject* a, PyObject* b, int op) {
+    if ((op != Py_EQ && op != Py_NE) || !(PyList_Check(b) || PyObject_TypeCheck(b, &ResultsType)))
+        Py_RETURN_NOTIMPLEMENTED;
+    PyObject* left = PySequence_List(a);
+    if (!left) return nullptr;
+    PyObject* right = PySequence_List(b);
+    if (!right) {
+        Py_DECREF(left);
+        return nullptr;
+    }
+    PyObject* same = PyObject_RichCompare(left, right, op);
+    Py_DECREF(left);
+    Py_DECREF(right);
+    return same;
+}
+
+PyMethodDef ResultsMethods[] = {
+    {"__reduce__", ResultsReduce, METH_NOARGS, nullptr},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+PySequenceMethods ResultsSequence{};
+PyMappingMethods ResultsMapping{};
+
 void ReadyTypes(py::module_& m) {
     // Static types live as long as the interpreter: one reference each, never dropped.
     Py_SET_REFCNT(reinterpret_cast<PyObject*>(&ResultType), 1);
     Py_SET_REFCNT(reinterpret_cast<PyObject*>(&WordType), 1);
+    Py_SET_REFCNT(reinterpret_cast<PyObject*>(&ResultsType), 1);
+    ResultsSequence.sq_length = ResultsLength;
+    ResultsSequence.sq_item = ResultsItem;
+    ResultsMapping.mp_length = ResultsLength;
+    ResultsMapping.mp_subscript = ResultsSubscript;
+    ResultsType.tp_name = "uyum.Results";
+    ResultsType.tp_basicsize = sizeof(ResultsObject);
+    ResultsType.tp_dealloc = ResultsDealloc;
+    ResultsType.tp_repr = ResultsRepr;
+    ResultsType.tp_as_sequence = &ResultsSequence;
+    ResultsType.tp_as_mapping = &ResultsMapping;
+    ResultsType.tp_hash = PyObject_HashNotImplemented;
+    ResultsType.tp_richcompare = ResultsCompare;
+    ResultsType.tp_flags = Py_TPFLAGS_DEFAULT | Py_TPFLAGS_SEQUENCE;
+    ResultsType.tp_methods = ResultsMethods;
+    ResultsType.tp_doc = R"(The results of check_many, a Result for each text given, in order.
+
+A sequence: len(), indexing, slicing (which gives a list), iteration, and
+pickling. Each Result is made when it is read.)";
     ResultType.tp_name = "uyum.Result";
     ResultType.tp_basicsize = sizeof(ResultObject);
     ResultType.tp_dealloc = ResultDealloc;
@@ -301,6 +444,7 @@ void ReadyTypes(py::module_& m) {
     ResultType.tp_hash = PyObject_HashNotImplemented;
     ResultType.tp_flags = Py_TPFLAGS_DEFAULT;
     ResultType.tp_getset = ResultFields;
+    ResultType.tp_methods = ResultMethods;
     static const std::string verdictDoc = "one of " + Listed(uyum::EveryVerdict);
     ResultFields[0].doc = verdictDoc.c_str();
     static const std::string resultDoc = R"(The check of one text.
@@ -324,7 +468,9 @@ report    the report lines, as `uyum-check WORD` prints them)";
 line, column  where it stands, from 1; the column counts code points
 text          the word
 result        its check (a Result), with places counted within the word)";
-    if (PyType_Ready(&ResultType) < 0 || PyType_Ready(&WordType) < 0) throw py::error_already_set();
+    if (PyType_Ready(&ResultType) < 0 || PyType_Ready(&WordType) < 0 || PyType_Ready(&ResultsType) < 0)
+        throw py::error_already_set();
+    m.attr("Results") = py::handle(reinterpret_cast<PyObject*>(&ResultsType));
     m.attr("Result") = py::handle(reinterpret_cast<PyObject*>(&ResultType));
     m.attr("Word") = py::handle(reinterpret_cast<PyObject*>(&WordType));
 }
@@ -409,25 +555,32 @@ its Result.)");
         "check_many",
         [](const py::iterable& words, const std::string& rule, bool explain) {
             const uyum::CheckOptions options = WithoutReport(rule, explain);
-            std::vector<py::object> texts;
+            py::list texts;
             std::vector<std::string_view> utf8;
             for (const py::handle& word : words) {
                 utf8.push_back(Utf8(word.ptr(), "check_many"));
-                texts.push_back(py::reinterpret_borrow<py::object>(word));
+                texts.append(word);
             }
-            std::vector<Found> results(utf8.size());
+            auto found = std::make_unique<std::vector<Found>>(utf8.size());
             {
                 py::gil_scoped_release release;
                 uyum::Checker& checker = ThreadChecker();
-                for (std::size_t i = 0; i < utf8.size(); ++i) results[i] = Found(checker.Check(utf8[i], options));
+                uyum::TextResult r;
+                for (std::size_t i = 0; i < utf8.size(); ++i) {
+                    checker.Check(utf8[i], options, r);
+                    (*found)[i] = Found(r);
+                }
             }
-            py::list out(results.size());
-            for (std::size_t i = 0; i < results.size(); ++i)
-                PyList_SET_ITEM(out.ptr(), static_cast<Py_ssize_t>(i), NewResult(std::move(results[i]), texts[i].ptr(), options));
-            return out;
+            ResultsObject* self = PyObject_New(ResultsObject, &ResultsType);
+            if (!self) throw py::error_already_set();
+            self->found = found.release();
+            self->texts = texts.release().ptr();
+            self->options = options;
+            return py::reinterpret_steal<py::object>(reinterpret_cast<PyObject*>(self));
         },
         py::arg("words"), py::arg("rule") = "minor", py::arg("explain") = false,
-        R"(Check each str of an iterable, as check() would; gives a list of Result.
+        R"(Check each str of an iterable, as check() would; gives a Results, a
+sequence of Result in the order of the texts.
 
 The checks run without the GIL, so other threads go on meanwhile.)");
 

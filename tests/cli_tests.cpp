@@ -292,6 +292,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
             "ilkokul\tISTISNA\t1:1-2\tISTISNA\t5:1-2\t1:1-2=bilesik,5:1-2=bilesik\tilk/Türkçe+okul/Türkçe\n"
             "bugünün\tUYAR\t\tISTISNA\t4:1-2\t4:1-2=bilesik\tbu/Türkçe+gün/Türkçe\n"
             "annem\tUYAR\t\tISTISNA\t4:1-2\t4:1-2=kok\tanne/Türkçe\n", ""},
+    // One of uyum's own words, whose parts it gives: the split, with each part's origin.
+    CliCase{"ExplainGivenSplit", {"--explain", "--tsv", "--rule", "both", "cumartesi"}, "", 0,
+            "cumartesi\tUYAR\t\tISTISNA\t4:2-3\t4:2-3=bilesik\tcuma/Arapça+ertesi/Türkçe\n", ""},
     CliCase{"ExplainReportRoot", {"--explain", "jüri"}, "", 0,
             "   Yuvarlak ünlüden sonra, düz dar ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n"
             "   Bu aykırılık kelimenin kökünden gelir: jüri (Fransızca); kök, ünlü uyumuna kendisi uymaz ve ekler kökün son ünlüsüne uyar.\n \n"

@@ -214,3 +214,53 @@ TEST(FindWords, ShortcutAgreesWithTheIterator) {
         }
     }
 }
+
+// ---- Decoding in pieces ---------------------------------------------------
+
+#include "stream_decoder.h"
+
+namespace {
+
+// The UTF-8 that a decoder gives for input handed over in two pieces, cut at
+// cut, or whole.
+std::string DecodeInTwo(const std::string& encoding, const std::string& input, std::size_t cut) {
+    uyum::text::StreamDecoder decoder(encoding);
+    std::string utf8;
+    decoder.Decode(std::string_view(input).substr(0, cut), false, utf8);
+    decoder.Decode(std::string_view(input).substr(cut), true, utf8);
+    return utf8;
+}
+
+}  // namespace
+
+// Characters past U+FFFF are two UTF-16 units, a surrogate pair, and four
+// bytes; a read may end after any of them. Worked by hand: U+1D538 (𝔸) is
+// D835 DD38, U+1F600 (😀) is D83D DE00.
+TEST(StreamDecoder, SurrogatePairsCutAtEveryByte) {
+    const std::string le = std::string("d\0\x35\xD8\x38\xDD" "a\0\x3D\xD8\x00\xDE" "\n\0", 14);
+    const std::string be = std::string("\0d\xD8\x35\xDD\x38\0a\xD8\x3D\xDE\x00\0\n", 14);
+    const std::string utf8 = "d\xF0\x9D\x94\xB8" "a\xF0\x9F\x98\x80\n";
+    for (std::size_t cut = 0; cut <= le.size(); ++cut) {
+        EXPECT_EQ(DecodeInTwo("UTF-16LE", le, cut), utf8) << "cut at " << cut;
+        EXPECT_EQ(DecodeInTwo("UTF-16BE", be, cut), utf8) << "cut at " << cut;
+    }
+    // A lead surrogate with no trail is marked, wherever the cut falls.
+    const std::string lone = std::string("d\0\x35\xD8" "a\0", 6);
+    for (std::size_t cut = 0; cut <= lone.size(); ++cut) {
+        const std::string got = DecodeInTwo("UTF-16LE", lone, cut);
+        EXPECT_EQ(got.front(), 'd');
+        EXPECT_EQ(got.back(), 'a');
+        EXPECT_NE(got.find(uyum::text::InvalidMark), std::string::npos) << "cut at " << cut;
+    }
+}
+
+// The first invalid byte is found wherever it stands among runs of ASCII,
+// which are read eight bytes at a time.
+TEST(Validation, InvalidByteAfterAnyRunOfAscii) {
+    for (std::size_t at = 0; at <= 20; ++at) {
+        const std::string text = std::string(at, 'k') + "\xFF" + std::string(9, 'a');
+        EXPECT_EQ(uyum::text::FirstInvalidUtf8(text), at);
+        EXPECT_EQ(uyum::text::FirstInvalidUtf8(std::string(at, 'k') + "\xC3\xBC" + std::string(9, 'a')),
+                  std::string_view::npos);
+    }
+}

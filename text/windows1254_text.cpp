@@ -1,6 +1,7 @@
 #include "windows1254_text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -121,6 +122,8 @@ TextConverter::TextConverter(std::string_view inputEncoding) {
         const int32_t n = ucnv_fromUChars(output_.get(), &byte, 1, &c, 1, &error);
         lowTable_[c] = U_SUCCESS(error) && n == 1 ? byte : Unmappable;
     }
+    for (char16_t c = 0; c < simpleTable_.size(); ++c)
+        simpleTable_[c] = IsSimple(c) ? static_cast<std::int16_t>(static_cast<unsigned char>(lowTable_[c])) : -1;
 }
 
 TextConverter::~TextConverter() = default;
@@ -199,6 +202,36 @@ int32_t ScanUtf8(std::string_view input, bool isPrefix, OnCodePoint&& onCodePoin
 
 int32_t TextConverter::ConvertUtf8(std::string_view input, std::string& out, bool isPrefix) {
     out.clear();
+    // The common case first: every character ASCII or a two-byte sequence
+    // below U+0300, each simple, one lookup each. Anything else, an invalid
+    // byte among it, goes the whole way below.
+    {
+        const auto* s = reinterpret_cast<const uint8_t*>(input.data());
+        const std::size_t n = input.size();
+        out.resize(std::min(n, MaxCharacters));
+        char* const into = out.data();
+        const std::size_t room = out.size();
+        std::size_t kept = 0, i = 0;
+        while (i < n) {
+            unsigned c = s[i];
+            if (c < 0x80) {
+                ++i;
+            } else if (c >= 0xC2 && c < 0xCC && i + 1 < n && (s[i + 1] & 0xC0) == 0x80) {
+                c = ((c & 0x1F) << 6) | (s[i + 1] & 0x3F);
+                i += 2;
+            } else {
+                break;
+            }
+            const std::int16_t byte = simpleTable_[c];
+            if (byte < 0) break;
+            if (kept < room) into[kept++] = static_cast<char>(byte);
+        }
+        if (i == n) {
+            out.resize(kept);
+            return static_cast<int32_t>(n);
+        }
+        out.clear();
+    }
     bool simple = true;
     out.resize(std::min(input.size(), MaxCharacters));
     std::size_t kept = 0;
@@ -227,8 +260,32 @@ int32_t TextConverter::ConvertUtf8(std::string_view input, std::string& out, boo
     return end;
 }
 
+namespace {
+// ScanUtf8 for validity alone: runs of ASCII go eight bytes at a time.
+int32_t ValidateUtf8(std::string_view input, bool isPrefix) {
+    const auto* s = reinterpret_cast<const uint8_t*>(input.data());
+    const auto n = static_cast<int32_t>(input.size());
+    int32_t i = 0;
+    for (;;) {
+        for (std::uint64_t eight; i + 8 <= n; i += 8) {
+            std::memcpy(&eight, s + i, 8);
+            if (eight & 0x8080808080808080u) break;
+        }
+        while (i < n && s[i] < 0x80) ++i;
+        if (i >= n) return n;
+        const int32_t start = i;
+        UChar32 c;
+        U8_NEXT(s, i, n, c);
+        if (c < 0) {
+            if (isPrefix && IsIncompleteUtf8(input.substr(static_cast<std::size_t>(start)))) return start;
+            return -1 - start;
+        }
+    }
+}
+}  // namespace
+
 std::size_t FirstInvalidUtf8(std::string_view utf8) {
-    const int32_t kept = ScanUtf8(utf8, false, [](UChar32) {});
+    const int32_t kept = ValidateUtf8(utf8, false);
     return kept < 0 ? static_cast<std::size_t>(-1 - kept) : std::string_view::npos;
 }
 
@@ -237,7 +294,7 @@ bool TextConverter::DecodeLine(std::string_view input, bool isPrefix, std::strin
         std::string check;
         return DecodeLine(input, isPrefix, check, display);
     }
-    const int32_t kept = ScanUtf8(input, isPrefix, [](UChar32) {});
+    const int32_t kept = ValidateUtf8(input, isPrefix);
     if (kept < 0) return false;
     display = input.substr(0, static_cast<std::size_t>(kept));
     return true;

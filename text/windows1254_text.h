@@ -99,6 +99,7 @@ private:
     BreakIteratorHandle clusters_;
     bool inputIsUtf8_ = false;
     std::array<char, 0x300> lowTable_{};          // code points below U+0300
+    std::array<std::int16_t, 0x300> simpleTable_{};  // the same where IsSimple, else -1
     std::u16string utf16_, normalised_;
     std::string display_;
 };

@@ -1,5 +1,7 @@
 #include "word_chunker.h"
 
+#include <cstring>
+
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
@@ -9,9 +11,17 @@ namespace uyum::text {
 
 namespace {
 
+// Every byte but a continuation byte (10xxxxxx) begins a code point;
+// eight bytes at a time.
 std::size_t CodePoints(std::string_view utf8) {
-    std::size_t n = 0;
-    for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    std::size_t n = utf8.size(), i = 0;
+    for (std::uint64_t eight; i + 8 <= utf8.size(); i += 8) {
+        std::memcpy(&eight, utf8.data() + i, 8);
+        // A 1 in the low bit of each continuation byte; the product sums them into the top byte.
+        const std::uint64_t continuation = (eight & ~(eight << 1) & 0x8080808080808080u) >> 7;
+        n -= static_cast<std::size_t>((continuation * 0x0101010101010101u) >> 56);
+    }
+    for (; i < utf8.size(); ++i) n -= (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
     return n;
 }
 

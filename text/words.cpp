@@ -39,6 +39,34 @@ bool ScanWords(const uint8_t* s, int32_t from, int32_t to, std::uint64_t column,
         apostrophe = false;
     };
     for (int32_t i = from; i < to; ++column) {
+        if (wordStart >= 0 && !apostrophe) {
+            // Within a word, its letters below U+0240 need none of the steps below.
+            const int32_t begun = i;
+            std::uint64_t letters = 0;
+            for (; i < to; ++letters) {
+                const unsigned b = s[i];
+                if (b < 0x80) {
+                    if (classOf(static_cast<UChar32>(b)) != Letter) break;
+                    ++i;
+                } else if (b >= 0xC2 && b < 0xC9 && i + 1 < to && (s[i + 1] & 0xC0) == 0x80) {
+                    if (classOf(static_cast<UChar32>(((b & 0x1F) << 6) | (s[i + 1] & 0x3F))) != Letter) break;
+                    i += 2;
+                } else {
+                    break;
+                }
+            }
+            if (i > begun) {
+                column += letters;
+                wordEnd = i;
+                if (i == to) break;
+            }
+        } else if (wordStart < 0) {
+            // Between words, ASCII that neither starts one nor joins it.
+            const int32_t begun = i;
+            while (i < to && s[i] < 0x80 && classOf(static_cast<UChar32>(s[i])) == Other) ++i;
+            column += static_cast<std::uint64_t>(i - begun);
+            if (i == to) break;
+        }
         const int32_t at = i;
         UChar32 c = s[i];
         if (c < 0x80) ++i;

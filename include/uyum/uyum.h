@@ -107,6 +107,9 @@ public:
     // One text, spaces and all; only its first 255 characters are checked.
     // Throws InvalidUtf8.
     TextResult Check(std::string_view text, const CheckOptions& options = {});
+    // The same into a result held by the caller, whose room is used again:
+    // for many texts in a row.
+    void Check(std::string_view text, const CheckOptions& options, TextResult& result);
 
     // Every word of running text, as uyum-check -w finds it. Throws InvalidUtf8.
     std::vector<WordResult> CheckText(std::string_view text, const CheckOptions& options = {});

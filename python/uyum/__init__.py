@@ -8,12 +8,22 @@
     [Breach(rule=2, j=1, k=2, first=1, second=4, reason=None)]
 
 check() checks one text, check_text() every word of running text,
-check_many() a list of texts without holding the GIL, and info() gives the
+check_many() many texts without holding the GIL, and info() gives the
 explanation of a rule. rule is 'minor' (küçük ünlü uyumu, the default),
 'major' (büyük ünlü uyumu) or 'both'. VERDICTS and REASONS name every
 verdict and every reason, in order.
 """
 
-from ._uyum import REASONS, VERDICTS, Breach, Result, Word, __version__, check, check_many, check_text, info
+from ._uyum import REASONS, VERDICTS, Breach, Result, Results, Word, __version__, check, check_many, check_text, info
 
-__all__ = ["Breach", "Result", "Word", "check", "check_many", "check_text", "info", "VERDICTS", "REASONS", "__version__"]
+__all__ = ["Breach", "Result", "Results", "Word", "check", "check_many", "check_text", "info", "VERDICTS", "REASONS", "__version__"]
+
+
+# What a pickled Result or Results is made again by: the check that made it.
+# Functions of Python's own, which pickle by name, unlike those of the module.
+def _checked(text, rule, explain):
+    return check(text, rule, explain)
+
+
+def _checked_many(texts, rule, explain):
+    return check_many(texts, rule, explain)

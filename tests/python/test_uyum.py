@@ -96,6 +96,24 @@ def test_errors():
         uyum.check_text("kitap\n\udfff")
 
 
+def test_check_many_gives_a_sequence_that_pickles():
+    import pickle
+
+    words = ["kitap", "zivuk", "televizyon", "Bir"]
+    results = uyum.check_many(words, rule="both", explain=True)
+    assert len(results) == 4
+    assert [r.verdict for r in results] == ["ISTISNA", "AYKIRI", "ISTISNA", "TEK"]
+    assert results[-1].verdict == "TEK" and results[1] == uyum.check("zivuk", rule="both", explain=True)
+    assert [r.verdict for r in results[1:3]] == ["AYKIRI", "ISTISNA"]
+    assert results[::2] == [results[0], results[2]]
+    with pytest.raises(IndexError):
+        results[4]
+    back = pickle.loads(pickle.dumps(results))
+    assert back == results and len(back) == 4
+    assert pickle.loads(pickle.dumps(results[2])).breaches[0].reason == "kok"
+    assert results[1].report == uyum.check("zivuk", rule="both", explain=True).report
+
+
 def test_information_and_version(fixtures):
     assert uyum.info() == (fixtures / "info-minor.txt").read_text(encoding="utf-8").splitlines()
     assert uyum.info("major") == (fixtures / "info-major.txt").read_text(encoding="utf-8").splitlines()
