@@ -23,6 +23,7 @@ inline constexpr std::string_view FoldedNarrowFlat = "iI";
 // In Turkish lower case, as the lexicon writes its words: the circumflexed
 // vowels, which no check counts, stand beside their bases.
 inline constexpr std::string_view Circumflexed = "âîû"_w1254;
+inline constexpr std::string_view CircumflexedCapitals = "ÂÎÛ"_w1254;
 inline constexpr std::string_view Lower = "aeıioöuüâîû"_w1254;
 inline constexpr std::string_view LowerBack = "aıouâû"_w1254;
 inline constexpr std::string_view LowerRounded = "oöuüû"_w1254;

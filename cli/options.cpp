@@ -35,6 +35,8 @@ Output:
                        word gets a line
   -c, --count          print only the number of texts of each verdict, and all
   -q, --quiet          print nothing; stop at the first text that breaks a rule
+      --syllables      print each text in syllables, joined by - (dok-tor),
+                       in place of its report; in word mode, every word
   -H, --heading        head every report with its text
       --no-heading     head no report
       --rule RULE      minor (the default), major, or both
@@ -84,6 +86,7 @@ namespace {
 
 enum LongOnly {
     Tsv = 256,
+    Syllables,
     NoHeading,
     Rule,
     Explain,
@@ -100,6 +103,7 @@ const option OptionTable[] = {
     {"tsv", no_argument, nullptr, Tsv},
     {"count", no_argument, nullptr, 'c'},
     {"quiet", no_argument, nullptr, 'q'},
+    {"syllables", no_argument, nullptr, Syllables},
     {"heading", no_argument, nullptr, 'H'},
     {"no-heading", no_argument, nullptr, NoHeading},
     {"rule", required_argument, nullptr, Rule},
@@ -144,6 +148,7 @@ Parsed ParseOptions(int argc, char** argv) {
             case Tsv: format(Format::Tsv); break;
             case 'c': format(Format::Count); break;
             case 'q': format(Format::Quiet); break;
+            case Syllables: format(Format::Syllables); break;
             case 'H': o.heading = true; break;
             case NoHeading: o.heading = false; break;
             case Rule:
@@ -183,7 +188,7 @@ Parsed ParseOptions(int argc, char** argv) {
     }
     o.operands.assign(argv + optind, argv + argc);
 
-    if (formats > 1) parsed.error = "--tsv, --count and --quiet exclude one another";
+    if (formats > 1) parsed.error = "--tsv, --count, --quiet and --syllables exclude one another";
     else if (o.mode == Mode::Words && !o.files.empty())
         parsed.error = "-f is for line mode; with -w, name the files as arguments";
     else if (o.info && (!o.operands.empty() || !o.files.empty() || o.mode == Mode::Words ||

@@ -9,7 +9,7 @@
 namespace uyum::cli {
 
 enum class Mode { Lines, Words };
-enum class Format { Report, Tsv, Count, Quiet };
+enum class Format { Report, Tsv, Count, Quiet, Syllables };
 enum class Rules { Minor, Major, Both };
 
 struct Options {

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "syllables.h"
 #include "windows1254_text.h"
+#include "words.h"
 
 namespace uyum::cli {
 
@@ -200,6 +202,37 @@ private:
     std::array<std::uint64_t, 9> reasons_{};
 };
 
+// Each text in syllables, one a line: the core divides the characters it
+// checks, and each syllable is written as the text has it.
+class SyllablePrinter final : public Printer {
+public:
+    explicit SyllablePrinter(Output& output) : output_(output) {}
+
+    void Print(const Checked& c) override {
+        std::string& out = output_.Buffer();
+        const SyllableStarts starts = Syllabify(c.check);
+        places_.Find(c.text, c.check.size(), characters_);
+        const auto byteOf = [&](std::uint8_t character) {
+            return character < characters_.size() ? characters_[character].byte : c.text.size();
+        };
+        std::string syllables;
+        for (std::uint8_t i = 0; i < starts.count; ++i) {
+            const std::size_t from = byteOf(starts.at[i]);
+            const std::size_t to = i + 1 < starts.count ? byteOf(starts.at[i + 1]) : c.text.size();
+            if (i > 0 && starts.joined[i]) syllables.push_back('-');
+            syllables.append(c.text.substr(from, to - from));
+        }
+        AppendField(syllables, out);
+        out.push_back('\n');
+        output_.MaybeFlush();
+    }
+
+private:
+    Output& output_;
+    text::CharacterPlaces places_;
+    std::vector<text::Place> characters_;
+};
+
 class QuietPrinter final : public Printer {
 public:
     void Print(const Checked&) override {}
@@ -212,6 +245,7 @@ std::unique_ptr<Printer> MakePrinter(const Options& options, Output& output, boo
         case Format::Tsv: return std::make_unique<TsvPrinter>(output, options.mode == Mode::Words, options.explain);
         case Format::Count: return std::make_unique<CountPrinter>(output, options.explain);
         case Format::Quiet: return std::make_unique<QuietPrinter>();
+        case Format::Syllables: return std::make_unique<SyllablePrinter>(output);
         case Format::Report: break;
     }
     if (options.mode == Mode::Words) return std::make_unique<LocationPrinter>(output);

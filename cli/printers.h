@@ -15,7 +15,8 @@ namespace uyum::cli {
 
 // One checked text and what each rule found.
 struct Checked : RuleResults {
-    std::string_view text;  // UTF-8, as read
+    std::string_view text;   // UTF-8, as read
+    std::string_view check;  // the check's bytes, one a character
     std::string_view file;  // word mode: where it stands
     std::uint64_t line = 0, column = 0;
 

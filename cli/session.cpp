@@ -86,6 +86,7 @@ void Session::Check(std::string_view text, std::string_view check, std::string_v
                     std::uint64_t column) {
     Checked checked;
     checked.text = text;
+    checked.check = check;
     checked.file = file;
     checked.line = line;
     checked.column = column;

@@ -2,6 +2,7 @@
 #include "uyum/uyum.h"
 
 #include "checker.h"
+#include "syllables.h"
 #include "english.h"
 #include "texts.h"
 #include "windows1254_text.h"
@@ -103,6 +104,23 @@ TextResult Checker::Check(std::string_view text, const CheckOptions& options) {
 
 void Checker::Check(std::string_view text, const CheckOptions& options, TextResult& result) {
     impl_->Run(text, options, result);
+}
+
+std::vector<std::string> Checker::Syllables(std::string_view text) {
+    Impl& i = *impl_;
+    if (!i.converter.Utf8ToCheckBytes(text, i.check)) RequireUtf8(text);
+    const SyllableStarts starts = Syllabify(i.check);
+    i.places.Find(text, i.check.size(), i.characters);
+    const auto byteOf = [&](std::uint8_t character) {
+        return character < i.characters.size() ? i.characters[character].byte : text.size();
+    };
+    std::vector<std::string> syllables;
+    for (std::uint8_t n = 0; n < starts.count; ++n) {
+        const std::size_t from = byteOf(starts.at[n]);
+        const std::size_t to = n + 1 < starts.count ? byteOf(starts.at[n + 1]) : text.size();
+        syllables.emplace_back(text.substr(from, to - from));
+    }
+    return syllables;
 }
 
 std::vector<WordResult> Checker::CheckText(std::string_view text, const CheckOptions& options) {

@@ -585,6 +585,15 @@ sequence of Result in the order of the texts.
 The checks run without the GIL, so other threads go on meanwhile.)");
 
     m.def(
+        "syllables",
+        [](const py::str& text) { return ThreadChecker().Syllables(Utf8(text.ptr(), "syllables")); }, py::arg("text"),
+        R"(The text in syllables, as `uyum-check --syllables` divides it: a list of str.
+
+Each syllable holds one vowel, and of the consonants between two vowels the
+last begins the next syllable: syllables("doktor") == ["dok", "tor"],
+syllables("Türkçe") == ["Türk", "çe"]. Joined, they give the text back.)");
+
+    m.def(
         "info", [](const std::string& rule) { return uyum::Information(RuleOf(rule)); }, py::arg("rule") = "minor",
         R"(The explanation of a rule, as `uyum-check --info` prints it: a list of lines.)");
 

@@ -293,3 +293,48 @@ TEST(MajorReport, PositionsAgreeWithTheMinorCheck) {
     EXPECT_EQ(CheckMajor(all).vowelCount, 16);
     EXPECT_EQ(CheckMinor(all).vowelCount, 16);
 }
+
+// ---- Syllables --------------------------------------------------------------
+
+#include "syllables.h"
+
+namespace {
+
+// The syllables of a word, joined by - within a word and by | where a new word begins.
+std::string Divided(std::string_view typed) {
+    const uyum::SyllableStarts s = uyum::Syllabify(typed);
+    std::string out;
+    for (std::uint8_t i = 0; i < s.count; ++i) {
+        const std::size_t end = i + 1 < s.count ? s.at[i + 1] : typed.size();
+        if (i > 0) out += s.joined[i] ? "-" : "|";
+        out += typed.substr(s.at[i], end - s.at[i]);
+    }
+    return out;
+}
+
+}  // namespace
+
+class Syllables : public testing::TestWithParam<std::pair<std::string_view, std::string_view>> {};
+
+// Textbook words, divided by hand as Turkish spelling divides them.
+TEST_P(Syllables, AsTurkishSpellingDividesThem) {
+    EXPECT_EQ(Divided(GetParam().first), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, Syllables, testing::Values(
+    std::pair{"doktor"_w1254, "dok-tor"_w1254},
+    std::pair{"araba"_w1254, "a-ra-ba"_w1254},           // one consonant begins the next syllable
+    std::pair{"arka"_w1254, "ar-ka"_w1254},              // two are split
+    std::pair{"Türkçe"_w1254, "Türk-çe"_w1254},          // of three, the last begins the next
+    std::pair{"korkmak"_w1254, "kork-mak"_w1254},
+    std::pair{"saat"_w1254, "sa-at"_w1254},              // two vowels side by side
+    std::pair{"tren"_w1254, "tren"_w1254},               // a loanword keeps its first cluster
+    std::pair{"program"_w1254, "prog-ram"_w1254},
+    std::pair{"kraliçe"_w1254, "kra-li-çe"_w1254},
+    std::pair{"öğretmenlik"_w1254, "öğ-ret-men-lik"_w1254},
+    std::pair{"kâğıt"_w1254, "kâ-ğıt"_w1254},            // â counts here, though no check does
+    std::pair{"Ankara'da"_w1254, "An-ka-ra'-da"_w1254},  // the apostrophe stays in its syllable
+    std::pair{"kitap okudu"_w1254, "ki-tap |o-ku-du"_w1254},
+    std::pair{"ev"_w1254, "ev"_w1254},
+    std::pair{"kkk"_w1254, "kkk"_w1254},
+    std::pair{""_w1254, ""_w1254}));

@@ -292,6 +292,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
             "ilkokul\tISTISNA\t1:1-2\tISTISNA\t5:1-2\t1:1-2=bilesik,5:1-2=bilesik\tilk/Türkçe+okul/Türkçe\n"
             "bugünün\tUYAR\t\tISTISNA\t4:1-2\t4:1-2=bilesik\tbu/Türkçe+gün/Türkçe\n"
             "annem\tUYAR\t\tISTISNA\t4:1-2\t4:1-2=kok\tanne/Türkçe\n", ""},
+    // The exit status is still the check's: doktor breaks the rule.
+    CliCase{"Syllables", {"--syllables", "doktor", "Türkçe", "kitap okudu", "kkk"}, "", 1,
+            "dok-tor\nTürk-çe\nki-tap o-ku-du\nkkk\n", ""},
+    CliCase{"SyllablesOfWords", {"-w", "--syllables"}, "Ankara'da, saat\n", 0, "An-ka-ra'-da\nsa-at\n", ""},
+    CliCase{"SyllablesIsAFormat", {"--syllables", "--tsv", "doktor"}, "", 2, "",
+            "uyum-check: --tsv, --count, --quiet and --syllables exclude one another\nTry 'uyum-check --help' for more information.\n"},
     // One of uyum's own words, whose parts it gives: the split, with each part's origin.
     CliCase{"ExplainGivenSplit", {"--explain", "--tsv", "--rule", "both", "cumartesi"}, "", 0,
             "cumartesi\tUYAR\t\tISTISNA\t4:2-3\t4:2-3=bilesik\tcuma/Arapça+ertesi/Türkçe\n", ""},

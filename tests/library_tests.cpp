@@ -105,6 +105,15 @@ TEST(Library, ErrorsExceptionsInformationVersion) {
     EXPECT_STREQ(uyum::Version(), UYUM_VERSION_STRING);
 }
 
+TEST(Library, Syllables) {
+    uyum::Checker checker;
+    EXPECT_EQ(checker.Syllables("doktor"), (std::vector<std::string>{"dok", "tor"}));
+    // Characters of several code points stay whole: u and its mark.
+    EXPECT_EQ(checker.Syllables("mu\xCC\x88zik"), (std::vector<std::string>{"mu\xCC\x88", "zik"}));
+    EXPECT_EQ(checker.Syllables("kitap okudu"), (std::vector<std::string>{"ki", "tap ", "o", "ku", "du"}));
+    EXPECT_THROW(checker.Syllables("\xFF"), uyum::InvalidUtf8);
+}
+
 // The names are the interface's as much as the types: written out here, as
 // uyum-check prints them.
 TEST(Library, NamesOfVerdictsAndReasons) {

@@ -111,6 +111,12 @@ public:
     // for many texts in a row.
     void Check(std::string_view text, const CheckOptions& options, TextResult& result);
 
+    // The text in syllables, as uyum-check --syllables divides it: doktor
+    // gives dok, tor. Joined, they give the text back; a syllable that
+    // begins a word of its own after others holds the spaces before it.
+    // Throws InvalidUtf8.
+    std::vector<std::string> Syllables(std::string_view text);
+
     // Every word of running text, as uyum-check -w finds it. Throws InvalidUtf8.
     std::vector<WordResult> CheckText(std::string_view text, const CheckOptions& options = {});
 

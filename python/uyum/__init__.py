@@ -8,15 +8,15 @@
     [Breach(rule=2, j=1, k=2, first=1, second=4, reason=None)]
 
 check() checks one text, check_text() every word of running text,
-check_many() many texts without holding the GIL, and info() gives the
-explanation of a rule. rule is 'minor' (küçük ünlü uyumu, the default),
-'major' (büyük ünlü uyumu) or 'both'. VERDICTS and REASONS name every
+check_many() many texts without holding the GIL, info() gives the
+explanation of a rule and syllables() a text in syllables. rule is 'minor'
+(küçük ünlü uyumu, the default), 'major' (büyük ünlü uyumu) or 'both'. VERDICTS and REASONS name every
 verdict and every reason, in order.
 """
 
-from ._uyum import REASONS, VERDICTS, Breach, Result, Results, Word, __version__, check, check_many, check_text, info
+from ._uyum import REASONS, VERDICTS, Breach, Result, Results, Word, __version__, check, check_many, check_text, info, syllables
 
-__all__ = ["Breach", "Result", "Results", "Word", "check", "check_many", "check_text", "info", "VERDICTS", "REASONS", "__version__"]
+__all__ = ["Breach", "Result", "Results", "Word", "check", "check_many", "check_text", "info", "syllables", "VERDICTS", "REASONS", "__version__"]
 
 
 # What a pickled Result or Results is made again by: the check that made it.

@@ -114,6 +114,12 @@ def test_check_many_gives_a_sequence_that_pickles():
     assert results[1].report == uyum.check("zivuk", rule="both", explain=True).report
 
 
+def test_syllables():
+    assert uyum.syllables("doktor") == ["dok", "tor"]
+    assert uyum.syllables("kraliçe") == ["kra", "li", "çe"]
+    assert uyum.syllables("") == []
+
+
 def test_information_and_version(fixtures):
     assert uyum.info() == (fixtures / "info-minor.txt").read_text(encoding="utf-8").splitlines()
     assert uyum.info("major") == (fixtures / "info-major.txt").read_text(encoding="utf-8").splitlines()
