@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "rows.h"
+
 namespace uyum::cli {
 
 // The reader of standard output went away.
@@ -27,15 +29,6 @@ private:
     int fd_;
     std::string buffer_;
 };
-
-// For TSV columns and word-mode lines: TAB, CR, LF and backslash as \t \r \n
-// \\, every other C0 control and DEL as \xNN.
-void AppendField(std::string_view text, std::string& out);
-
-// For report headings: only the controls other than TAB, CR and LF, as \xNN.
-void AppendHeading(std::string_view text, std::string& out);
-
-void AppendNumber(unsigned long long number, std::string& out);
 
 // Writes a message to standard error, after what output holds, so that the
 // two keep the order of the input when they go to one place.

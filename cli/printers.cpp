@@ -10,22 +10,6 @@ namespace uyum::cli {
 
 namespace {
 
-// RULE:J-K, after a comma unless it is the first.
-void AppendPair(const Breach& breach, std::string& out, bool& first) {
-    if (!first) out.push_back(',');
-    first = false;
-    AppendNumber(static_cast<unsigned>(breach.rule), out);
-    out.push_back(':');
-    AppendNumber(breach.j, out);
-    out.push_back('-');
-    AppendNumber(breach.j + 1u, out);
-}
-
-// RULE:J-K for each breach, comma-separated, after what out holds.
-void AppendPairs(const CheckResult& result, std::string& out, bool& first) {
-    for (const Breach& breach : result.Breaches()) AppendPair(breach, out, first);
-}
-
 // FILE, LINE and COLUMN of a word, each followed by separator.
 void AppendPlace(const Checked& c, char separator, std::string& out) {
     AppendField(c.file, out);
@@ -34,30 +18,6 @@ void AppendPlace(const Checked& c, char separator, std::string& out) {
     out.push_back(separator);
     AppendNumber(c.column, out);
     out.push_back(separator);
-}
-
-void AppendVerdictAndPairs(const CheckResult& result, const Explained* explained, std::string& out) {
-    out.append(VerdictName(VerdictOf(result, explained)));
-    out.push_back('\t');
-    bool first = true;
-    AppendPairs(result, out, first);
-}
-
-// RULE:J-K=REASON for each explained breach, comma-separated.
-void AppendExplained(const CheckResult& result, const Explained& explained, std::string& out, bool& first) {
-    for (std::size_t i = 0; i < result.breachCount; ++i) {
-        const Explanation e = explained.of[i];
-        if (e.reason == Reason::None) continue;
-        AppendPair(result.breaches[i], out, first);
-        out.push_back('=');
-        out.append(ReasonName(e.reason));
-    }
-}
-
-// The explained breaches of every rule checked.
-void AppendAllExplained(const Checked& c, std::string& out, bool& first) {
-    if (c.minor && c.minorExplained) AppendExplained(*c.minor, *c.minorExplained, out, first);
-    if (c.major && c.majorExplained) AppendExplained(*c.major, *c.majorExplained, out, first);
 }
 
 class ReportPrinter final : public Printer {
@@ -90,25 +50,10 @@ public:
         std::string& out = output_.Buffer();
         if (words_) AppendPlace(c, '\t', out);
         AppendField(c.text, out);
-        if (c.minor) {
-            out.push_back('\t');
-            AppendVerdictAndPairs(*c.minor, c.minorExplained, out);
-        }
-        if (c.major) {
-            out.push_back('\t');
-            AppendVerdictAndPairs(*c.major, c.majorExplained, out);
-        }
+        AppendRuleColumns(c, out);
         if (explain_) {
-            out.push_back('\t');
-            bool first = true;
-            AppendAllExplained(c, out, first);
-            // The roots that explained a breach, of the first rule that has one.
-            out.push_back('\t');
-            std::string roots;
-            if (c.minor && c.minorExplained) roots = RootsOf(*c.minor, *c.minorExplained);
-            if (roots.empty() && c.major && c.majorExplained) roots = RootsOf(*c.major, *c.majorExplained);
             std::string utf8;
-            text::AppendUtf8(roots, utf8);
+            text::AppendUtf8(RootsColumn(c), utf8);
             AppendField(utf8, out);
         }
         out.push_back('\n');
@@ -144,7 +89,7 @@ public:
             const std::size_t at = out.size();
             out.append(" (");
             bool none = true;
-            AppendAllExplained(c, out, none);
+            AppendExplainedPairs(c, out, none);
             if (none) out.resize(at);
             else out.push_back(')');
         }

@@ -1,0 +1,39 @@
+// The rows that uyum-check writes, as far as they are the check's: the
+// escapes that keep each row one line, the broken pairs, and the columns of
+// a TSV row after its text. The page builds its rows with these as well.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "explain.h"
+#include "harmony.h"
+
+namespace uyum {
+
+// For TSV columns and word-mode lines: TAB, CR, LF and backslash as \t \r \n
+// \\, every other C0 control and DEL as \xNN. Any ASCII-based encoding.
+void AppendField(std::string_view text, std::string& out);
+
+// For report headings: only the controls other than TAB, CR and LF, as \xNN.
+void AppendHeading(std::string_view text, std::string& out);
+
+void AppendNumber(unsigned long long number, std::string& out);
+
+// RULE:J-K for each breach, comma-separated after what out holds (first:
+// nothing is there yet).
+void AppendPairs(const CheckResult& result, std::string& out, bool& first);
+
+// RULE:J-K=REASON for each explained breach of every rule checked.
+void AppendExplainedPairs(const RuleResults& results, std::string& out, bool& first);
+
+// The columns of a --tsv row after its text, each after a TAB: the verdict
+// and the pairs of each rule checked; with explanations, the explained pairs
+// and then the roots, which are left to the caller, as RootsColumn gives
+// them in Windows-1254.
+void AppendRuleColumns(const RuleResults& results, std::string& out);
+
+// The roots that explained a breach, of the first rule that has one.
+std::string RootsColumn(const RuleResults& results);
+
+}  // namespace uyum
