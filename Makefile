@@ -5,7 +5,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = analysis text line_reader
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps configure build run test test-sanitize fuzz bench package package-check clean
+.PHONY: deps configure build run test test-sanitize fuzz bench package package-check clean web web-run web-test-deps
 
 deps:
 	@scripts/install-deps
@@ -19,8 +19,24 @@ build: configure
 run: build
 	@scripts/start-window $(BUILD)/app/uyum
 
-test: build
+test: build web web-test-deps
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# axe-core for the page's accessibility test, pinned, from npm.
+AXE_VERSION = 4.10.2
+web-test-deps:
+	@[ -f $(BUILD)/web-test/node_modules/axe-core/axe.min.js ] || \
+	  npm install --no-audit --no-fund --silent --prefix $(BUILD)/web-test axe-core@$(AXE_VERSION) >/dev/null
+
+# The page: the core in WebAssembly and the static files, in $(BUILD)/web.
+web: deps
+	@scripts/build-web $(BUILD) >/dev/null
+
+# Serves the page on localhost; any static host serves the folder as well.
+WEB_PORT ?= 8080
+web-run: web
+	@echo "uyum: http://localhost:$(WEB_PORT)/ (Ctrl+C stops)"
+	@cd $(BUILD)/web && /usr/bin/python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
 
 # The whole test suite again, under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps

@@ -35,6 +35,21 @@ consteval unsigned char EncodeCodePoint(char32_t cp) {
     throw "character not in Windows-1254";
 }
 
+// The code point of a byte, for the bytes the core's texts and literals
+// use; 0x80 to 0x9F, which none of them holds, give U+FFFD.
+constexpr char32_t DecodeByte(unsigned char b) {
+    switch (b) {
+        case 0xD0: return U'Ğ';
+        case 0xDD: return U'İ';
+        case 0xDE: return U'Ş';
+        case 0xF0: return U'ğ';
+        case 0xFD: return U'ı';
+        case 0xFE: return U'ş';
+        default: break;
+    }
+    return b >= 0x80 && b < 0xA0 ? 0xFFFD : b;
+}
+
 template <std::size_t N>
 struct Encoded {
     std::array<char, N> bytes{};

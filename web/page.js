@@ -1,0 +1,339 @@
+// The page: the word box, the rule, İncele and BİLGİ as the window has
+// them, the word in syllables, and running text; every check is the core's,
+// in the worker. Whatever the user gives is shown as text, never as markup.
+'use strict';
+(() => {
+  const $ = (id) => document.getElementById(id);
+  const MaxWord = 255;              // characters, as the window's box
+  const MaxText = 1024 * 1024;      // characters of running text
+  const RuleNumber = { minor: 0, major: 1, both: 2 };
+  const CountOrder = ['UYAR', 'AYKIRI', 'ISTISNA', 'TEK', 'YOK'];
+
+  // ---- The worker ------------------------------------------------------------
+  const worker = new Worker(URL.createObjectURL(new Blob([self.UYUM_WORKER_SOURCE], { type: 'text/javascript' })));
+  let nextId = 1;
+  const waiting = new Map();
+  let onProgress = null;
+  worker.onmessage = (event) => {
+    const m = event.data;
+    if (m.type === 'progress') {
+      if (onProgress) onProgress(m);
+      return;
+    }
+    const answer = waiting.get(m.id);
+    waiting.delete(m.id);
+    if (!answer) return;
+    if (m.type === 'error') answer.reject(new Error(m.message));
+    else answer.resolve(m);
+  };
+  worker.onerror = (event) => {
+    event.preventDefault();
+    for (const answer of waiting.values()) answer.reject(new Error(event.message || 'çalışan durdu'));
+    waiting.clear();
+  };
+  function ask(message) {
+    return new Promise((resolve, reject) => {
+      const id = nextId++;
+      waiting.set(id, { resolve, reject });
+      worker.postMessage({ ...message, id });
+    });
+  }
+
+  function say(element, text) {
+    element.textContent = text;
+    element.hidden = !text;
+  }
+
+  // ---- One word ----------------------------------------------------------------
+  const box = $('kelime');
+  const report = $('rapor');
+
+  function chosenRule() {
+    return document.querySelector('input[name="kural"]:checked').value;
+  }
+
+  function setRule(rule) {
+    const radio = document.querySelector(`input[name="kural"][value="${rule in RuleNumber ? rule : 'minor'}"]`);
+    radio.checked = true;
+  }
+
+  // The box keeps 255 characters, as the window's does, and says so when it cuts.
+  function cutWord(text) {
+    const characters = Array.from(text);
+    if (characters.length <= MaxWord) return { text, cut: false };
+    return { text: characters.slice(0, MaxWord).join(''), cut: true };
+  }
+
+  box.addEventListener('input', () => {
+    const { text, cut } = cutWord(box.value);
+    if (cut) box.value = text;
+    say($('kelime-uyari'), cut ? `Kelime ${MaxWord} karakterden uzundu; ilk ${MaxWord} karakteri kaldı, gerisi atıldı.` : '');
+  });
+
+  function drawSyllables(result) {
+    const holder = $('heceler');
+    holder.replaceChildren();
+    const { nfc, starts } = result;
+    if (starts.length === 0) {
+      holder.hidden = true;
+      return;
+    }
+    const counted = new Map();  // character index -> vowel place
+    result.vowels.forEach((character, i) => counted.set(character, i + 1));
+    const broken = new Map();   // vowel place -> the rule lines of its pairs
+    for (const b of result.breaches) {
+      for (const place of [b.j, b.j + 1]) broken.set(place, [...(broken.get(place) || []), b.line.trim()]);
+    }
+    const endOf = (character) => (character + 1 < starts.length ? starts[character + 1] : nfc.length);
+    result.syllables.forEach(([first, joined], s) => {
+      const last = s + 1 < result.syllables.length ? result.syllables[s + 1][0] : starts.length;
+      const syllable = document.createElement('span');
+      syllable.className = joined ? 'hece' : s > 0 ? 'hece ayri' : 'hece';
+      for (let c = first; c < last; c++) {
+        const letter = nfc.slice(starts[c], c + 1 < last ? starts[c + 1] : endOf(c));
+        const place = counted.get(c);
+        if (place !== undefined) {
+          const vowel = document.createElement('span');
+          vowel.textContent = letter;
+          vowel.className = 'unlu';
+          vowel.title = `${place}. ünlü`;
+          if (broken.has(place)) {
+            vowel.className = 'unlu bozuk';
+            vowel.tabIndex = 0;
+            vowel.title = broken.get(place).join('\n');
+            vowel.setAttribute('role', 'note');
+            vowel.setAttribute('aria-label', `${letter}, ${place}. ünlü: ${broken.get(place).join(' ')}`);
+          }
+          syllable.append(vowel);
+        } else if (/[âîûÂÎÛ]/.test(letter)) {
+          const circumflexed = document.createElement('span');
+          circumflexed.textContent = letter;
+          circumflexed.className = 'sapkali';
+          circumflexed.title = 'şapkalı ünlü: uyumda sayılmaz';
+          syllable.append(circumflexed);
+        } else {
+          syllable.append(letter);
+        }
+      }
+      if (s + 1 === result.syllables.length && starts.length > 0) syllable.append(nfc.slice(endOf(starts.length - 1)));
+      holder.append(syllable);
+    });
+    holder.hidden = false;
+  }
+
+  function showHint(event) {
+    const target = event.target.closest('.bozuk');
+    if (target) say($('hece-ipucu'), target.title);
+  }
+  $('heceler').addEventListener('focusin', showHint);
+  $('heceler').addEventListener('mouseover', showHint);
+
+  function drawReasons(result) {
+    const list = $('neden-listesi');
+    list.replaceChildren();
+    for (const b of result.breaches) {
+      const item = document.createElement('li');
+      const rule = document.createElement('div');
+      rule.textContent = b.line.trim();
+      item.append(rule);
+      const because = document.createElement('div');
+      because.className = 'ipucu';
+      because.textContent = b.because ? b.because.trim() : 'Bu aykırılığı açıklayan bir neden bulunamadı: gerçek bir uyum hatası olabilir.';
+      item.append(because);
+      list.append(item);
+    }
+    $('nedenler').hidden = result.breaches.length === 0;
+  }
+
+  // A lone surrogate cannot go into a link; it goes as U+FFFD.
+  function fragmentFor(word, rule) {
+    const w = encodeURIComponent(word.replace(/\p{Cs}/gu, '\ufffd'));
+    return rule === 'minor' ? `#${w}` : `#rule=${rule}&w=${w}`;
+  }
+
+  async function examine() {
+    const word = box.value;
+    const rule = chosenRule();
+    try {
+      const { result } = await ask({ type: 'word', word, rules: RuleNumber[rule] });
+      report.textContent = result.report.join('\n');
+      drawSyllables(result);
+      say($('hece-ipucu'), '');
+      drawReasons(result);
+      $('sonuc').textContent = `${word.replace(/\p{Cs}/gu, '\ufffd') || 'Boş kelime'}: ${result.plainVerdict}` +
+        (result.verdict !== result.plainVerdict ? ` (istisnalarla: ${result.verdict})` : '');
+      history.replaceState(null, '', fragmentFor(word, rule));
+    } catch (error) {
+      say($('kelime-uyari'), `İnceleme yapılamadı: ${error.message}`);
+    }
+  }
+
+  $('kelime-formu').addEventListener('submit', (event) => {
+    event.preventDefault();
+    examine();
+  });
+
+  $('bilgi').addEventListener('click', async () => {
+    try {
+      const { lines } = await ask({ type: 'info', rules: RuleNumber[chosenRule()] });
+      report.textContent = lines.join('\n');
+      $('heceler').hidden = true;
+      $('nedenler').hidden = true;
+      say($('hece-ipucu'), '');
+      $('sonuc').textContent = 'Kuralın açıklaması gösterildi.';
+    } catch (error) {
+      say($('kelime-uyari'), `Bilgi gösterilemedi: ${error.message}`);
+    }
+  });
+
+  // #doktor, or #rule=both&w=doktor: a link that opens on a word and a rule.
+  function openFragment() {
+    const fragment = location.hash.slice(1);
+    if (!fragment) return;
+    let word = '', rule = 'minor';
+    try {
+      if (/^(?:rule|w)=/.test(fragment)) {
+        const params = new URLSearchParams(fragment);
+        word = params.get('w') || '';
+        rule = params.get('rule') || 'minor';
+      } else {
+        word = decodeURIComponent(fragment);
+      }
+    } catch {
+      say($('kelime-uyari'), 'Bağlantıdaki kelime okunamadı.');
+      return;
+    }
+    const { text, cut } = cutWord(word);
+    box.value = text;
+    setRule(rule);
+    say($('kelime-uyari'), cut ? `Bağlantıdaki kelime ${MaxWord} karakterden uzundu; ilk ${MaxWord} karakteri alındı.` : '');
+    examine();
+  }
+  window.addEventListener('hashchange', openFragment);
+
+  // ---- Running text --------------------------------------------------------------
+  const view = $('metin-gorunum');
+  let tsv = '';
+  let running = false;
+
+  function lineOf(text, at) {
+    let line = 1;
+    for (let i = text.indexOf('\n'); i >= 0 && i < at; i = text.indexOf('\n', i + 1)) line++;
+    return line;
+  }
+
+  function drawCounts(counts, reasons) {
+    const body = $('sayilar').querySelector('tbody');
+    body.replaceChildren();
+    const row = (name, n) => {
+      const tr = document.createElement('tr');
+      const th = document.createElement('th');
+      th.scope = 'row';
+      th.textContent = name;
+      const td = document.createElement('td');
+      td.textContent = String(n);
+      tr.append(th, td);
+      body.append(tr);
+    };
+    let total = 0;
+    for (const verdict of CountOrder) {
+      row(verdict, counts[verdict] || 0);
+      total += counts[verdict] || 0;
+    }
+    row('TOPLAM', total);
+    for (const [reason, n] of Object.entries(reasons)) row(reason, n);
+    $('sayilar').hidden = false;
+  }
+
+  $('metni-incele').addEventListener('click', async () => {
+    if (running) return;
+    let text = $('metin').value;
+    if (text.charCodeAt(0) === 0xfeff) text = text.slice(1);
+    let warning = '';
+    if (text.length > MaxText) {
+      let end = MaxText;
+      const u = text.charCodeAt(end - 1);
+      if (u >= 0xd800 && u <= 0xdbff) end--;  // no character is cut in two
+      warning = `Metin çok uzun: yalnız ilk ${end.toLocaleString('tr-TR')} karakteri, ${lineOf(text, end)}. satırın ortasına kadar incelendi.`;
+      text = text.slice(0, end);
+    }
+    running = true;
+    $('metni-incele').disabled = true;
+    $('tsv-indir').disabled = true;
+    view.replaceChildren();
+    say($('metin-uyari'), warning);
+    $('secilen').hidden = true;
+    let drawn = 0;
+    const skipped = [];
+    const drawUpTo = (end, faults) => {
+      const part = document.createDocumentFragment();
+      for (const f of faults) {
+        if (f.at > drawn) part.append(text.slice(drawn, f.at));
+        const word = document.createElement('button');
+        word.type = 'button';
+        word.className = f.verdict === 'AYKIRI' ? 'sozcuk aykiri' : 'sozcuk istisna';
+        word.textContent = text.substr(f.at, f.length);
+        word.setAttribute('aria-label', `${f.word}: ${f.verdict}`);
+        word.dataset.word = f.word;
+        part.append(word);
+        drawn = f.at + f.length;
+      }
+      if (end > drawn) part.append(text.slice(drawn, end));
+      drawn = Math.max(drawn, end);
+      view.append(part);
+    };
+    onProgress = (m) => {
+      drawUpTo(Math.min(m.done, text.length), m.faults);
+      skipped.push(...m.skipped);
+      $('ilerleme').textContent = `İnceleniyor: %${Math.floor((100 * Math.min(m.done, text.length)) / Math.max(text.length, 1))}`;
+    };
+    try {
+      const done = await ask({ type: 'text', text });
+      drawUpTo(text.length, []);
+      tsv = done.tsv;
+      drawCounts(done.counts, done.reasons);
+      $('ilerleme').textContent = `Bitti: ${done.words.toLocaleString('tr-TR')} kelime incelendi.`;
+      if (skipped.length) {
+        say($('metin-uyari'), `${warning} Geçersiz karakter (eşi olmayan vekil) içeren satırlar atlandı: ${skipped.slice(0, 10).join(', ')}${skipped.length > 10 ? ' …' : ''}.`.trim());
+      }
+      $('tsv-indir').disabled = false;
+    } catch (error) {
+      say($('metin-uyari'), `Metin incelenemedi: ${error.message}`);
+    } finally {
+      onProgress = null;
+      running = false;
+      $('metni-incele').disabled = false;
+    }
+  });
+
+  async function showWord(button) {
+    try {
+      const { result } = await ask({ type: 'word', word: button.dataset.word, rules: 2 });
+      $('secilen-baslik').textContent = `Seçilen kelime: ${button.dataset.word}`;
+      $('secilen-rapor').textContent = result.explainedReport.join('\n');
+      $('secilen').hidden = false;
+    } catch (error) {
+      say($('metin-uyari'), `Kelime incelenemedi: ${error.message}`);
+    }
+  }
+  view.addEventListener('click', (event) => {
+    const button = event.target.closest('button.sozcuk');
+    if (button) showWord(button);
+  });
+  view.addEventListener('focusin', (event) => {
+    const button = event.target.closest('button.sozcuk');
+    if (button) showWord(button);
+  });
+
+  $('tsv-indir').addEventListener('click', () => {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([tsv], { type: 'text/tab-separated-values;charset=utf-8' }));
+    link.download = 'uyum.tsv';
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  });
+
+  openFragment();
+})();
