@@ -70,12 +70,13 @@ package: build
 package-check: package
 	@scripts/check-package $(BUILD)
 
-bench: build
+bench: build web
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/analysis_bench
 	@$(BUILD)/bench/library_bench
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/window_bench $(BUILD)/bench
 	@bench/cli-throughput $(BUILD)/cli/uyum-check
 	@bench/python-throughput $(BUILD)
+	@bench/web-throughput $(BUILD)
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-fuzz

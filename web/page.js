@@ -292,7 +292,8 @@
       drawUpTo(text.length, []);
       tsv = done.tsv;
       drawCounts(done.counts, done.reasons);
-      $('ilerleme').textContent = `Bitti: ${done.words.toLocaleString('tr-TR')} kelime incelendi.`;
+      $('ilerleme').textContent = `Bitti: ${done.words.toLocaleString('tr-TR')} kelime ${(done.ms / 1000).toLocaleString('tr-TR', { maximumFractionDigits: 3 })} saniyede incelendi.`;
+      $('ilerleme').dataset.ms = String(done.ms);
       if (skipped.length) {
         say($('metin-uyari'), `${warning} Geçersiz karakter (eşi olmayan vekil) içeren satırlar atlandı: ${skipped.slice(0, 10).join(', ')}${skipped.length > 10 ? ' …' : ''}.`.trim());
       }
