@@ -238,16 +238,20 @@ const char* RuleName(uyum::RuleSet rules) {
     return rules == uyum::RuleSet::Minor ? "minor" : rules == uyum::RuleSet::Major ? "major" : "both";
 }
 
-// A result is pickled as the check that makes it: its text, rule and explain.
-PyObject* ResultReduce(PyObject* object, PyObject*) {
+// What unpickles as the check that made a result: the function of the
+// package that checks again, with the texts, rule and explain.
+PyObject* Remade(const char* function, PyObject* texts, const uyum::CheckOptions& options) {
     return Guarded([&] {
-        const ResultObject* self = AsResult(object);
-        py::object check = py::module_::import("uyum").attr("_checked");
-        return py::make_tuple(check, py::make_tuple(py::reinterpret_borrow<py::object>(self->text),
-                                                    RuleName(self->options.rules), self->options.explain))
+        py::object again = py::module_::import("uyum").attr(function);
+        return py::make_tuple(again, py::make_tuple(py::reinterpret_borrow<py::object>(texts), RuleName(options.rules),
+                                                    options.explain))
             .release()
             .ptr();
     });
+}
+
+PyObject* ResultReduce(PyObject* object, PyObject*) {
+    return Remade("_checked", AsResult(object)->text, AsResult(object)->options);
 }
 
 PyMethodDef ResultMethods[] = {
@@ -374,14 +378,7 @@ PyObject* ResultsSubscript(PyObject* object, PyObject* key) {
 }
 
 PyObject* ResultsReduce(PyObject* object, PyObject*) {
-    return Guarded([&] {
-        const ResultsObject* self = AsResults(object);
-        py::object checkMany = py::module_::import("uyum").attr("_checked_many");
-        return py::make_tuple(checkMany, py::make_tuple(py::reinterpret_borrow<py::object>(self->texts),
-                                                        RuleName(self->options.rules), self->options.explain))
-            .release()
-            .ptr();
-    });
+    return Remade("_checked_many", AsResults(object)->texts, AsResults(object)->options);
 }
 
 PyObject* ResultsRepr(PyObject* object) {

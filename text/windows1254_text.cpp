@@ -1,6 +1,7 @@
 #include "windows1254_text.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -178,6 +179,18 @@ namespace {
 // in order, and gives how many bytes were kept: all of them, or all but a
 // character cut at the end of a prefix; -1 - offset of the first byte that
 // is not valid, when the input is not.
+// The sequence at i, which begins with a byte past ASCII: into c, with i
+// moved past it, and Valid; or what ScanUtf8 gives where it is not valid.
+constexpr int32_t Valid = INT32_MAX;
+int32_t NextSequence(std::string_view input, bool isPrefix, int32_t& i, UChar32& c) {
+    const auto* s = reinterpret_cast<const uint8_t*>(input.data());
+    const int32_t start = i;
+    U8_NEXT(s, i, static_cast<int32_t>(input.size()), c);
+    if (c >= 0) return Valid;
+    if (isPrefix && IsIncompleteUtf8(input.substr(static_cast<std::size_t>(start)))) return start;
+    return -1 - start;
+}
+
 template <typename OnCodePoint>
 int32_t ScanUtf8(std::string_view input, bool isPrefix, OnCodePoint&& onCodePoint) {
     const auto* s = reinterpret_cast<const uint8_t*>(input.data());
@@ -187,13 +200,8 @@ int32_t ScanUtf8(std::string_view input, bool isPrefix, OnCodePoint&& onCodePoin
             onCodePoint(static_cast<UChar32>(s[i++]));
             continue;
         }
-        const int32_t start = i;
         UChar32 c;
-        U8_NEXT(s, i, n, c);
-        if (c < 0) {
-            if (isPrefix && IsIncompleteUtf8(input.substr(static_cast<std::size_t>(start)))) return start;
-            return -1 - start;
-        }
+        if (const int32_t stop = NextSequence(input, isPrefix, i, c); stop != Valid) return stop;
         onCodePoint(c);
     }
     return n;
@@ -273,13 +281,8 @@ int32_t ValidateUtf8(std::string_view input, bool isPrefix) {
         }
         while (i < n && s[i] < 0x80) ++i;
         if (i >= n) return n;
-        const int32_t start = i;
         UChar32 c;
-        U8_NEXT(s, i, n, c);
-        if (c < 0) {
-            if (isPrefix && IsIncompleteUtf8(input.substr(static_cast<std::size_t>(start)))) return start;
-            return -1 - start;
-        }
+        if (const int32_t stop = NextSequence(input, isPrefix, i, c); stop != Valid) return stop;
     }
 }
 }  // namespace

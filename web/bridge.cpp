@@ -117,22 +117,19 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_check(const char* bytes, int length, int r
     const std::string_view text(bytes, static_cast<std::size_t>(length));
     std::string& out = Answer();
     out.clear();
-    // Plain first: the report the window and uyum-check without --explain write.
-    const uyum::RuleResults& plain = Checker().Check(text, Choice(rules, false));
-    out += "{\"plainVerdict\":";
-    AppendJson(uyum::VerdictName(uyum::Overall(plain)), out);
-    out += ",\"report\":";
-    JsonLines report(out);
-    uyum::WriteReports(plain, report);
-    report.Close();
-
+    // The verdict and the report, plain (as the window and uyum-check without
+    // --explain give them) and with explanations; the rest is of the latter.
+    const auto verdictAndReport = [&](const uyum::RuleResults& r, const char* verdict, const char* report) {
+        out += verdict;
+        AppendJson(uyum::VerdictName(uyum::Overall(r)), out);
+        out += report;
+        JsonLines lines(out);
+        uyum::WriteReports(r, lines);
+        lines.Close();
+    };
+    verdictAndReport(Checker().Check(text, Choice(rules, false)), "{\"plainVerdict\":", ",\"report\":");
     const uyum::RuleResults& r = Checker().Check(text, Choice(rules, true));
-    out += ",\"verdict\":";
-    AppendJson(uyum::VerdictName(uyum::Overall(r)), out);
-    out += ",\"explainedReport\":";
-    JsonLines explainedReport(out);
-    uyum::WriteReports(r, explainedReport);
-    explainedReport.Close();
+    verdictAndReport(r, ",\"verdict\":", ",\"explainedReport\":");
     out += ",\"breaches\":[";
     bool first = true;
     AppendBreaches(r.minor, r.minorExplained, out, first);
