@@ -9,7 +9,16 @@
   const RuleNumber = { minor: 0, major: 1, both: 2 };
   const CountOrder = ['UYAR', 'AYKIRI', 'ISTISNA', 'TEK', 'YOK'];
 
+  function say(element, text) {
+    element.textContent = text;
+    element.hidden = !text;
+  }
+
   // ---- The worker ------------------------------------------------------------
+  if (typeof self.UYUM_WORKER_SOURCE !== 'string') {
+    say($('kelime-uyari'), 'Sayfanın denetim dosyası (core.js) yüklenemedi; sayfayı klasörüyle birlikte açın.');
+    return;
+  }
   const worker = new Worker(URL.createObjectURL(new Blob([self.UYUM_WORKER_SOURCE], { type: 'text/javascript' })));
   let nextId = 1;
   const waiting = new Map();
@@ -37,11 +46,6 @@
       waiting.set(id, { resolve, reject });
       worker.postMessage({ ...message, id });
     });
-  }
-
-  function say(element, text) {
-    element.textContent = text;
-    element.hidden = !text;
   }
 
   // ---- One word ----------------------------------------------------------------

@@ -282,3 +282,12 @@ def test_a_paste_of_five_megabytes_is_cut_and_says_where():
         assert page.text("ilerleme").startswith("Bitti: ")
     finally:
         driver.quit()
+
+
+def test_without_its_core_the_page_says_so(tmp_path, browser):
+    for name in ("index.html", "page.js", "style.css"):
+        (tmp_path / name).write_bytes((WEB / name).read_bytes())
+    browser.get((tmp_path / "index.html").as_uri())
+    message = browser.find_element(By.ID, "kelime-uyari")
+    assert message.get_attribute("textContent").startswith("Sayfanın denetim dosyası (core.js) yüklenemedi")
+    assert message.is_displayed()
