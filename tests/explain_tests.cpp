@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "explain.h"
 #include "harmony.h"
@@ -151,14 +152,22 @@ TEST(ExceptionList, ParsesTheInformationLines) {
 }
 
 TEST(ExceptionList, BuiltInListsAreTheExceptionLinesOfTheInformation) {
-    // 10 native words and 16 loanwords for the minor rule; 8 native words, 5
-    // loanwords and 3 compounds for the major. The examples that obey and the
-    // suffixed forms (kavun-u, anne-si) are no exceptions.
+    // Every word of the exception lines, written out from the information
+    // texts: the native words and loanwords of the minor rule, the native
+    // words, loanwords and compounds of the major one. Each is covered whole,
+    // and the list holds nothing more.
+    const std::vector<std::string_view> words{
+        "avuç"_w1254, "avurt"_w1254, "çamur"_w1254, "kabuk"_w1254, "kavuk"_w1254, "kavun"_w1254, "kavur"_w1254,
+        "kavuş"_w1254, "savur"_w1254, "yağmur"_w1254, "aktör"_w1254, "alkol"_w1254, "bandrol"_w1254,
+        "daktilo"_w1254, "doktor"_w1254, "horoz"_w1254, "kabul"_w1254, "kitap"_w1254, "konsolos"_w1254,
+        "muzır"_w1254, "mühim"_w1254, "mümin"_w1254, "müzik"_w1254, "profesör"_w1254, "radyo"_w1254,
+        "vakur"_w1254, "anne"_w1254, "elma"_w1254, "kardeş"_w1254, "hangi"_w1254, "hani"_w1254, "şişman"_w1254,
+        "inanmak"_w1254, "dahi"_w1254, "kitap"_w1254, "kalem"_w1254, "model"_w1254, "badem"_w1254,
+        "gazete"_w1254, "bilgisayar"_w1254, "açıkgöz"_w1254, "hanımeli"_w1254};
     const ExceptionList list = BuiltInExceptions();
-    EXPECT_EQ(list.Size(), 10u + 16u + 8u + 5u + 3u);
-    for (std::string_view word : {"avuç"_w1254, "yağmur"_w1254, "vakur"_w1254, "aktör"_w1254, "dahi"_w1254,
-                                  "gazete"_w1254, "hanımeli"_w1254})
-        EXPECT_EQ(list.Stem(word), word.size()) << word;
+    EXPECT_EQ(list.Size(), words.size());
+    for (std::string_view word : words) EXPECT_EQ(list.Stem(word), word.size()) << word;
+    // The examples that obey and the suffixed forms (kavun-u, anne-si) are no exceptions.
     for (std::string_view word : {"anlaşmak"_w1254, "boyunduruk"_w1254, "bugünkü"_w1254, "evler"_w1254,
                                   "meslektaş"_w1254, "adaletli"_w1254})
         EXPECT_EQ(list.Stem(word), 0u) << word;
