@@ -397,11 +397,9 @@ bool InListedName(std::string_view typed, std::string_view w, std::size_t p) {
     return false;
 }
 
-}  // namespace
-
-void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-             ForeignWords* foreign) {
-    typed = typed.substr(0, MaxInputLength);
+// Explains the breaches of one word: every sign, root and name it finds is this word's.
+void ExplainWord(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
+                 ForeignWords* foreign) {
     const std::string w = TurkishLower(typed);
     // Places of the vowels in the text, as the check numbers them.
     std::array<std::uint8_t, MaxInputLength> place{};
@@ -508,6 +506,54 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
         }
         if (p < stem) e.reason = Reason::Listed;
         else if (sign != LoanSign::None && facts.root == NoRoot) e = {Reason::Loan, sign};
+    }
+}
+
+// What ends a word within a text: a space, a mark of punctuation. Not a
+// letter, an apostrophe, a character the code page lacks, nor the digits
+// and underscores that make a word code-like (x86_64).
+bool EndsWord(char typed) {
+    const char c = static_cast<char>(Lower[static_cast<unsigned char>(typed)]);
+    return !IsLetter(c) && c != '\'' && c != '\x92' && c != '\x1A' && c != '_' && !(c >= '0' && c <= '9');
+}
+
+}  // namespace
+
+// A text of several words is explained word by word: a breach is explained
+// by the word that holds both its vowels, and one between two words by none.
+void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
+             ForeignWords* foreign) {
+    typed = typed.substr(0, MaxInputLength);
+    if (std::none_of(typed.begin(), typed.end(), EndsWord)) {
+        ExplainWord(typed, result, list, out, foreign);
+        return;
+    }
+    for (std::size_t i = 0; i < result.breachCount; ++i) out.of[i] = {};
+    std::size_t vowelsBefore = 0;  // the vowels of the text before the word
+    for (std::size_t start = 0; start < typed.size();) {
+        std::size_t end = start;
+        while (end < typed.size() && !EndsWord(typed[end])) ++end;
+        const std::string_view word = typed.substr(start, end - start);
+        const auto vowels = static_cast<std::size_t>(std::count_if(word.begin(), word.end(), IsVowel));
+        // The breaches whose two vowels are both of this word, numbered within it.
+        CheckResult own;
+        own.harmony = result.harmony;
+        std::array<std::uint8_t, MaxInputLength - 1> index{};
+        for (std::size_t i = 0; i < result.breachCount; ++i) {
+            const Breach& b = result.breaches[i];
+            if (b.j > vowelsBefore && b.j + 1u <= vowelsBefore + vowels) {
+                index[own.breachCount] = static_cast<std::uint8_t>(i);
+                own.breaches[own.breachCount++] = {b.rule, static_cast<std::uint8_t>(b.j - vowelsBefore)};
+            }
+        }
+        if (own.breachCount > 0) {
+            Explained explained;
+            ExplainWord(word, own, list, explained, foreign);
+            for (std::size_t k = 0; k < own.breachCount; ++k) out.of[index[k]] = explained.of[k];
+        }
+        vowelsBefore += vowels;
+        start = end;
+        while (start < typed.size() && EndsWord(typed[start])) ++start;  // no vowel ends a word
     }
 }
 

@@ -190,8 +190,27 @@ TEST(ExplainedReport, LinesAndVerdicts) {
     };
     EXPECT_EQ(report("geliyor"), (std::vector<std::string>{rule1 + "2. ve 3" + ending, yor, " ", exception}));
     // One breach explained, one not: the text still breaks the rule.
-    EXPECT_EQ(report("tavuk geliyor"),
+    EXPECT_EQ(report("zivuk geliyor"),
               (std::vector<std::string>{rule1 + "1. ve 2" + ending, rule1 + "4. ve 5" + ending, yor, " ",
                                         std::string("   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRIDIR."_w1254)}));
     EXPECT_EQ(report("kitap"), (std::vector<std::string>{" ", std::string("   BU KELİME KÜÇÜK ÜNLÜ UYUMUNA UYAR."_w1254)}));
+    // Each word of a text answers for its own breaches: tavuk is a root of
+    // the lexicon, and the o of -yor is geliyor's.
+    EXPECT_EQ(report("tavuk geliyor"),
+              (std::vector<std::string>{rule1 + "1. ve 2" + ending,
+                                        std::string("   Bu aykırılık kelimenin kökünden gelir: tavuk (Türkçe); kök, ünlü uyumuna kendisi uymaz ve ekler kökün son ünlüsüne uyar."_w1254),
+                                        rule1 + "4. ve 5" + ending, yor, " ", exception}));
+}
+
+// A text of several words is explained word by word: nothing of one word
+// explains a breach of another, nor one between two words.
+TEST(ExplainedText, EachWordAnswersForItsOwnBreaches) {
+    // Vowels o o i u: doktor's own pair is its root's; o-i lies between the
+    // words, and doktor's o does not make zivuk a loanword.
+    EXPECT_EQ(Explain("doktor zivuk"), "2:1=kok,3:2,1:3,4:2,5:3");
+    EXPECT_EQ(Explain("zivuk 2"), "1:1,5:1");                  // a digit apart makes no code
+    EXPECT_EQ(Explain("zivuk2"), "1:1=yabanci,5:1=yabanci");   // one inside the word does
+    EXPECT_EQ(Explain("kitap okudu"), "1:2,5:1=kok");          // a-o lies between the words
+    // a i e a e e: the name's pair, then e-a between the words, then kalem's own.
+    EXPECT_EQ(Explain("Paris'te kalemler"), "4:1=ozel,5:3,4:4=kok");
 }
