@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "letters.h"
 #include "lexicon.h"
 #include "vowels.h"
 
@@ -507,14 +508,6 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         if (p < stem) e.reason = Reason::Listed;
         else if (sign != LoanSign::None && facts.root == NoRoot) e = {Reason::Loan, sign};
     }
-}
-
-// What ends a word within a text: a space, a mark of punctuation. Not a
-// letter, an apostrophe, a character the code page lacks, nor the digits
-// and underscores that make a word code-like (x86_64).
-bool EndsWord(char typed) {
-    const char c = static_cast<char>(Lower[static_cast<unsigned char>(typed)]);
-    return !IsLetter(c) && c != '\'' && c != '\x92' && c != '\x1A' && c != '_' && !(c >= '0' && c <= '9');
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "syllables.h"
 
+#include "letters.h"
 #include "vowels.h"
 
 namespace uyum {
@@ -9,16 +10,6 @@ namespace {
 bool IsSyllableVowel(char c) {
     return IsBackVowel(c) || IsFrontVowel(c) || vowels::Circumflexed.find(c) != std::string_view::npos ||
            vowels::CircumflexedCapitals.find(c) != std::string_view::npos;
-}
-
-// What ends a word: ASCII that is no letter and no apostrophe, and the
-// code page's signs (0x80 to 0xBF, × and ÷), but for the right single
-// quotation mark, which is written as an apostrophe too.
-bool EndsWord(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b == '\'' || b == 0x92) return false;
-    if (b < 0x80) return !((b | 0x20) >= 'a' && (b | 0x20) <= 'z') && b != 0x1A;
-    return b <= 0xBF || b == 0xD7 || b == 0xF7;
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // next syllable (a-ra-ba, ar-ka, Türk-çe). Consonants before the first vowel
 // stay with it (tren, prog-ram), those after the last with that. Every
 // letter that is not a vowel, and an apostrophe, counts as a consonant; the
-// circumflexed vowels, which the checks skip, are vowels here. A space, a
-// digit or a mark of punctuation ends a word: the next syllable begins after
+// circumflexed vowels, which the checks skip, are vowels here. A space or a
+// mark of punctuation ends a word (EndsWord): the next syllable begins after
 // it, as a new word. Windows-1254.
 #pragma once
 

@@ -213,4 +213,7 @@ TEST(ExplainedText, EachWordAnswersForItsOwnBreaches) {
     EXPECT_EQ(Explain("kitap okudu"), "1:2,5:1=kok");          // a-o lies between the words
     // a i e a e e: the name's pair, then e-a between the words, then kalem's own.
     EXPECT_EQ(Explain("Paris'te kalemler"), "4:1=ozel,5:3,4:4=kok");
+    // A letter the Turkish alphabet lacks is still a letter of its word: o-o
+    // of Pokémon lies in one word, whose late o is a sign of a loanword.
+    EXPECT_EQ(Explain("Pokémon"_w1254), "2:1=alinti/o");
 }
