@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "syllables.h"
 #include "windows1254_text.h"
 #include "words.h"
 
@@ -155,17 +154,11 @@ public:
 
     void Print(const Checked& c) override {
         std::string& out = output_.Buffer();
-        const SyllableStarts starts = Syllabify(c.check);
-        places_.Find(c.text, c.check.size(), characters_);
-        const auto byteOf = [&](std::uint8_t character) {
-            return character < characters_.size() ? characters_[character].byte : c.text.size();
-        };
+        places_.Syllables(c.text, c.check, spans_);
         std::string syllables;
-        for (std::uint8_t i = 0; i < starts.count; ++i) {
-            const std::size_t from = byteOf(starts.at[i]);
-            const std::size_t to = i + 1 < starts.count ? byteOf(starts.at[i + 1]) : c.text.size();
-            if (i > 0 && starts.joined[i]) syllables.push_back('-');
-            syllables.append(c.text.substr(from, to - from));
+        for (const text::SyllableSpan& span : spans_) {
+            if (span.joined) syllables.push_back('-');
+            syllables.append(c.text.substr(span.from, span.to - span.from));
         }
         AppendField(syllables, out);
         out.push_back('\n');
@@ -175,7 +168,7 @@ public:
 private:
     Output& output_;
     text::CharacterPlaces places_;
-    std::vector<text::Place> characters_;
+    std::vector<text::SyllableSpan> spans_;
 };
 
 class QuietPrinter final : public Printer {

@@ -2,7 +2,6 @@
 #include "uyum/uyum.h"
 
 #include "checker.h"
-#include "syllables.h"
 #include "english.h"
 #include "texts.h"
 #include "windows1254_text.h"
@@ -109,17 +108,10 @@ void Checker::Check(std::string_view text, const CheckOptions& options, TextResu
 std::vector<std::string> Checker::Syllables(std::string_view text) {
     Impl& i = *impl_;
     if (!i.converter.Utf8ToCheckBytes(text, i.check)) RequireUtf8(text);
-    const SyllableStarts starts = Syllabify(i.check);
-    i.places.Find(text, i.check.size(), i.characters);
-    const auto byteOf = [&](std::uint8_t character) {
-        return character < i.characters.size() ? i.characters[character].byte : text.size();
-    };
+    std::vector<text::SyllableSpan> spans;
+    i.places.Syllables(text, i.check, spans);
     std::vector<std::string> syllables;
-    for (std::uint8_t n = 0; n < starts.count; ++n) {
-        const std::size_t from = byteOf(starts.at[n]);
-        const std::size_t to = n + 1 < starts.count ? byteOf(starts.at[n + 1]) : text.size();
-        syllables.emplace_back(text.substr(from, to - from));
-    }
+    for (const text::SyllableSpan& span : spans) syllables.emplace_back(text.substr(span.from, span.to - span.from));
     return syllables;
 }
 

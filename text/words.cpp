@@ -1,5 +1,7 @@
 #include "words.h"
 
+#include "syllables.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -182,6 +184,18 @@ void CharacterPlaces::Find(std::string_view utf8, std::size_t max, std::vector<P
         for (; counted < byte; ++counted) codePoints += (static_cast<unsigned char>(utf8[counted]) & 0xC0) != 0x80;
         places.push_back({byte, codePoints});
     }
+}
+
+void CharacterPlaces::Syllables(std::string_view utf8, std::string_view check, std::vector<SyllableSpan>& spans) {
+    spans.clear();
+    const SyllableStarts starts = Syllabify(check);
+    Find(utf8, check.size(), places_);
+    const auto byteOf = [&](std::uint8_t character) {
+        return character < places_.size() ? places_[character].byte : utf8.size();
+    };
+    for (std::uint8_t i = 0; i < starts.count; ++i)
+        spans.push_back({byteOf(starts.at[i]), i + 1 < starts.count ? byteOf(starts.at[i + 1]) : utf8.size(),
+                         starts.joined[i]});
 }
 
 }  // namespace uyum::text

@@ -55,6 +55,13 @@ struct Place {
     std::size_t codePoint = 0;  // index in code points
 };
 
+// A syllable of UTF-8 text, as bytes of it; joined: a hyphen joins it to the
+// one before, in the same word.
+struct SyllableSpan {
+    std::size_t from = 0, to = 0;
+    bool joined = false;
+};
+
 class CharacterPlaces {
 public:
     CharacterPlaces();
@@ -65,9 +72,14 @@ public:
     // The places of the first max characters of valid UTF-8 text.
     void Find(std::string_view utf8, std::size_t max, std::vector<Place>& places);
 
+    // The syllables of valid UTF-8 text, as the core divides check, its
+    // check's bytes; the last holds whatever the check does not read.
+    void Syllables(std::string_view utf8, std::string_view check, std::vector<SyllableSpan>& spans);
+
 private:
     BreakIteratorHandle characters_;
     TextHandle text_;
+    std::vector<Place> places_;  // for Syllables
 };
 
 }  // namespace uyum::text
