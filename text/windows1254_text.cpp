@@ -1,7 +1,6 @@
 #include "windows1254_text.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -175,36 +174,29 @@ bool TextConverter::Utf8ToCheckBytes(std::string_view input, std::string& out, b
 }
 
 namespace {
-// The one scan of UTF-8 input: calls onCodePoint(c) for each code point,
-// in order, and gives how many bytes were kept: all of them, or all but a
-// character cut at the end of a prefix; -1 - offset of the first byte that
-// is not valid, when the input is not.
-// The sequence at i, which begins with a byte past ASCII: into c, with i
-// moved past it, and Valid; or what ScanUtf8 gives where it is not valid.
-constexpr int32_t Valid = INT32_MAX;
-int32_t NextSequence(std::string_view input, bool isPrefix, int32_t& i, UChar32& c) {
-    const auto* s = reinterpret_cast<const uint8_t*>(input.data());
-    const int32_t start = i;
-    U8_NEXT(s, i, static_cast<int32_t>(input.size()), c);
-    if (c >= 0) return Valid;
-    if (isPrefix && IsIncompleteUtf8(input.substr(static_cast<std::size_t>(start)))) return start;
-    return -1 - start;
-}
-
-template <typename OnCodePoint>
-int32_t ScanUtf8(std::string_view input, bool isPrefix, OnCodePoint&& onCodePoint) {
+// The one scan of UTF-8 input for validity: how many bytes are kept, all of
+// them or all but a character cut at the end of a prefix; -1 - offset of the
+// first byte that is not valid, when the input is not. Runs of ASCII go
+// eight bytes at a time.
+int32_t ValidateUtf8(std::string_view input, bool isPrefix) {
     const auto* s = reinterpret_cast<const uint8_t*>(input.data());
     const auto n = static_cast<int32_t>(input.size());
-    for (int32_t i = 0; i < n;) {
-        if (s[i] < 0x80) {
-            onCodePoint(static_cast<UChar32>(s[i++]));
-            continue;
+    int32_t i = 0;
+    for (;;) {
+        for (std::uint64_t eight; i + 8 <= n; i += 8) {
+            std::memcpy(&eight, s + i, 8);
+            if (eight & 0x8080808080808080u) break;
         }
+        while (i < n && s[i] < 0x80) ++i;
+        if (i >= n) return n;
+        const int32_t start = i;
         UChar32 c;
-        if (const int32_t stop = NextSequence(input, isPrefix, i, c); stop != Valid) return stop;
-        onCodePoint(c);
+        U8_NEXT(s, i, n, c);
+        if (c < 0) {
+            if (isPrefix && IsIncompleteUtf8(input.substr(static_cast<std::size_t>(start)))) return start;
+            return -1 - start;
+        }
     }
-    return n;
 }
 }  // namespace
 
@@ -240,24 +232,10 @@ int32_t TextConverter::ConvertUtf8(std::string_view input, std::string& out, boo
         }
         out.clear();
     }
-    bool simple = true;
-    out.resize(std::min(input.size(), MaxCharacters));
-    std::size_t kept = 0;
-    const int32_t end = ScanUtf8(input, isPrefix, [&](UChar32 c) {
-        if (!simple) return;
-        if (!IsSimple(static_cast<char32_t>(c))) {
-            simple = false;
-            return;
-        }
-        if (kept < out.size()) out[kept++] = lowTable_[static_cast<std::size_t>(c)];
-    });
-    if (end < 0) {
-        out.clear();
-        return -1;
-    }
-    out.resize(kept);
-    if (simple) return end;
-    out.clear();
+    // Characters from U+0300 on, a prefix cut inside a character, or bytes that
+    // are not valid: checked, then converted the whole way, through UTF-16.
+    const int32_t end = ValidateUtf8(input, isPrefix);
+    if (end < 0) return -1;
     UErrorCode error = U_ZERO_ERROR;
     int32_t length = 0;
     utf16_.resize(static_cast<std::size_t>(end));
@@ -268,24 +246,6 @@ int32_t TextConverter::ConvertUtf8(std::string_view input, std::string& out, boo
     return end;
 }
 
-namespace {
-// ScanUtf8 for validity alone: runs of ASCII go eight bytes at a time.
-int32_t ValidateUtf8(std::string_view input, bool isPrefix) {
-    const auto* s = reinterpret_cast<const uint8_t*>(input.data());
-    const auto n = static_cast<int32_t>(input.size());
-    int32_t i = 0;
-    for (;;) {
-        for (std::uint64_t eight; i + 8 <= n; i += 8) {
-            std::memcpy(&eight, s + i, 8);
-            if (eight & 0x8080808080808080u) break;
-        }
-        while (i < n && s[i] < 0x80) ++i;
-        if (i >= n) return n;
-        UChar32 c;
-        if (const int32_t stop = NextSequence(input, isPrefix, i, c); stop != Valid) return stop;
-    }
-}
-}  // namespace
 
 std::size_t FirstInvalidUtf8(std::string_view utf8) {
     const int32_t kept = ValidateUtf8(utf8, false);
