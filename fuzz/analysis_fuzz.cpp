@@ -157,8 +157,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 }
             }
         }
-        // Fills the memory with made-up texts from time to time, so that it is dropped.
-        if (++texts % 4096 == 0) {
+        // Fills the memory with made-up texts at the first input and then
+        // seldom, so that it is dropped and the inputs after it meet a fresh one.
+        if (++texts % (1u << 16) == 1) {
             uyum::CheckResult filler = uyum::CheckMinor("doktor");
             std::string text = "doktor";
             for (std::size_t i = 0; i < uyum::Explainer::MostRemembered; ++i) {
