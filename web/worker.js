@@ -114,13 +114,10 @@ function findWords(line) {
   const words = [];
   if (scanWords(line, 0, line.length, 1, latinClass, words)) return words;
   words.length = 0;
-  let column = 1, counted = 0;
+  let column = 1;
   for (const s of wordSegments.segment(line)) {
-    for (; counted < s.index; counted++) {
-      const u = line.charCodeAt(counted);
-      if (u < 0xdc00 || u > 0xdfff || counted === 0 || line.charCodeAt(counted - 1) < 0xd800 || line.charCodeAt(counted - 1) > 0xdbff) column++;
-    }
     scanWords(line, s.index, s.index + s.segment.length, column, classify, words);
+    column += [...s.segment].length;  // code points
   }
   return words;
 }
