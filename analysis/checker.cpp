@@ -15,7 +15,7 @@ const RuleResults& HarmonyChecker::Check(std::string_view text, const CheckChoic
         CheckMajor(text, major_);
         results_.major = &major_;
     }
-    if (choice.explain) {
+    if (choice.explain || choice.suggest) {
         if (minor) {
             explainer_.Explain(text, minor_, minorExplained_);
             results_.minorExplained = &minorExplained_;
@@ -24,6 +24,9 @@ const RuleResults& HarmonyChecker::Check(std::string_view text, const CheckChoic
             explainer_.Explain(text, major_, majorExplained_);
             results_.majorExplained = &majorExplained_;
         }
+        // Corrections only for a fault, and only when asked for.
+        if (!choice.suggest || Overall(results_) != Verdict::Breaks)
+            minorExplained_.corrections.count = majorExplained_.corrections.count = 0;
     }
     return results_;
 }

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "explain.h"
+#include "verdicts.h"
 #include "harmony.h"
 
 namespace uyum {
@@ -14,12 +14,14 @@ struct CheckChoice {
     bool minor = true;
     bool major = false;
     bool explain = false;
+    bool suggest = false;  // the corrections of each fault; explains too
 };
 
 class HarmonyChecker {
 public:
-    // With the built-in exceptions; foreign may be null: then no word counts as English.
-    explicit HarmonyChecker(ForeignWords* foreign = nullptr) : explainer_(BuiltInExceptions(), foreign) {}
+    // With the built-in exceptions; without dictionaries, no word counts as
+    // English and the lexicon alone tells Turkish forms.
+    explicit HarmonyChecker(Dictionaries dictionaries = {}) : explainer_(BuiltInExceptions(), dictionaries) {}
 
     // A word whose breaches count as a listed exception, in any case.
     void AddException(std::string_view word) { explainer_.Add(word); }

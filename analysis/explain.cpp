@@ -3,40 +3,23 @@
 #include <algorithm>
 
 #include "letters.h"
+#include "forms.h"
 #include "lexicon.h"
+#include "suggest.h"
 #include "vowels.h"
 
 namespace uyum {
 namespace {
 
-constexpr std::array<unsigned char, 256> BuildLower() {
-    std::array<unsigned char, 256> lower{};
-    for (unsigned b = 0; b < 256; ++b) lower[b] = static_cast<unsigned char>(b);
-    for (unsigned b = 'A'; b <= 'Z'; ++b) lower[b] = static_cast<unsigned char>(b + 32);
-    const std::string_view upper = "IİÇĞÖŞÜÂÎÛ"_w1254, small = "ıiçğöşüâîû"_w1254;
-    for (std::size_t i = 0; i < upper.size(); ++i)
-        lower[static_cast<unsigned char>(upper[i])] = static_cast<unsigned char>(small[i]);
-    return lower;
-}
-constexpr std::array<unsigned char, 256> Lower = BuildLower();
-
 constexpr char L(std::string_view oneLetter) { return oneLetter[0]; }
 const char DotlessI = L("ı"_w1254), OUmlaut = L("ö"_w1254), UUmlaut = L("ü"_w1254);
 
 bool IsVowel(char c) { return IsBackVowel(c) || IsFrontVowel(c); }
+bool IsVowelLower(char c) { return vowels::Lower.find(c) != std::string_view::npos; }
 bool IsCircumflexed(char lowered) { return vowels::Circumflexed.find(lowered) != std::string_view::npos; }
 bool IsLetter(char lowered) {
     const auto c = static_cast<unsigned char>(lowered);
     return (c >= 'a' && c <= 'z') || std::string_view("çğıöşüâîû"_w1254).find(lowered) != std::string_view::npos;
-}
-
-// The softened form of a stem's last consonant, or 0.
-char Softened(char c) {
-    if (c == 'k') return L("ğ"_w1254);
-    if (c == 'p') return 'b';
-    if (c == 't') return 'd';
-    if (c == L("ç"_w1254)) return 'c';
-    return 0;
 }
 
 bool At(std::string_view word, std::size_t at, std::string_view piece) {
@@ -52,16 +35,24 @@ bool IsYor(std::string_view w, std::size_t p) {
 
 bool EndsIn(std::string_view stem, std::string_view piece) { return stem.ends_with(piece); }
 
-// Words of time and place that -ki follows (dünkü, yarınki, öteki), beside
-// those the lexicon marks as words of time.
+// A word of time or place that -ki follows (dünkü, yarınki, öteki): the
+// lexicon build marks them.
 bool IsTimeOrPlaceWord(std::string_view stem) {
-    for (std::string_view word : {"dün"_w1254, "bugün"_w1254, "yarın"_w1254, "sonra"_w1254, "önce"_w1254, "öte"_w1254,
-                                  "şimdi"_w1254, "akşam"_w1254, "sabah"_w1254, "gece"_w1254, "öbür"_w1254, "bu"_w1254,
-                                  "şu"_w1254, "yaz"_w1254, "kış"_w1254, "geçen"_w1254, "içeri"_w1254, "dışarı"_w1254})
-        if (stem == word) return true;
     for (std::uint16_t root : lexicon::Find(stem))
         if (lexicon::Root{root}.Has(lexicon::TimeWord)) return true;
     return false;
+}
+
+// Whether what stands before an invariable suffix reads as a word: a root
+// and its suffixes; the y that joins a suffix to a vowel is left out.
+bool AcceptsSuffix(std::string_view stem) {
+    if (IsKnownForm(stem)) return true;
+    // A name and its suffixes after the apostrophe (Ankara'da-ki): the suffixes must read as such.
+    const std::size_t apostrophe = stem.find_last_of("'\x92");
+    if (apostrophe != std::string_view::npos && apostrophe > 0)
+        return lexicon::ReadsAsSuffixes(stem.substr(apostrophe + 1), lexicon::AfterNoun);
+    return stem.size() >= 2 && stem.back() == 'y' && IsVowelLower(stem[stem.size() - 2]) &&
+           IsKnownForm(stem.substr(0, stem.size() - 1));
 }
 
 bool IsNarrow(char c) { return c == 'i' || c == DotlessI || c == 'u' || c == UUmlaut; }
@@ -81,18 +72,21 @@ SuffixKind InvariableSuffix(std::string_view w, std::size_t p) {
         stem.size() >= 2) {
         const bool locative = EndsIn(stem, "da") || EndsIn(stem, "de") || EndsIn(stem, "ta") || EndsIn(stem, "te");
         const bool genitive = stem.size() >= 3 && stem.back() == 'n' && IsNarrow(stem[stem.size() - 2]);
-        if (locative || genitive || EndsIn(stem, "benim") || EndsIn(stem, "bizim") || IsTimeOrPlaceWord(stem))
+        if ((locative || genitive || EndsIn(stem, "benim") || EndsIn(stem, "bizim") || IsTimeOrPlaceWord(stem)) &&
+            AcceptsSuffix(stem))
             return SuffixKind::Ki;
     }
     // -ken, -yken (çalışırken, hastayken), with suffixes after it or none.
-    if (v == 'e' && before == 'k' && At(rest, 0, "n") && p >= 2 && lexicon::ReadsAsSuffixes(rest.substr(1), lexicon::AfterNoun, 'e'))
+    if (v == 'e' && before == 'k' && At(rest, 0, "n") && p >= 2 &&
+        lexicon::ReadsAsSuffixes(rest.substr(1), lexicon::AfterNoun, 'e') && AcceptsSuffix(stem))
         return SuffixKind::Ken;
     // The auxiliary verbs, after the A or I that joins them: -(y)Abil,
     // -(y)Iver, -(y)Agel, -(y)Adur, -(y)Akal, -(y)Ayaz, -(y)Akoy.
     if (p >= 3) {
         const char joiner = w[p - 2];
+        const bool stemmed = AcceptsSuffix(w.substr(0, p - 2));
         const auto verb = [&](char consonant, char vowel, char last) {
-            return before == consonant && v == vowel && At(w, p + 1, std::string_view(&last, 1));
+            return stemmed && before == consonant && v == vowel && At(w, p + 1, std::string_view(&last, 1));
         };
         if (IsAe(joiner) && verb('b', 'i', 'l')) return SuffixKind::Abil;
         if (IsNarrow(joiner) && verb('v', 'e', 'r')) return SuffixKind::Iver;
@@ -103,16 +97,18 @@ SuffixKind InvariableSuffix(std::string_view w, std::size_t p) {
         if (IsAe(joiner) && verb('k', 'o', 'y')) return SuffixKind::Akoy;
     }
     // -leyin (akşamleyin), at the end.
-    if (v == 'e' && before == 'l' && rest == "yin") return SuffixKind::Leyin;
+    if (v == 'e' && before == 'l' && rest == "yin" && AcceptsSuffix(stem)) return SuffixKind::Leyin;
     // -mtırak (ekşimtırak), or its softened -mtırağ-.
-    if (v == DotlessI && p >= 2 && w.substr(p - 2, 2) == "mt" && (At(w, p + 1, "rak") || At(w, p + 1, "rağ"_w1254)))
+    if (v == DotlessI && p >= 2 && w.substr(p - 2, 2) == "mt" && (At(w, p + 1, "rak") || At(w, p + 1, "rağ"_w1254)) &&
+        AcceptsSuffix(w.substr(0, p - 2)))
         return SuffixKind::Mtirak;
     // -gil (baklagiller).
-    if (v == 'i' && before == 'g' && At(rest, 0, "l") && lexicon::ReadsAsSuffixes(rest.substr(1), lexicon::AfterNoun, 'i'))
+    if (v == 'i' && before == 'g' && At(rest, 0, "l") && lexicon::ReadsAsSuffixes(rest.substr(1), lexicon::AfterNoun, 'i') &&
+        AcceptsSuffix(stem))
         return SuffixKind::Gil;
     // -daş, -taş (meslektaş, dindaş), before suffixes or at the end.
     if (v == 'a' && (before == 'd' || before == 't') && p >= 2 && At(rest, 0, "ş"_w1254) &&
-        lexicon::ReadsAsSuffixes(rest.substr(1), lexicon::AfterNoun, 'a'))
+        lexicon::ReadsAsSuffixes(rest.substr(1), lexicon::AfterNoun, 'a') && AcceptsSuffix(stem))
         return SuffixKind::Das;
     return SuffixKind::None;
 }
@@ -121,60 +117,20 @@ std::size_t VowelsIn(std::string_view w) {
     return static_cast<std::size_t>(std::count_if(w.begin(), w.end(), [](char c) { return IsVowel(c); }));
 }
 
-bool IsTurkishOrigin(std::string_view origin) { return origin == "Türkçe"_w1254; }
-
 // Not Turkish, nor partly: such an entry is never split into a compound.
-bool IsForeignOrigin(std::string_view origin) {
-    return !origin.empty() && !IsTurkishOrigin(origin) && origin.find("Tr") == std::string_view::npos &&
-           origin != "argo";
-}
+bool IsForeign(lexicon::Root r) { return r.Has(lexicon::ForeignOrigin); }
 
 // A lexicon entry that may be a part of a compound.
 bool IsPart(lexicon::Root r, std::string_view form) {
     using lexicon::PartOfSpeech;
     const PartOfSpeech pos = r.Pos();
+    if (pos == PartOfSpeech::Prefix) return true;  // the first part only: a prefix is never a suffix's root
     if (pos != PartOfSpeech::Noun && pos != PartOfSpeech::Adjective && pos != PartOfSpeech::Adverb &&
         pos != PartOfSpeech::Verb)
         return false;
     if (form.size() >= 3) return true;
     return VowelsIn(form) == 1 && (pos == PartOfSpeech::Noun || pos == PartOfSpeech::Adjective) &&
-           IsTurkishOrigin(r.Origin());
-}
-
-// The last vowel of lower-cased text, or 0.
-char LastVowel(std::string_view lowered) {
-    for (std::size_t i = lowered.size(); i > 0; --i)
-        if (IsVowel(lowered[i - 1]) || IsCircumflexed(lowered[i - 1])) return lowered[i - 1];
-    return 0;
-}
-
-// A surface that dropped the root's last vowel (vakt of vakit) still takes
-// the suffixes of that vowel: vakti.
-char HarmonyVowel(lexicon::Root root, std::string_view stem) {
-    const std::string_view written = root.Written();
-    return LastVowel(written.size() > stem.size() ? written : stem);
-}
-
-// Whether rest reads as the suffixes of root, which stem (lower-cased) names.
-bool SuffixesOfRoot(lexicon::Root root, std::string_view stem, std::string_view rest) {
-    return lexicon::ReadsAsSuffixes(rest, lexicon::SuffixesOf(root.Pos()), HarmonyVowel(root, stem),
-                                    root.Has(lexicon::InverseHarmony));
-}
-
-// The root of the lexicon that a word's start names, when what follows reads
-// as its suffixes: no name nor abbreviation; uyum's own words, which give
-// their parts, first.
-std::uint16_t RootBefore(std::span<const std::uint16_t> roots, std::string_view stem, std::string_view rest) {
-    std::uint16_t best = NoRoot;
-    for (std::uint16_t r : roots) {
-        const lexicon::Root root{r};
-        const lexicon::PartOfSpeech pos = root.Pos();
-        if (pos == lexicon::PartOfSpeech::Name || pos == lexicon::PartOfSpeech::Abbreviation) continue;
-        if (!SuffixesOfRoot(root, stem, rest)) continue;
-        if (root.Has(lexicon::GivenSplit)) return r;
-        if (best == NoRoot) best = r;
-    }
-    return best;
+           r.Has(lexicon::TurkishOrigin);
 }
 
 // What the lexicon says of a word, found the first time a breach asks.
@@ -193,8 +149,24 @@ struct WordFacts {
     };
     std::array<Joint, 8> joints;
     std::size_t jointCount = 0;
+    struct Entry {
+        std::size_t length;
+        std::uint16_t root;
+    };
+    std::array<Entry, 16> smallest;  // entries within the root, shortest first
+    std::size_t smallCount = 0;
 
-    void Search(ForeignWords* foreign) {
+    // The smallest entry within the root that holds place p.
+    std::uint16_t Holding(std::size_t p) const {
+        for (std::size_t k = 0; k < smallCount; ++k)
+            if (smallest[k].length > p) return smallest[k].root;
+        return root;
+    }
+
+    // english: whether the English dictionary knows the word, asked only
+    // when no root covers it.
+    template <typename English>
+    void Search(English&& english) {
         if (searched) return;
         searched = true;
         std::array<lexicon::Prefix, MaxInputLength> starts;
@@ -205,6 +177,20 @@ struct WordFacts {
             if (r != NoRoot) {
                 root = r;
                 rootLength = starts[k - 1].length;
+            }
+        }
+        // The smallest entry in the root that holds each place: the entry a
+        // derived one is built on (hesap in hesapla-r), whose origin is known.
+        for (std::size_t k = 0; k < startCount && root != NoRoot; ++k) {
+            const std::size_t length = starts[k].length;
+            if (length > rootLength) break;
+            for (std::uint16_t r : starts[k].roots) {
+                const lexicon::PartOfSpeech pos = lexicon::Root{r}.Pos();
+                if (pos == lexicon::PartOfSpeech::Name || pos == lexicon::PartOfSpeech::Abbreviation ||
+                    pos == lexicon::PartOfSpeech::Prefix)
+                    continue;
+                if (smallCount < smallest.size()) smallest[smallCount++] = {length, r};
+                break;
             }
         }
         const auto add = [&](Joint joint) {
@@ -224,8 +210,8 @@ struct WordFacts {
         }
         // A foreign word is one word; so is a word of another language that
         // no Turkish entry covers (label is not la + bel).
-        if (root != NoRoot && IsForeignOrigin(lexicon::Root{root}.Origin())) return;
-        if (root == NoRoot && foreign && foreign->Knows(w)) return;
+        if (root != NoRoot && IsForeign(lexicon::Root{root})) return;
+        if (root == NoRoot && english()) return;
         // Nor is a foreign entry split where the word reads as it and its
         // suffixes, though a longer entry covers more (paket + ler, beside
         // paketle + r).
@@ -233,7 +219,7 @@ struct WordFacts {
         for (std::size_t k = 0; k < startCount; ++k) {
             const std::size_t length = starts[k].length;
             for (std::uint16_t r : starts[k].roots)
-                if (IsForeignOrigin(lexicon::Root{r}.Origin()) &&
+                if (IsForeign(lexicon::Root{r}) &&
                     SuffixesOfRoot(lexicon::Root{r}, w.substr(0, length), w.substr(length)))
                     foreignEnd = length;
         }
@@ -242,9 +228,11 @@ struct WordFacts {
             const std::size_t a = starts[k].length;
             if (a + 1 >= w.size()) break;
             if (a < foreignEnd) continue;
+            // The first part is bare: an entry as it stands, no verb stem.
             std::uint16_t first = NoRoot;
             for (std::uint16_t r : starts[k].roots)
-                if (IsPart(lexicon::Root{r}, w.substr(0, a))) first = r;
+                if (IsPart(lexicon::Root{r}, w.substr(0, a)) && lexicon::Root{r}.Pos() != lexicon::PartOfSpeech::Verb)
+                    first = r;
             if (first == NoRoot) continue;
             const std::size_t secondCount = lexicon::Prefixes(w.substr(a), seconds);
             for (std::size_t s = secondCount; s > 0; --s) {
@@ -259,7 +247,7 @@ struct WordFacts {
                     const lexicon::Root root{r};
                     // A verb stem ends a compound only with a suffix of verbs after it.
                     const bool verb = root.Pos() == lexicon::PartOfSpeech::Verb;
-                    if (IsPart(root, second) && (!verb || !rest.empty()) && SuffixesOfRoot(root, second, rest))
+                    if (IsPart(root, second) && root.Pos() != lexicon::PartOfSpeech::Prefix && (!verb || !rest.empty()) && SuffixesOfRoot(root, second, rest))
                         part = r;
                 }
                 if (part == NoRoot) continue;
@@ -287,73 +275,15 @@ std::string_view ReasonName(Reason reason) {
     return "";
 }
 
-std::string TurkishLower(std::string_view typed) {
-    std::string lowered(typed);
-    for (char& c : lowered) c = static_cast<char>(Lower[static_cast<unsigned char>(c)]);
-    return lowered;
-}
-
-void ExceptionList::Add(std::string_view word) {
-    while (!word.empty() && (word.back() == '-' || word.back() == ' ')) word.remove_suffix(1);
-    while (!word.empty() && word.front() == ' ') word.remove_prefix(1);
-    if (word.empty()) return;
-    words_.push_back(TurkishLower(word));
-}
-
-void ExceptionList::AddListed(std::string_view line) {
-    const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos) return;
-    std::string_view rest = line.substr(colon + 1);
-    if (!rest.empty() && rest.back() == '.') rest.remove_suffix(1);
-    while (!rest.empty()) {
-        const std::size_t comma = rest.find(',');
-        Add(rest.substr(0, comma));
-        if (comma == std::string_view::npos) break;
-        rest.remove_prefix(comma + 1);
-    }
-}
-
-std::size_t ExceptionList::Stem(std::string_view lowered) const {
-    std::size_t best = 0;
-    for (const std::string& entry : words_) {
-        if (entry.size() > lowered.size() || entry.size() <= best) continue;
-        const std::string_view head = lowered.substr(0, entry.size());
-        if (head == entry) {
-            best = entry.size();
-            continue;
-        }
-        const char soft = Softened(entry.back());
-        if (soft && head.substr(0, entry.size() - 1) == std::string_view(entry).substr(0, entry.size() - 1) &&
-            head.back() == soft)
-            best = entry.size();
-    }
-    return best;
-}
-
-namespace {
-// Whether a line of a rule information text lists words the rule does not
-// hold for: what stands before its colon says the rule is not looked for in
-// them (... aranmaz:) or that they break it (aykırı bazı Türkçe kelimeler).
-// Lines of examples that obey, and of suffixes, say neither.
-bool ListsExceptions(std::string_view line) {
-    const std::string_view lead = line.substr(0, line.find(':'));
-    if (lead.size() == line.size()) return false;
-    constexpr std::string_view NotLookedFor = "aranmaz", Breaking = "aykırı bazı Türkçe kelimeler"_w1254;
-    return lead.ends_with(NotLookedFor) || lead.find(Breaking) != std::string_view::npos;
-}
-}  // namespace
-
-ExceptionList BuiltInExceptions() {
-    ExceptionList list;
-    for (const auto* text : {&RuleInformationText, &MajorRuleInformationText})
-        for (std::string_view line : *text)
-            if (ListsExceptions(line)) list.AddListed(line);
-    return list;
-}
-
 bool Explained::All(const CheckResult& result) const {
     for (std::size_t i = 0; i < result.breachCount; ++i)
         if (of[i].reason == Reason::None) return false;
+    return true;
+}
+
+bool Explained::OnlyUnknown(const CheckResult& result) const {
+    for (std::size_t i = 0; i < result.breachCount; ++i)
+        if (of[i].reason == Reason::None && !of[i].unknown) return false;
     return true;
 }
 
@@ -361,7 +291,7 @@ namespace {
 
 
 
-char LowerOf(char c) { return static_cast<char>(Lower[static_cast<unsigned char>(c)]); }
+char LowerOf(char c) { return static_cast<char>(TurkishLowerTable[static_cast<unsigned char>(c)]); }
 bool IsUpper(char c) { return LowerOf(c) != c; }
 
 // Written like code: a capital after a small letter (getValue), a small
@@ -398,116 +328,272 @@ bool InListedName(std::string_view typed, std::string_view w, std::size_t p) {
     return false;
 }
 
-// Explains the breaches of one word: every sign, root and name it finds is this word's.
-void ExplainWord(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-                 ForeignWords* foreign) {
-    const std::string w = TurkishLower(typed);
-    // Places of the vowels in the text, as the check numbers them.
-    std::array<std::uint8_t, MaxInputLength> place{};
-    std::size_t vowels = 0;
-    for (std::size_t i = 0; i < w.size(); ++i)
-        if (IsVowel(typed[i])) place[vowels++] = static_cast<std::uint8_t>(i);
+// Whether a word in capitals, all ASCII, is an acronym: each I in it read
+// as i (EXIF, EFI, EDID), as acronyms are spelt, and not as Turkish ı.
+bool IsAcronym(std::string_view typed) {
+    if (typed.size() < 2 || typed.find('I') == std::string_view::npos) return false;
+    return std::all_of(typed.begin(), typed.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
 
-    // The signs of a loanword, first found first.
-    LoanSign sign = LoanSign::None;
-    const auto note = [&](LoanSign s) {
-        if (sign == LoanSign::None) sign = s;
-    };
-    for (std::size_t v = 1; v < vowels; ++v) {
-        const char c = w[place[v]];
-        if ((c == 'o' || c == OUmlaut) && !IsYor(w, place[v])) note(LoanSign::LateRoundedWide);
-        if (place[v] == place[v - 1] + 1) note(LoanSign::VowelPair);
+// One word and what is known of it: its vowels, its signs and its readings,
+// each found once, then tried for each breach in the order of the reasons.
+class Word {
+public:
+    Word(std::string_view typed, const ExceptionList& list, Dictionaries dictionaries)
+        : typed_(typed), w_(TurkishLower(typed)), dictionaries_(dictionaries), facts_(std::string_view(w_)) {
+        for (std::size_t i = 0; i < w_.size(); ++i)
+            if (IsVowel(typed[i])) place_[vowels_++] = static_cast<std::uint8_t>(i);
+        FindSign();
+        stem_ = list.Stem(w_);
+        nameEnd_ = NameEnd(typed);
+        // What follows an apostrophe is the suffixes of a name; the root is before
+        // it, unless capitals make it an abbreviation (NATO'ya), which has none.
+        const std::string_view beforeName = typed.substr(0, nameEnd_);
+        const bool abbreviation = nameEnd_ != std::string_view::npos && beforeName.size() >= 2 &&
+                                  std::all_of(beforeName.begin(), beforeName.end(), IsUpper);
+        facts_ = WordFacts(std::string_view(w_).substr(0, abbreviation ? 0 : nameEnd_));
+        listedName_ = nameEnd_ == std::string_view::npos && InListedName(typed, w_, 0);
     }
-    const auto isVowelLike = [&](std::size_t i) { return IsVowel(typed[i]) || IsCircumflexed(w[i]); };
-    if (w.size() >= 2 && IsLetter(w[0]) && IsLetter(w[1]) && !isVowelLike(0) && !isVowelLike(1))
-        note(LoanSign::ConsonantStart);
-    if (w.find('j') != std::string::npos) note(LoanSign::LetterJ);
-    if (std::any_of(w.begin(), w.end(), IsCircumflexed)) note(LoanSign::Circumflex);
 
-    const std::size_t stem = list.Stem(w);
-    const std::size_t nameEnd = NameEnd(typed);
-    // What follows an apostrophe is the suffixes of a name; the root is before
-    // it, unless capitals make it an abbreviation (NATO'ya), which has none.
-    const std::string_view beforeName = typed.substr(0, nameEnd);
-    const bool abbreviation = nameEnd != std::string_view::npos && beforeName.size() >= 2 &&
-                              std::all_of(beforeName.begin(), beforeName.end(), IsUpper);
-    WordFacts facts(std::string_view(w).substr(0, abbreviation ? 0 : nameEnd));
-    int english = -1;  // not asked yet
-    for (std::size_t i = 0; i < result.breachCount; ++i) {
-        const Breach& b = result.breaches[i];
-        const std::size_t first = place[b.j - 1], p = place[b.j];  // the vowels j and j + 1
-        Explanation& e = out.of[i];
-        e = {};
-        if (IsYor(w, p)) {
-            e.reason = Reason::Yor;
-            continue;
+    // The first reason that holds for the breach, in the order of the reasons.
+    Explanation Explain(const Breach& b) {
+        const std::size_t first = place_[b.j - 1], p = place_[b.j];  // the vowels j and j + 1
+        Explanation e;
+        if (Yor(p, e) || Suffix(p, e)) return e;
+        // A capitalised word that reads as a listed name is one (Kemal, Kopenhag), compounds aside.
+        if (listedName_) return {Reason::Name};
+        Facts();
+        if (Compound(first, p, e) || Root(first, p, e) || Name(first, e) || Foreign(e) || Listed(p, e) || Loan(e))
+            return e;
+        return e;
+    }
+
+    // Whether the word reads as Turkish, or as a name, or as foreign: then a
+    // breach is no fault, and no correction is sought.
+    bool HasReading() {
+        Facts();
+        return facts_.root != NoRoot || nameEnd_ != std::string_view::npos || listedName_ || IsCodeLike(typed_) ||
+               IsAcronym(typed_) || English();
+    }
+    // Compounds, invariable suffixes or a listed word read it too, but less surely.
+    bool HasWeakReading(const CheckResult& result, const Explained& out) const {
+        if (facts_.jointCount > 0 || stem_ > 0) return true;
+        for (std::size_t i = 0; i < result.breachCount; ++i)
+            if (out.of[i].reason == Reason::Yor || out.of[i].reason == Reason::Suffix) return true;
+        return false;
+    }
+
+    // Whether a compound reading stands against a correction whose root is
+    // rootLength long. A sure part has four letters or more, or three and is
+    // not foreign (alt + rutin); with sure parts the compound stands unless
+    // the correction's root is longer than both (sıra + lame, sırala-ma). A
+    // short part gives way to a longer root (dem + ak, demek), a short
+    // foreign one to one as long (arala + run, ara-larında); ön + tanımlı
+    // stands against on-tanımlı.
+    bool CompoundStands(std::size_t rootLength) const {
+        for (std::size_t k = 0; k < facts_.jointCount; ++k) {
+            const WordFacts::Joint& joint = facts_.joints[k];
+            if (joint.second == NoRoot) return true;  // one of uyum's own words
+            bool stands = true, sure = true;
+            for (const auto& [length, index] : {std::pair{joint.at, joint.first}, std::pair{joint.end - joint.at, joint.second}}) {
+                const bool foreign = lexicon::Root{index}.Has(lexicon::ForeignOrigin);
+                if (length >= 4 || (length == 3 && !foreign)) continue;
+                sure = false;
+                if (rootLength > length || (foreign && rootLength >= length)) stands = false;
+            }
+            if (sure) stands = rootLength <= std::max(joint.at, joint.end - joint.at);
+            if (stands) return true;
         }
-        if ((e.suffix = InvariableSuffix(w, p)) != SuffixKind::None) {
-            e.reason = Reason::Suffix;
-            continue;
+        return false;
+    }
+
+    std::string_view Typed() const { return typed_; }
+    std::size_t Place(std::size_t vowel) const { return place_[vowel - 1]; }  // 1-based
+
+private:
+    void Facts() {
+        facts_.Search([this] { return English(); });
+    }
+    bool English() {
+        if (english_ < 0) english_ = dictionaries_.english && dictionaries_.english->Knows(typed_) ? 1 : 0;
+        return english_ == 1;
+    }
+
+public:
+    // Whether the Turkish dictionary knows the word as written, asked once.
+    bool Turkish() {
+        if (turkish_ < 0) turkish_ = dictionaries_.turkish && dictionaries_.turkish->Knows(typed_) ? 1 : 0;
+        return turkish_ == 1;
+    }
+    Dictionary* TurkishDictionary() const { return dictionaries_.turkish; }
+
+private:
+
+    void FindSign() {
+        const auto note = [&](LoanSign s) {
+            if (sign_ == LoanSign::None) sign_ = s;
+        };
+        for (std::size_t v = 1; v < vowels_; ++v) {
+            const char c = w_[place_[v]];
+            if ((c == 'o' || c == OUmlaut) && !IsYor(w_, place_[v])) note(LoanSign::LateRoundedWide);
+            if (place_[v] == place_[v - 1] + 1) note(LoanSign::VowelPair);
         }
-        facts.Search(foreign);
-        // Of the joints between the two vowels, the one whose parts cover the
-        // most of the word: ilk + okul, not il + kok + -ul.
+        const auto isVowelLike = [&](std::size_t i) { return IsVowel(typed_[i]) || IsCircumflexed(w_[i]); };
+        if (w_.size() >= 2 && IsLetter(w_[0]) && IsLetter(w_[1]) && !isVowelLike(0) && !isVowelLike(1))
+            note(LoanSign::ConsonantStart);
+        if (w_.find('j') != std::string::npos) note(LoanSign::LetterJ);
+        if (std::any_of(w_.begin(), w_.end(), IsCircumflexed)) note(LoanSign::Circumflex);
+    }
+
+    bool Yor(std::size_t p, Explanation& e) const {
+        if (!IsYor(w_, p)) return false;
+        e.reason = Reason::Yor;
+        return true;
+    }
+    bool Suffix(std::size_t p, Explanation& e) const {
+        if ((e.suffix = InvariableSuffix(w_, p)) == SuffixKind::None) return false;
+        e.reason = Reason::Suffix;
+        return true;
+    }
+    // Of the joints between the two vowels, the one whose parts cover the
+    // most of the word: ilk + okul, not il + kok + -ul.
+    bool Compound(std::size_t first, std::size_t p, Explanation& e) const {
         const WordFacts::Joint* best = nullptr;
-        for (std::size_t k = 0; k < facts.jointCount; ++k) {
-            const WordFacts::Joint& joint = facts.joints[k];
+        for (std::size_t k = 0; k < facts_.jointCount; ++k) {
+            const WordFacts::Joint& joint = facts_.joints[k];
             if (first < joint.at && joint.at <= p && p < joint.end && (!best || joint.end > best->end)) best = &joint;
         }
-        if (best) {
-            e.reason = Reason::Compound;
-            e.root = best->first;
-            e.second = best->second;
-            e.part = best->part;
-            continue;
-        }
-        if (facts.root != NoRoot) {
-            const lexicon::Root root{facts.root};
-            const bool inside = p < facts.rootLength;
+        if (!best) return false;
+        e.reason = Reason::Compound;
+        e.root = best->first;
+        e.second = best->second;
+        e.part = best->part;
+        return true;
+    }
+    // kok, in the one place it is made: inside the root (named by the
+    // smallest entry that holds the pair), the first suffix after a root with
+    // inverse harmony, a dropped vowel or a circumflex, or inside one part of
+    // a compound that no root covers.
+    bool Root(std::size_t first, std::size_t p, Explanation& e) const {
+        if (facts_.root != NoRoot) {
+            const lexicon::Root root{facts_.root};
+            const std::size_t length = facts_.rootLength;
+            const bool inside = p < length;
+            const bool firstSuffix = first < length && length <= p && VowelsIn(w_.substr(length, p - length)) == 0;
+            const std::string_view surface = std::string_view(w_).substr(0, length);
             // A root with inverse harmony: its first suffix takes front vowels.
-            const bool firstSuffix = first < facts.rootLength && facts.rootLength <= p &&
-                                     VowelsIn(w.substr(facts.rootLength, p - facts.rootLength)) == 0;
             const bool afterInverse = firstSuffix && root.Has(lexicon::InverseHarmony);
-            // The first suffix after a dropped vowel follows that vowel, as the root does.
-            const std::string_view surface = std::string_view(w).substr(0, facts.rootLength);
-            const bool afterDropped = firstSuffix && HarmonyVowel(root, surface) != LastVowel(surface);
-            if (inside || afterInverse || afterDropped) {
+            // The first suffix after a dropped vowel follows that vowel, as the
+            // root does; after â, î, û it follows that vowel, which no check counts.
+            const bool afterHidden = firstSuffix && (HarmonyVowel(root, surface) != LastVowel(surface) ||
+                                                     IsCircumflexed(LastVowel(surface)));
+            if (inside || afterInverse || afterHidden) {
                 e.reason = Reason::Root;
-                e.root = facts.root;
+                // A derived entry with no origin is named by the entry it is built on.
+                e.root = inside && root.Origin().empty() ? facts_.Holding(p) : facts_.root;
                 e.inverse = afterInverse;
-                continue;
+                return true;
             }
         }
         // Inside one part of a compound that no root covers, when that part breaks the rule itself: alt + rutin.
-        for (std::size_t k = 0; k < facts.jointCount && e.reason == Reason::None; ++k) {
-            const WordFacts::Joint& joint = facts.joints[k];
+        for (std::size_t k = 0; k < facts_.jointCount; ++k) {
+            const WordFacts::Joint& joint = facts_.joints[k];
             if (joint.second == NoRoot) continue;
             if (p < joint.at) e.root = joint.first;
             else if (first >= joint.at && p < joint.end) e.root = joint.second;
             else continue;
             e.reason = Reason::Root;
+            return true;
         }
-        if (e.reason != Reason::None) continue;
-        // A name before an apostrophe, and the suffix after it, which follows the name as it is said.
-        if ((nameEnd != std::string_view::npos && first < nameEnd) || InListedName(typed, w, p)) {
-            e.reason = Reason::Name;
-            continue;
-        }
-        if (facts.root == NoRoot) {
-            if (IsCodeLike(typed)) {
-                e.reason = Reason::Foreign;
-                e.codeLike = true;
-                continue;
-            }
-            if (english < 0) english = foreign && foreign->Knows(w) ? 1 : 0;
-            if (english == 1) {
-                e.reason = Reason::Foreign;
-                continue;
-            }
-        }
-        if (p < stem) e.reason = Reason::Listed;
-        else if (sign != LoanSign::None && facts.root == NoRoot) e = {Reason::Loan, sign};
+        return false;
     }
+    // A name before an apostrophe, and the suffix after it, which follows the name as it is said.
+    bool Name(std::size_t first, Explanation& e) const {
+        if (nameEnd_ == std::string_view::npos || first >= nameEnd_) return false;
+        e.reason = Reason::Name;
+        return true;
+    }
+    bool Foreign(Explanation& e) {
+        if (facts_.root != NoRoot) return false;
+        if (IsCodeLike(typed_)) {
+            e.reason = Reason::Foreign;
+            e.codeLike = true;
+            return true;
+        }
+        if (!IsAcronym(typed_) && !English()) return false;
+        e.reason = Reason::Foreign;
+        return true;
+    }
+    bool Listed(std::size_t p, Explanation& e) const {
+        if (p >= stem_) return false;
+        e.reason = Reason::Listed;
+        return true;
+    }
+    bool Loan(Explanation& e) const {
+        if (sign_ == LoanSign::None || facts_.root != NoRoot) return false;
+        e = {Reason::Loan, sign_};
+        return true;
+    }
+
+    std::string_view typed_;
+    std::string w_;
+    Dictionaries dictionaries_;
+    std::array<std::uint8_t, MaxInputLength> place_{};
+    std::size_t vowels_ = 0;
+    LoanSign sign_ = LoanSign::None;
+    std::size_t stem_ = 0;
+    std::size_t nameEnd_ = std::string_view::npos;
+    bool listedName_ = false;
+    int english_ = -1, turkish_ = -1;  // not asked yet
+    WordFacts facts_;
+};
+
+// Explains the breaches of one word: every sign, root and name it finds is
+// this word's. A word that is no known form as written but a correction of
+// which is has a fault where the correction mends it; a word with no
+// reading at all cannot be judged.
+void ExplainWord(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
+                 Dictionaries dictionaries) {
+    Word word(typed, list, dictionaries);
+    out.corrections = {};
+    bool explainedAll = true;
+    for (std::size_t i = 0; i < result.breachCount; ++i) {
+        out.of[i] = word.Explain(result.breaches[i]);
+        if (out.of[i].reason == Reason::None) explainedAll = false;
+    }
+    // Only -yor and the invariable suffixes stand before a fault: a word whose
+    // every breach is one of them is a known form or has none.
+    bool onlySuffixes = true;
+    for (std::size_t i = 0; i < result.breachCount; ++i)
+        if (out.of[i].reason != Reason::Yor && out.of[i].reason != Reason::Suffix) onlySuffixes = false;
+    if (onlySuffixes || word.HasReading()) return;
+    out.corrections = Correct(typed, word.TurkishDictionary());
+    // A compound reading stands, and so does a form the Turkish dictionary
+    // knows, where the lexicon alone did not surely read the correction.
+    if (out.corrections.count > 0 && (word.CompoundStands(ReadRoot(TurkishLower(out.corrections.Best())).length) ||
+                                      (!out.corrections.sure && word.Turkish())))
+        out.corrections = {};
+    if (out.corrections.count > 0) {
+        const std::string_view best = out.corrections.Best();
+        const bool spaced = best.size() == typed.size() + 1;
+        std::size_t space = 0;
+        while (spaced && space < typed.size() && best[space] == typed[space]) ++space;
+        // The breaches the correction mends are the fault; where it mends
+        // none (sinyalı: sinyal takes front vowels), every one but those of
+        // the suffixes is.
+        const auto mended = [&](std::size_t i) {
+            const std::uint8_t j = result.breaches[i].j;
+            const std::size_t a = word.Place(j), b = word.Place(j + 1);
+            return spaced ? (a < space && space <= b) : (best[a] != typed[a] || best[b] != typed[b]);
+        };
+        for (std::size_t i = 0; i < result.breachCount; ++i)
+            if ((!out.corrections.mends || mended(i)) && out.of[i].reason != Reason::Yor && out.of[i].reason != Reason::Suffix)
+                out.of[i] = {};
+        return;
+    }
+    if (explainedAll || word.HasWeakReading(result, out) || word.Turkish()) return;
+    for (std::size_t i = 0; i < result.breachCount; ++i)
+        if (out.of[i].reason == Reason::None) out.of[i].unknown = true;
 }
 
 }  // namespace
@@ -515,13 +601,19 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
 // A text of several words is explained word by word: a breach is explained
 // by the word that holds both its vowels, and one between two words by none.
 void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-             ForeignWords* foreign) {
+             Dictionaries dictionaries) {
     typed = typed.substr(0, MaxInputLength);
     if (std::none_of(typed.begin(), typed.end(), EndsWord)) {
-        ExplainWord(typed, result, list, out, foreign);
+        ExplainWord(typed, result, list, out, dictionaries);
         return;
     }
     for (std::size_t i = 0; i < result.breachCount; ++i) out.of[i] = {};
+    out.corrections = {};
+    struct Corrected {
+        std::size_t start, end;
+        Corrections corrections;
+    };
+    std::vector<Corrected> corrected;
     std::size_t vowelsBefore = 0;  // the vowels of the text before the word
     for (std::size_t start = 0; start < typed.size();) {
         std::size_t end = start;
@@ -541,13 +633,33 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
         }
         if (own.breachCount > 0) {
             Explained explained;
-            ExplainWord(word, own, list, explained, foreign);
+            ExplainWord(word, own, list, explained, dictionaries);
             for (std::size_t k = 0; k < own.breachCount; ++k) out.of[index[k]] = explained.of[k];
+            if (explained.corrections.count > 0) corrected.push_back({start, end, std::move(explained.corrections)});
         }
         vowelsBefore += vowels;
         start = end;
         while (start < typed.size() && EndsWord(typed[start])) ++start;  // no vowel ends a word
     }
+    // The text with its faulty words corrected: each correction of the one
+    // such word, or the best of each when there are several.
+    const auto corrected_text = [&](std::size_t choice) {
+        std::string text;
+        std::size_t from = 0;
+        for (const Corrected& c : corrected) {
+            text.append(typed.substr(from, c.start - from));
+            text.append(c.corrections.text[corrected.size() == 1 ? choice : 0]);
+            from = c.end;
+        }
+        text.append(typed.substr(from));
+        return text;
+    };
+    // Not where the text was cut, or holds a character the code page lacks:
+    // the correction could not give the text back whole.
+    if (corrected.empty() || typed.size() >= MaxInputLength || typed.find('\x1A') != std::string_view::npos) return;
+    const std::size_t count = corrected.size() == 1 ? corrected[0].corrections.count : 1;
+    for (std::size_t k = 0; k < count; ++k) out.corrections.text[k] = corrected_text(k);
+    out.corrections.count = count;
 }
 
 void Explainer::Add(std::string_view word) {
@@ -557,16 +669,19 @@ void Explainer::Add(std::string_view word) {
 }
 
 void Explainer::Explain(std::string_view typed, const CheckResult& result, Explained& out) {
+    out.corrections = {};
     if (result.breachCount == 0) return;  // nothing to explain
     auto& remembered = remembered_[result.harmony == Harmony::Minor ? 0 : 1];
     key_.assign(typed.substr(0, MaxInputLength));
     if (const auto found = remembered.find(key_); found != remembered.end()) {
-        std::copy(found->second.begin(), found->second.end(), out.of.begin());
+        std::copy(found->second.of.begin(), found->second.of.end(), out.of.begin());
+        out.corrections = found->second.corrections;
         return;
     }
-    uyum::Explain(typed, result, list_, out, foreign_);
+    uyum::Explain(typed, result, list_, out, dictionaries_);
     if (remembered.size() >= MostRemembered) remembered.clear();
-    remembered.emplace(key_, std::vector<Explanation>(out.of.begin(), out.of.begin() + result.breachCount));
+    remembered.emplace(key_, Remembered{std::vector<Explanation>(out.of.begin(), out.of.begin() + result.breachCount),
+                                        out.corrections});
 }
 
 std::string RootsOf(const CheckResult& result, const Explained& explained) {
@@ -647,7 +762,9 @@ void ExplanationLine(Explanation e, std::string& line) {
         case Reason::Foreign: line = e.codeLike ? CodeLikeLine : EnglishLine; return;
         case Reason::Listed: line = ListedLine; return;
         case Reason::Loan: break;
-        case Reason::None: return;
+        case Reason::None:
+            if (e.unknown) line = UnknownLine;
+            return;
     }
     switch (e.sign) {
         case LoanSign::LateRoundedWide: line = LateRoundedWideLine; return;
@@ -660,55 +777,5 @@ void ExplanationLine(Explanation e, std::string& line) {
 }
 
 }  // namespace report
-
-void WriteExplainedReport(const CheckResult& result, const Explained& explained, ReportLines& lines) {
-    if (!result.Broken()) {
-        WriteReport(result, lines);
-        return;
-    }
-    std::array<char, report::MaxRuleLineLength> buffer;
-    std::string line;
-    for (std::size_t i = 0; i < result.breachCount; ++i) {
-        lines.Append(FormatRuleLine(result.breaches[i].rule, result.breaches[i].j, buffer));
-        if (explained.of[i].reason == Reason::None) continue;
-        report::ExplanationLine(explained.of[i], line);
-        lines.Append(line);
-    }
-    lines.Append(report::Separator);
-    const bool minor = result.harmony == Harmony::Minor;
-    if (explained.All(result)) lines.Append(minor ? report::ExceptionVerdict : report::MajorExceptionVerdict);
-    else lines.Append(minor ? report::ViolationVerdict : report::MajorViolationVerdict);
-}
-
-Verdict VerdictOf(const CheckResult& result, const Explained* explained) {
-    if (result.Broken() && explained && explained->All(result)) return Verdict::Exception;
-    return result.verdict;
-}
-
-Verdict Overall(const RuleResults& r) {
-    const Verdict first = r.minor ? VerdictOf(*r.minor, r.minorExplained) : VerdictOf(*r.major, r.majorExplained);
-    const Verdict second = r.minor && r.major ? VerdictOf(*r.major, r.majorExplained) : first;
-    if (first == Verdict::Breaks || second == Verdict::Breaks) return Verdict::Breaks;
-    if (first == Verdict::Exception || second == Verdict::Exception) return Verdict::Exception;
-    return first;
-}
-
-std::string_view VerdictName(Verdict outcome) { return VerdictNames[static_cast<std::size_t>(outcome)]; }
-
-namespace {
-void WriteOne(const CheckResult& result, const Explained* explained, ReportLines& lines) {
-    if (explained) WriteExplainedReport(result, *explained, lines);
-    else WriteReport(result, lines);
-}
-}  // namespace
-
-void WriteReports(const RuleResults& r, ReportLines& lines) {
-    if (r.minor) WriteOne(*r.minor, r.minorExplained, lines);
-    else WriteOne(*r.major, r.majorExplained, lines);
-    if (r.minor && r.major && r.major->vowelCount >= 2) {
-        lines.Append(report::Separator);
-        WriteOne(*r.major, r.majorExplained, lines);
-    }
-}
 
 }  // namespace uyum

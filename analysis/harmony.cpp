@@ -126,7 +126,8 @@ void AppendClosingLines(Verdict verdict, ReportLines& lines) {
         case Verdict::OneVowel: lines.Append(report::OneVowelLine); return;
         case Verdict::Obeys:
         case Verdict::Breaks:
-        case Verdict::Exception:  // a check alone never gives it
+        case Verdict::Exception:  // a check alone never gives these
+        case Verdict::Unknown:
             lines.Append(report::Separator);
             lines.Append(verdict == Verdict::Breaks ? report::ViolationVerdict : report::AgreementVerdict);
             return;

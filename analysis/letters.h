@@ -1,8 +1,33 @@
-// What belongs to a word within a text of the check's bytes (Windows-1254),
-// for the parts of the core that take a text word by word.
+// The letters of the check's bytes (Windows-1254): their Turkish lower case,
+// and what belongs to a word, for the parts of the core that take a text
+// word by word.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "windows1254_literal.h"
+
 namespace uyum {
+
+namespace detail {
+using literals::operator""_w1254;
+
+constexpr std::array<unsigned char, 256> BuildLower() {
+    std::array<unsigned char, 256> lower{};
+    for (unsigned b = 0; b < 256; ++b) lower[b] = static_cast<unsigned char>(b);
+    for (unsigned b = 'A'; b <= 'Z'; ++b) lower[b] = static_cast<unsigned char>(b + 32);
+    const std::string_view upper = "IİÇĞÖŞÜÂÎÛ"_w1254, small = "ıiçğöşüâîû"_w1254;
+    for (std::size_t i = 0; i < upper.size(); ++i)
+        lower[static_cast<unsigned char>(upper[i])] = static_cast<unsigned char>(small[i]);
+    return lower;
+}
+
+}  // namespace detail
+
+// Each byte in Turkish lower case: I to ı, İ to i, and the other capitals.
+inline constexpr std::array<unsigned char, 256> TurkishLowerTable = detail::BuildLower();
 
 // Whether a character ends a word: a space, a sign or a mark of punctuation.
 // Letters do not (ASCII, Turkish, and the code page's others: é, ñ, œ), nor

@@ -11,12 +11,15 @@
 
 namespace uyum::lexicon {
 
-enum class PartOfSpeech : std::uint8_t { Other, Noun, Adjective, Adverb, Verb, Name, Abbreviation };
+// A prefix (mega, tele) stands only before another root.
+enum class PartOfSpeech : std::uint8_t { Other, Noun, Adjective, Adverb, Verb, Name, Abbreviation, Prefix };
 
 enum Flag : std::uint8_t {
     InverseHarmony = 1,  // saat-i, alkol-ü: suffixes take the front vowels
-    TimeWord = 2,        // dün, bugün: -ki after them
+    TimeWord = 2,        // dün, yarın, akşam: -ki after them
     GivenSplit = 4,      // one of uyum's own words, with its parts given
+    ForeignOrigin = 8,   // wholly foreign: never split into a compound
+    TurkishOrigin = 16,
 };
 
 // Offsets into Strings carry the length in their low byte.

@@ -12,9 +12,10 @@
 namespace uyum {
 
 // A rule's verdict on a text, or the verdict of several rules together.
-// Exception only with explanations: every breach is one that the rule does
-// not look for.
-enum class Verdict : std::uint8_t { NoVowel, OneVowel, Obeys, Breaks, Exception };
+// Exception and Unknown only with explanations: every breach is one that the
+// rule does not look for, or every breach not explained lies in a word with
+// no Turkish reading, which the rule cannot judge.
+enum class Verdict : std::uint8_t { NoVowel, OneVowel, Obeys, Breaks, Exception, Unknown };
 
 // Why a breach does not count: in the order they are tried, the first that
 // holds names a breach. None: the breach is a real one.
@@ -31,8 +32,8 @@ enum class Reason : std::uint8_t {
 };
 
 // Every verdict, and every reason but None, in their order: for counts and lists.
-inline constexpr std::array<Verdict, 5> EveryVerdict{Verdict::NoVowel, Verdict::OneVowel, Verdict::Obeys,
-                                                     Verdict::Breaks, Verdict::Exception};
+inline constexpr std::array<Verdict, 6> EveryVerdict{Verdict::NoVowel, Verdict::OneVowel, Verdict::Obeys,
+                                                     Verdict::Breaks, Verdict::Exception, Verdict::Unknown};
 inline constexpr std::array<Reason, 8> EveryReason{Reason::Yor,  Reason::Suffix,  Reason::Compound, Reason::Root,
                                                    Reason::Name, Reason::Foreign, Reason::Listed,   Reason::Loan};
 

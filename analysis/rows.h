@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "explain.h"
+#include "verdicts.h"
 #include "harmony.h"
 
 namespace uyum {
@@ -35,5 +35,9 @@ void AppendRuleColumns(const RuleResults& results, std::string& out);
 
 // The roots that explained a breach, of the first rule that has one.
 std::string RootsColumn(const RuleResults& results);
+
+// The corrections of a text that has a fault, best first, joined by
+// separator; empty when there are none. Windows-1254.
+std::string SuggestionsColumn(const RuleResults& results, std::string_view separator = ",");
 
 }  // namespace uyum

@@ -94,6 +94,19 @@ inline constexpr std::string_view LetterJLine =
 inline constexpr std::string_view CircumflexLine =
     "   Kelimede düzeltme işaretli bir harf (â, î, û) var; bu, alıntı kelime işaretidir ve alıntı kelimelerde ünlü uyumu aranmaz."_w1254;
 
+// After a rule line whose word has no Turkish reading at all.
+inline constexpr std::string_view UnknownLine =
+    "   Bu kelime tanınmadı: sözlükte Türkçe bir kökü yok, özel ad ya da yabancı kelime olarak da bilinmiyor."_w1254;
+// Before the verdict of a fault, the corrections: "   Önerilen yazım: evler, avlar."
+inline constexpr std::string_view SuggestionLineStart = "   Önerilen yazım: "_w1254;
+inline constexpr std::string_view SuggestionLineEnd = ".";
+
+// The verdict of a text whose breaches not accounted for lie in words with no Turkish reading.
+inline constexpr std::string_view UnknownVerdict =
+    "   BU KELİME TANINMADIĞI İÇİN KÜÇÜK ÜNLÜ UYUMUNA AYKIRI OLUP OLMADIĞI BİLİNEMEZ."_w1254;
+inline constexpr std::string_view MajorUnknownVerdict =
+    "   BU KELİME TANINMADIĞI İÇİN BÜYÜK ÜNLÜ UYUMUNA AYKIRI OLUP OLMADIĞI BİLİNEMEZ."_w1254;
+
 // The verdict of a text whose every breach is accounted for.
 inline constexpr std::string_view ExceptionVerdict =
     "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ."_w1254;
@@ -103,7 +116,7 @@ inline constexpr std::string_view MajorExceptionVerdict =
 
 // The verdicts as TSV rows, counts and the library name them: no vowel, one
 // vowel, obeys, breaks, and breaks only where the rule does not look.
-inline constexpr std::array<std::string_view, 5> VerdictNames{"YOK", "TEK", "UYAR", "AYKIRI", "ISTISNA"};
+inline constexpr std::array<std::string_view, 6> VerdictNames{"YOK", "TEK", "UYAR", "AYKIRI", "ISTISNA", "BILINMIYOR"};
 
 // ---- The rule information -------------------------------------------------
 

@@ -47,6 +47,10 @@ Output:
                        word), liste (a listed word), alinti (a sign of a
                        loanword); a text whose breaches are all explained
                        is ISTISNA, and only AYKIRI counts for the exit status
+      --suggest        --explain, and for each AYKIRI word up to three
+                       corrections, best first: known forms reached by the
+                       fewest vowel changes or by one space (evlar: evler);
+                       a word with no Turkish reading is BILINMIYOR
       --exceptions FILE  more words for --explain, one per line (UTF-8, # starts
                        a comment); may be repeated
 
@@ -90,6 +94,7 @@ enum LongOnly {
     NoHeading,
     Rule,
     Explain,
+    Suggest,
     Exceptions,
     Encoding,
     Info,
@@ -108,6 +113,7 @@ const option OptionTable[] = {
     {"no-heading", no_argument, nullptr, NoHeading},
     {"rule", required_argument, nullptr, Rule},
     {"explain", no_argument, nullptr, Explain},
+    {"suggest", no_argument, nullptr, Suggest},
     {"exceptions", required_argument, nullptr, Exceptions},
     {"encoding", required_argument, nullptr, Encoding},
     {"info", no_argument, nullptr, Info},
@@ -161,6 +167,7 @@ Parsed ParseOptions(int argc, char** argv) {
                 }
                 break;
             case Explain: o.explain = true; break;
+            case Suggest: o.explain = o.suggest = true; break;
             case Exceptions: o.exceptionFiles.emplace_back(optarg); break;
             case Encoding: o.encoding = optarg; break;
             case Info: o.info = true; break;

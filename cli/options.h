@@ -19,6 +19,7 @@ struct Options {
     std::optional<bool> heading;  // -H / --no-heading; unset: decided from the inputs
     bool info = false, help = false, version = false;
     bool explain = false;
+    bool suggest = false;  // implies explain
     std::vector<std::string> exceptionFiles;  // --exceptions
     std::string encoding = "UTF-8";
     std::vector<std::string> files;     // -f, line mode

@@ -43,7 +43,8 @@ private:
 
 class TsvPrinter final : public Printer {
 public:
-    TsvPrinter(Output& output, bool words, bool explain) : output_(output), words_(words), explain_(explain) {}
+    TsvPrinter(Output& output, bool words, bool explain, bool suggest)
+        : output_(output), words_(words), explain_(explain), suggest_(suggest) {}
 
     void Print(const Checked& c) override {
         std::string& out = output_.Buffer();
@@ -55,6 +56,12 @@ public:
             text::AppendUtf8(RootsColumn(c), utf8);
             AppendField(utf8, out);
         }
+        if (suggest_) {
+            out.push_back('\t');
+            std::string utf8;
+            text::AppendUtf8(SuggestionsColumn(c), utf8);
+            AppendField(utf8, out);
+        }
         out.push_back('\n');
         output_.MaybeFlush();
     }
@@ -63,17 +70,19 @@ private:
     Output& output_;
     bool words_;
     bool explain_;
+    bool suggest_;
 };
 
 // FILE:LINE:COLUMN: WORD: AYKIRI PAIRS, for words that break a rule; with
-// --explain, ISTISNA words too, and the explained pairs in parentheses.
+// --explain, ISTISNA and BILINMIYOR words too, and the explained pairs in
+// parentheses; with --suggest, the corrections after an arrow.
 class LocationPrinter final : public Printer {
 public:
     explicit LocationPrinter(Output& output) : output_(output) {}
 
     void Print(const Checked& c) override {
         const Verdict outcome = c.overall;
-        if (outcome != Verdict::Breaks && outcome != Verdict::Exception) return;
+        if (outcome != Verdict::Breaks && outcome != Verdict::Exception && outcome != Verdict::Unknown) return;
         std::string& out = output_.Buffer();
         AppendPlace(c, ':', out);
         out.push_back(' ');
@@ -91,6 +100,12 @@ public:
             AppendExplainedPairs(c, out, none);
             if (none) out.resize(at);
             else out.push_back(')');
+        }
+        if (const std::string suggestions = SuggestionsColumn(c, ", "); !suggestions.empty()) {
+            out.append(" \xE2\x86\x92 ");  // →
+            std::string utf8;
+            text::AppendUtf8(suggestions, utf8);
+            AppendField(utf8, out);
         }
         out.push_back('\n');
         output_.MaybeFlush();
@@ -117,8 +132,9 @@ public:
     void Finish() override {
         std::string& out = output_.Buffer();
         std::uint64_t total = 0;
-        for (Verdict v : {Verdict::Obeys, Verdict::Breaks, Verdict::Exception, Verdict::OneVowel, Verdict::NoVowel}) {
-            if (v == Verdict::Exception && !explain_) continue;
+        for (Verdict v : {Verdict::Obeys, Verdict::Breaks, Verdict::Exception, Verdict::Unknown, Verdict::OneVowel,
+                          Verdict::NoVowel}) {
+            if ((v == Verdict::Exception || v == Verdict::Unknown) && !explain_) continue;
             const std::uint64_t n = counts_[static_cast<std::size_t>(v)];
             total += n;
             out.append(VerdictName(v));
@@ -142,7 +158,7 @@ public:
 private:
     Output& output_;
     bool explain_;
-    std::array<std::uint64_t, 5> counts_{};
+    std::array<std::uint64_t, EveryVerdict.size()> counts_{};
     std::array<std::uint64_t, 9> reasons_{};
 };
 
@@ -180,7 +196,8 @@ public:
 
 std::unique_ptr<Printer> MakePrinter(const Options& options, Output& output, bool headed) {
     switch (options.format) {
-        case Format::Tsv: return std::make_unique<TsvPrinter>(output, options.mode == Mode::Words, options.explain);
+        case Format::Tsv: return std::make_unique<TsvPrinter>(output, options.mode == Mode::Words, options.explain,
+                                                              options.suggest);
         case Format::Count: return std::make_unique<CountPrinter>(output, options.explain);
         case Format::Quiet: return std::make_unique<QuietPrinter>();
         case Format::Syllables: return std::make_unique<SyllablePrinter>(output);

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "explain.h"
+#include "verdicts.h"
 #include "harmony.h"
 #include "options.h"
 #include "output.h"

@@ -90,7 +90,7 @@ void Session::Check(std::string_view text, std::string_view check, std::string_v
     checked.file = file;
     checked.line = line;
     checked.column = column;
-    const RuleResults& results = checker_.Check(check, {options_.ChecksMinor(), options_.ChecksMajor(), options_.explain});
+    const RuleResults& results = checker_.Check(check, {options_.ChecksMinor(), options_.ChecksMajor(), options_.explain, options_.suggest});
     static_cast<RuleResults&>(checked) = results;
     checked.overall = Overall(results);
     // The status first: a reader that goes away during Print ends the run.

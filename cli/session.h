@@ -68,7 +68,8 @@ private:
     } line_;
     std::string check_;
     text::EnglishWords english_;
-    HarmonyChecker checker_{&english_};
+    text::TurkishWords turkish_;
+    HarmonyChecker checker_ = HarmonyChecker(Dictionaries(&english_, &turkish_));
     int status_ = 0;
     bool done_ = false;
 };

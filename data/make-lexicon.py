@@ -16,8 +16,17 @@ import sys
 data, output = sys.argv[1], sys.argv[2]
 
 POS = {"ISIM": 1, "SIFAT": 2, "ZARF": 3, "FIIL": 4}  # else 0: no part of a compound
-NAME, ABBREVIATION = 5, 6
-INVERSE, TIME, SPLIT = 1, 2, 4
+NAME, ABBREVIATION, PREFIX = 5, 6, 7
+INVERSE, TIME, SPLIT, FOREIGN, TURKISH = 1, 2, 4, 8, 16
+
+
+def origin_flags(origin):
+    """Turkish, or wholly foreign: a foreign entry is never split into a compound."""
+    if origin == "Türkçe":
+        return TURKISH
+    if origin and "Tr" not in origin and origin != "argo":
+        return FOREIGN
+    return 0
 
 
 def lower(text):
@@ -38,6 +47,11 @@ def rows(name):
     return list(csv.DictReader(lines, delimiter="\t", quoting=csv.QUOTE_NONE))
 
 
+# Words of time and place that -ki follows (yarınki, öteki), beside those
+# the lexicon marks itself (ZAMAN_ rules).
+with open(f"{data}/time-words.txt", encoding="utf-8") as f:
+    time_words = {line.split("#")[0].strip() for line in f} - {""}
+
 origins = [""]
 roots = []  # (display bytes, pos, origin index, flags, split bytes, parts bytes)
 keys = {}  # key bytes -> list of root indices
@@ -50,6 +64,9 @@ def origin_index(origin):
 
 
 def add(display, forms, pos, origin, flags, split=b"", parts=b""):
+    flags |= origin_flags(origin)
+    if lower(display) in time_words:
+        flags |= TIME
     try:
         encoded = [w1254(lower(f)) for f in forms if f]
         root = (w1254(display), pos, origin_index(origin), flags, split, parts)
@@ -73,8 +90,16 @@ for r in rows("nuve/roots.tsv"):
     add(r["root"], forms, pos, r["origin"], flags)
 for r in rows("nuve/names.tsv"):
     add(r["name"], [r["name"], plain(r["name"])], NAME, "", 0)
+# The Turkish names of languages, regions and cities that ICU gives (Kopenhag).
+with open(f"{data}/icu/names.txt", encoding="utf-8") as f:
+    for name in (line.strip() for line in f if not line.startswith("#")):
+        if name:
+            add(name, [name, plain(name)], NAME, "", 0)
 for r in rows("nuve/abbreviations.tsv"):
     add(r["abbreviation"], [r["abbreviation"]], ABBREVIATION, "", 0)
+for r in rows("uyum-roots.tsv"):
+    pos = PREFIX if r["pos"] == "ONEK" else POS.get(r["pos"], 1)
+    add(r["root"], [r["root"]], pos, r["origin"], 0)
 for r in rows("uyum-words.tsv"):
     add(r["word"], [r["word"]], POS.get(r["pos"], 1), "", SPLIT, w1254(lower(r["split"])), w1254(r["roots"]))
 

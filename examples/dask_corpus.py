@@ -20,8 +20,10 @@ import distributed
 
 import uyum
 
-# The order of uyum-check -c; ISTISNA, and the count of each reason, only with --explain.
-VERDICTS = ["UYAR", "AYKIRI", "ISTISNA", "TEK", "YOK"]
+# The order of uyum-check -c; ISTISNA and BILINMIYOR, and the count of each
+# reason, only with --explain.
+VERDICTS = ["UYAR", "AYKIRI", "ISTISNA", "BILINMIYOR", "TEK", "YOK"]
+EXPLAINED_ONLY = ("ISTISNA", "BILINMIYOR")
 REASONS = list(uyum.REASONS)
 
 
@@ -36,7 +38,7 @@ def summarise(lines, rule, explain):
             verdicts[word.result.verdict] += 1
             if word.result.verdict == "AYKIRI":
                 breaking[word.text] += 1
-            if explain and word.result.verdict in ("AYKIRI", "ISTISNA"):
+            if explain and word.result.verdict in ("AYKIRI",) + EXPLAINED_ONLY:
                 reasons.update(b.reason for b in word.result.breaches if b.reason)
     return [(verdicts, reasons, breaking)]
 
@@ -74,7 +76,7 @@ def main(argv=None):
         breaking.update(part_breaking)
     out = []
     for name in VERDICTS:
-        if name == "ISTISNA" and not args.explain:
+        if name in EXPLAINED_ONLY and not args.explain:
             continue
         out.append(f"{name}\t{verdicts[name]}")
     out.append(f"TOPLAM\t{sum(verdicts.values())}")

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "explain.h"
+#include "verdicts.h"
 #include "lexicon.h"
 #include "harmony.h"
 

@@ -28,7 +28,8 @@ struct Checker::Impl {
     text::WordFinder finder;
     text::CharacterPlaces places;
     text::EnglishWords english;
-    HarmonyChecker checker{&english};
+    text::TurkishWords turkish;
+    HarmonyChecker checker = HarmonyChecker(Dictionaries(&english, &turkish));
     std::string check;
     std::vector<text::Place> characters;
     std::vector<std::size_t> vowels;  // the character of each vowel, by place
@@ -38,10 +39,12 @@ struct Checker::Impl {
     void Run(std::string_view text, const CheckOptions& options, TextResult& out) {
         if (!converter.Utf8ToCheckBytes(text, check)) RequireUtf8(text);
         const RuleResults& results =
-            checker.Check(check, {options.rules != RuleSet::Major, options.rules != RuleSet::Minor, options.explain});
+            checker.Check(check, {options.rules != RuleSet::Major, options.rules != RuleSet::Minor,
+                                  options.explain || options.suggest, options.suggest});
         // Cleared, not made anew, so that a result held by the caller keeps its room.
         out.breaches.clear();
         out.report.clear();
+        out.suggestions.clear();
         out.minor.reset();
         out.major.reset();
         out.verdict = Overall(results);
@@ -78,6 +81,12 @@ struct Checker::Impl {
         };
         add(results.minor, results.minorExplained);
         add(results.major, results.majorExplained);
+        for (const Explained* explained : {results.minorExplained, results.majorExplained}) {
+            if (!explained || explained->corrections.count == 0) continue;
+            for (std::size_t k = 0; k < explained->corrections.count; ++k)
+                text::AppendUtf8(explained->corrections.text[k], out.suggestions.emplace_back());
+            break;
+        }
         if (!options.report) return;
         text::Utf8Lines lines(out.report);
         WriteReports(results, lines);

@@ -33,7 +33,11 @@ uyum::RuleSet RuleOf(const std::string& rule) {
 }
 
 // Checks without report lines; a Result writes them when they are read.
-uyum::CheckOptions WithoutReport(const std::string& rule, bool explain) { return {RuleOf(rule), explain, false}; }
+uyum::CheckOptions WithoutReport(const std::string& rule, bool explain, bool suggest) {
+    uyum::CheckOptions options{RuleOf(rule), explain || suggest, false};
+    options.suggest = suggest;
+    return options;
+}
 
 // The UTF-8 of a str, kept by the str itself; a TypeError for anything
 // else, and the str's own UnicodeEncodeError (a ValueError) for lone surrogates.
@@ -168,6 +172,7 @@ struct ResultObject {
     PyObject* text;      // the str checked
     PyObject* breaches;  // made when first read
     PyObject* report;    // made when first read
+    PyObject* suggestions;  // made when first read
 };
 
 PyTypeObject ResultType{};  // filled in by ReadyTypes
@@ -181,6 +186,7 @@ PyObject* NewResult(Found&& result, PyObject* text, const uyum::CheckOptions& op
     self->text = text;
     self->breaches = nullptr;
     self->report = nullptr;
+    self->suggestions = nullptr;
     return reinterpret_cast<PyObject*>(self);
 }
 
@@ -192,6 +198,7 @@ void ResultDealloc(PyObject* object) {
     Py_XDECREF(self->text);
     Py_XDECREF(self->breaches);
     Py_XDECREF(self->report);
+    Py_XDECREF(self->suggestions);
     PyObject_Free(object);
 }
 
@@ -221,6 +228,20 @@ PyObject* ResultReport(PyObject* object, void*) {
     });
 }
 
+PyObject* ResultSuggestions(PyObject* object, void*) {
+    return Guarded([&] {
+        ResultObject* self = AsResult(object);
+        if (!self->suggestions) {
+            std::vector<std::string> suggestions;
+            // Only a fault has corrections: the check again, for those alone.
+            if (self->options.suggest && self->result.verdict == VerdictCode(uyum::Verdict::Breaks))
+                suggestions = ThreadChecker().Check(Utf8(self->text, "suggestions"), self->options).suggestions;
+            self->suggestions = py::cast(suggestions).release().ptr();
+        }
+        return PyList_GetSlice(self->suggestions, 0, PY_SSIZE_T_MAX);
+    });
+}
+
 PyObject* ResultRepr(PyObject* self) {
     return Guarded([&] { return py::str(ResultRepr(AsResult(self)->result.Whole())).release().ptr(); });
 }
@@ -239,12 +260,12 @@ const char* RuleName(uyum::RuleSet rules) {
 }
 
 // What unpickles as the check that made a result: the function of the
-// package that checks again, with the texts, rule and explain.
+// package that checks again, with the texts, rule, explain and suggest.
 PyObject* Remade(const char* function, PyObject* texts, const uyum::CheckOptions& options) {
     return Guarded([&] {
         py::object again = py::module_::import("uyum").attr(function);
         return py::make_tuple(again, py::make_tuple(py::reinterpret_borrow<py::object>(texts), RuleName(options.rules),
-                                                    options.explain))
+                                                    options.explain, options.suggest))
             .release()
             .ptr();
     });
@@ -265,6 +286,8 @@ PyGetSetDef ResultFields[] = {
     {"major", ResultMajor, nullptr, "the major rule's verdict, or None when it was not checked", nullptr},
     {"breaches", ResultBreaches, nullptr, "the breaches (Breach) of the minor rule, then of the major one", nullptr},
     {"report", ResultReport, nullptr, "the report lines, as `uyum-check WORD` prints them", nullptr},
+    {"suggestions", ResultSuggestions, nullptr,
+     "with suggest=True, the corrections of a text that breaks a rule, best first (a list of str)", nullptr},
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
@@ -448,11 +471,16 @@ pickling. Each Result is made when it is read.)";
 
 verdict   one of )" + Listed(uyum::EveryVerdict) + R"(:
           no vowel, one vowel, obeys, breaks, and with explain=True every
-          breach explained; with rule='both', 'AYKIRI' when either rule breaks
+          breach explained, or every breach not explained in a word with no
+          Turkish reading; with rule='both', 'AYKIRI' when either rule breaks
 minor, major
           the verdict of each rule checked, or None
 breaches  the breaches of the minor rule, then of the major one
-report    the report lines, as `uyum-check WORD` prints them)";
+report    the report lines, as `uyum-check WORD` prints them
+suggestions
+          with suggest=True, up to three corrections of a text that breaks
+          a rule, best first: known forms by the fewest vowel changes or one
+          space (evlar: evler))";
     ResultType.tp_doc = resultDoc.c_str();
     WordType.tp_name = "uyum.Word";
     WordType.tp_basicsize = sizeof(WordObject);
@@ -507,24 +535,25 @@ reason  with explain=True, why the rule does not look for this breach
 
     m.def(
         "check",
-        [](const py::str& text, const std::string& rule, bool explain) {
-            const uyum::CheckOptions options = WithoutReport(rule, explain);
+        [](const py::str& text, const std::string& rule, bool explain, bool suggest) {
+            const uyum::CheckOptions options = WithoutReport(rule, explain, suggest);
             return py::reinterpret_steal<py::object>(
                 NewResult(Found(ThreadChecker().Check(Utf8(text.ptr(), "check"), options)), text.ptr(), options));
         },
-        py::arg("text"), py::arg("rule") = "minor", py::arg("explain") = false,
+        py::arg("text"), py::arg("rule") = "minor", py::arg("explain") = false, py::arg("suggest") = false,
         R"(Check one text, spaces and all, against the minor rule, the major rule or both.
 
 Only its first 255 characters are checked. rule is 'minor', 'major' or
 'both'; with explain=True, breaches that the rules do not look for are told
-from real ones, each with its reason (see Breach). Raises TypeError for a
+from real ones, each with its reason (see Breach); suggest=True explains
+too, and gives the corrections of a fault (Result.suggestions). Raises TypeError for a
 non-str and ValueError for an unknown rule or a str that is not valid
 Unicode (lone surrogates).)");
 
     m.def(
         "check_text",
-        [](const py::str& text, const std::string& rule, bool explain) {
-            const uyum::CheckOptions options = WithoutReport(rule, explain);
+        [](const py::str& text, const std::string& rule, bool explain, bool suggest) {
+            const uyum::CheckOptions options = WithoutReport(rule, explain, suggest);
             std::vector<uyum::WordResult> found = ThreadChecker().CheckText(Utf8(text.ptr(), "check_text"), options);
             py::list words(found.size());
             for (std::size_t i = 0; i < found.size(); ++i) {
@@ -542,7 +571,7 @@ Unicode (lone surrogates).)");
             }
             return words;
         },
-        py::arg("text"), py::arg("rule") = "minor", py::arg("explain") = false,
+        py::arg("text"), py::arg("rule") = "minor", py::arg("explain") = false, py::arg("suggest") = false,
         R"(Check every word of running text, as `uyum-check -w` finds them.
 
 Gives a list of Word, each with its line, its column (in code points) and
@@ -550,8 +579,8 @@ its Result.)");
 
     m.def(
         "check_many",
-        [](const py::iterable& words, const std::string& rule, bool explain) {
-            const uyum::CheckOptions options = WithoutReport(rule, explain);
+        [](const py::iterable& words, const std::string& rule, bool explain, bool suggest) {
+            const uyum::CheckOptions options = WithoutReport(rule, explain, suggest);
             py::list texts;
             std::vector<std::string_view> utf8;
             for (const py::handle& word : words) {
@@ -575,7 +604,7 @@ its Result.)");
             self->options = options;
             return py::reinterpret_steal<py::object>(reinterpret_cast<PyObject*>(self));
         },
-        py::arg("words"), py::arg("rule") = "minor", py::arg("explain") = false,
+        py::arg("words"), py::arg("rule") = "minor", py::arg("explain") = false, py::arg("suggest") = false,
         R"(Check each str of an iterable, as check() would; gives a Results, a
 sequence of Result in the order of the texts.
 

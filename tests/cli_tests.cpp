@@ -313,8 +313,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
             "   Kalın ünlüden sonra, ince ünlü gelemez. 2. ve 3. ünlülere dikkat ediniz.\n"
             "   Bu ünlü, ünlü uyumuna uymayan -(y)abil ekinin ünlüsüdür.\n \n"
             "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ.\n", ""},
-    CliCase{"ExplainReportLoanword", {"--explain", "Moskova"}, "", 0,
-            "   Yuvarlak ünlüden sonra, yuvarlak geniş ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n"
+    CliCase{"ExplainReportLoanword", {"--explain", "Ronaldo"}, "", 0,
+            "   Düz ünlüden sonra, yuvarlak ünlü gelemez. 2. ve 3. ünlülere dikkat ediniz.\n"
             "   Kelimenin ilk hecesinden sonra o ya da ö var; bu, alıntı kelime işaretidir ve alıntı kelimelerde ünlü uyumu aranmaz.\n \n"
             "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ.\n", ""},
     CliCase{"ExplainReportName", {"--explain", "--rule", "major", "Paris'te"}, "", 0,
@@ -336,11 +336,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
     CliCase{"ExplainWords", {"-w", "--explain"}, "Doktor tavuk, gözlükçılar.\n", 1,
             "-:1:1: Doktor: ISTISNA 2:1-2 (2:1-2=kok)\n-:1:8: tavuk: ISTISNA 1:1-2 (1:1-2=kok)\n"
             "-:1:15: gözlükçılar: AYKIRI 3:2-3\n", ""},
-    CliCase{"ExplainWordsTsv", {"-w", "--explain", "--tsv"}, "radyoda zivuk\n", 1,
-            "-\t1\t1\tradyoda\tISTISNA\t1:1-2\t1:1-2=kok\tradyo/Fransızca\n-\t1\t9\tzivuk\tAYKIRI\t1:1-2\t\t\n", ""},
+    CliCase{"ExplainWordsTsv", {"-w", "--explain", "--tsv"}, "radyoda zivuk okulı\n", 1,
+            "-\t1\t1\tradyoda\tISTISNA\t1:1-2\t1:1-2=kok\tradyo/Fransızca\n-\t1\t9\tzivuk\tBILINMIYOR\t1:1-2\t\t\n"
+            "-\t1\t15\tokulı\tAYKIRI\t3:2-3\t\t\n", ""},
     // With --explain, the breaches each reason explained follow the total.
-    CliCase{"ExplainCount", {"-c", "--explain", "geliyor", "tavuk", "kitap", "el", "zivuk"}, "", 1,
-            "UYAR\t1\nAYKIRI\t1\nISTISNA\t2\nTEK\t1\nYOK\t0\nTOPLAM\t5\n"
+    CliCase{"ExplainCount", {"-c", "--explain", "geliyor", "tavuk", "kitap", "el", "zivuk", "okulı"}, "", 1,
+            "UYAR\t1\nAYKIRI\t1\nISTISNA\t2\nBILINMIYOR\t1\nTEK\t1\nYOK\t0\nTOPLAM\t6\n"
             "yor\t1\nek\t0\nbilesik\t0\nkok\t1\nozel\t0\nyabanci\t0\nliste\t0\nalinti\t0\n", ""},
     CliCase{"ExplainQuietPassesExceptions", {"-q", "--explain", "geliyor", "doktor"}, "", 0, "", ""},
     CliCase{"ExceptionsNeedExplain", {"--exceptions", "x", "kitap"}, "", 2, "", "--exceptions needs --explain"},
@@ -394,10 +395,10 @@ TEST(CliExplain, ExceptionsFileWithTurkishCasing) {
     TempDir dir;
     std::ofstream(dir.path + "/words") << "\xEF\xBB\xBF# words the lists lack\nZAVUK   # made up\n\n  KUVALET\r\nILIK\n";
     const Result r = Check({"--explain", "--exceptions", dir.path + "/words", "--tsv", "--rule", "both", "zavukçu",
-                            "Kuvaletler", "zivuk"});
+                            "Kuvaletler", "evlar"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "zavukçu\tISTISNA\t1:1-2\tUYAR\t\t1:1-2=liste\t\nKuvaletler\tUYAR\t\tISTISNA\t4:2-3\t4:2-3=liste\t\n"
-                     "zivuk\tAYKIRI\t1:1-2\tAYKIRI\t5:1-2\t\t\n");
+                     "evlar\tUYAR\t\tAYKIRI\t5:1-2\t\t\n");
     EXPECT_EQ(r.err, "");
 }
 

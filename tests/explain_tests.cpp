@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "checker.h"
+#include "rows.h"
 #include "explain.h"
+#include "verdicts.h"
 #include "harmony.h"
 
 using namespace uyum;
@@ -13,15 +16,15 @@ using namespace uyum::literals;
 namespace {
 
 // Stands in for the English dictionary: these words and no others.
-class FewEnglishWords final : public ForeignWords {
+class FewEnglishWords final : public Dictionary {
 public:
-    bool Knows(std::string_view lowered) override {
-        return lowered == "download" || lowered == "label" || lowered == "windows";
+    bool Knows(std::string_view written) override {
+        return written == "download" || written == "label" || written == "windows";
     }
 };
 
-// Each breach as RULE:J=REASON, or RULE:J when it is not explained;
-// alinti carries its sign.
+// Each breach as RULE:J=REASON, or RULE:J when it is not explained, RULE:J?
+// when its word has no reading; alinti carries its sign.
 std::string Explain(std::string_view typed, const ExceptionList& list = BuiltInExceptions()) {
     static const char* const Signs[] = {"", "/o", "/pair", "/start", "/j", "/circumflex"};
     FewEnglishWords english;
@@ -34,6 +37,7 @@ std::string Explain(std::string_view typed, const ExceptionList& list = BuiltInE
             out += std::to_string(int(result.breaches[i].rule)) + ":" + std::to_string(result.breaches[i].j);
             const Explanation e = explained.of[i];
             if (e.reason != Reason::None) out += "=" + std::string(ReasonName(e.reason)) + Signs[int(e.sign)];
+            if (e.unknown) out += "?";
         }
     }
     return out;
@@ -108,13 +112,18 @@ INSTANTIATE_TEST_SUITE_P(Words, Reasons, testing::Values(
     ExplainCase{"NATO'ya"_w1254, "1:1=ozel"},                 // capitals: an abbreviation, not the root nato
     ExplainCase{"Bash'in"_w1254, "4:1=ozel"},                 // the suffix follows the name as it is said
     ExplainCase{"ikame'yi"_w1254, "5:1=kok,4:2=kok"},         // the root before the apostrophe
+    // ozel: a capitalised name of the lexicon or of ICU's places and languages, before a compound or a root.
+    ExplainCase{"Moskova"_w1254, "2:1=ozel"},
+    ExplainCase{"Kopenhag"_w1254, "4:1=ozel,5:2=ozel"},
+    ExplainCase{"Budapeşte"_w1254, "4:2=ozel"},                // not buda + peş
+    ExplainCase{"Kemal"_w1254, "5:1=ozel"},                    // the name, not the root kemal
     // yabanci: no Turkish root, and English or written like code.
     ExplainCase{"download"_w1254, "2:1=yabanci"},
     ExplainCase{"label"_w1254, "4:1=yabanci"},                 // not la + bel
     ExplainCase{"getValue"_w1254, "1:2=yabanci,5:1=yabanci,4:3=yabanci"},
     ExplainCase{"SELinux"_w1254, "1:2=yabanci,5:2=yabanci"},   // small letters after capitals, with no apostrophe
     // alinti: the signs of a loanword, in words no root covers.
-    ExplainCase{"Moskova"_w1254, "2:1=alinti/o"},
+    ExplainCase{"Ronaldo"_w1254, "1:2=alinti/o"},
     ExplainCase{"bluetooth"_w1254, "1:2=alinti/pair,2:3=alinti/pair,4:1=alinti/pair,5:2=alinti/pair"},  // u, e side by side come first
     // Real faults: a suffix of the wrong harmony after a known root, or an unknown word.
     ExplainCase{"arabaler"_w1254, "4:3"},
@@ -123,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Words, Reasons, testing::Values(
     ExplainCase{"okulde"_w1254, "4:2"},
     ExplainCase{"denizda"_w1254, "5:2"},
     ExplainCase{"gözlükçılar"_w1254, "3:2,5:2"},
-    ExplainCase{"kuvalet"_w1254, "4:2"}));
+    // An unknown word: no reading of any kind, so the rule cannot judge it.
+    ExplainCase{"kuvalet"_w1254, "4:2?"}));
 
 TEST(ExceptionList, TurkishCasing) {
     ExceptionList list;
@@ -189,10 +199,19 @@ TEST(ExplainedReport, LinesAndVerdicts) {
         return lines.lines;
     };
     EXPECT_EQ(report("geliyor"), (std::vector<std::string>{rule1 + "2. ve 3" + ending, yor, " ", exception}));
-    // One breach explained, one not: the text still breaks the rule.
-    EXPECT_EQ(report("zivuk geliyor"),
-              (std::vector<std::string>{rule1 + "1. ve 2" + ending, rule1 + "4. ve 5" + ending, yor, " ",
+    // One breach explained, one a fault: the text still breaks the rule, and
+    // its correction comes before the verdict.
+    const std::string rule3(std::string_view("   Yuvarlak ünlüden sonra, düz dar ünlü gelemez. "_w1254));
+    EXPECT_EQ(report("okulı geliyor"_w1254),
+              (std::vector<std::string>{rule3 + "2. ve 3" + ending, rule1 + "5. ve 6" + ending, yor,
+                                        std::string("   Önerilen yazım: okulu geliyor."_w1254), " ",
                                         std::string("   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME KÜÇÜK ÜNLÜ UYUMUNA AYKIRIDIR."_w1254)}));
+    // A breach in a word with no reading: the rule cannot judge it.
+    EXPECT_EQ(report("zivuk geliyor"),
+              (std::vector<std::string>{rule1 + "1. ve 2" + ending,
+                                        std::string("   Bu kelime tanınmadı: sözlükte Türkçe bir kökü yok, özel ad ya da yabancı kelime olarak da bilinmiyor."_w1254),
+                                        rule1 + "4. ve 5" + ending, yor, " ",
+                                        std::string("   BU KELİME TANINMADIĞI İÇİN KÜÇÜK ÜNLÜ UYUMUNA AYKIRI OLUP OLMADIĞI BİLİNEMEZ."_w1254)}));
     EXPECT_EQ(report("kitap"), (std::vector<std::string>{" ", std::string("   BU KELİME KÜÇÜK ÜNLÜ UYUMUNA UYAR."_w1254)}));
     // Each word of a text answers for its own breaches: tavuk is a root of
     // the lexicon, and the o of -yor is geliyor's.
@@ -207,8 +226,8 @@ TEST(ExplainedReport, LinesAndVerdicts) {
 TEST(ExplainedText, EachWordAnswersForItsOwnBreaches) {
     // Vowels o o i u: doktor's own pair is its root's; o-i lies between the
     // words, and doktor's o does not make zivuk a loanword.
-    EXPECT_EQ(Explain("doktor zivuk"), "2:1=kok,3:2,1:3,4:2,5:3");
-    EXPECT_EQ(Explain("zivuk 2"), "1:1,5:1");                  // a digit apart makes no code
+    EXPECT_EQ(Explain("doktor zivuk"), "2:1=kok,3:2,1:3?,4:2,5:3?");
+    EXPECT_EQ(Explain("zivuk 2"), "1:1?,5:1?");                // a digit apart makes no code
     EXPECT_EQ(Explain("zivuk2"), "1:1=yabanci,5:1=yabanci");   // one inside the word does
     EXPECT_EQ(Explain("kitap okudu"), "1:2,5:1=kok");          // a-o lies between the words
     // a i e a e e: the name's pair, then e-a between the words, then kalem's own.
@@ -217,3 +236,91 @@ TEST(ExplainedText, EachWordAnswersForItsOwnBreaches) {
     // of Pokémon lies in one word, whose late o is a sign of a loanword.
     EXPECT_EQ(Explain("Pokémon"_w1254), "2:1=alinti/o");
 }
+
+namespace {
+
+// A text checked with both rules and suggestions, as VERDICT PAIRS > SUGGESTIONS
+// [ROOTS]: the pairs as Explain() writes them, the suggestions comma-separated.
+std::string Judged(std::string_view typed) {
+    static FewEnglishWords english;
+    static HarmonyChecker checker{Dictionaries(&english)};
+    const RuleResults& r = checker.Check(typed, {true, true, true, true});
+    std::string out(VerdictName(Overall(r)));
+    out += " " + Explain(typed);
+    bool first = true;
+    for (const Explained* e : {r.minorExplained, r.majorExplained})
+        for (std::size_t k = 0; first && k < e->corrections.count; ++k) {
+            out += k == 0 ? " > " : ",";
+            out += e->corrections.text[k];
+            if (k + 1 == e->corrections.count) first = false;
+        }
+    const std::string roots = RootsColumn(r);
+    if (!roots.empty()) out += " [" + roots + "]";
+    return out;
+}
+
+}  // namespace
+
+struct JudgeCase {
+    std::string_view typed, expected;  // Windows-1254
+};
+
+class Judgements : public testing::TestWithParam<JudgeCase> {};
+
+TEST_P(Judgements, AsWorkedOut) { EXPECT_EQ(Judged(GetParam().typed), std::string(GetParam().expected)); }
+
+// Each row worked out by hand, with the lexicon alone (no Turkish dictionary)
+// and the few English words above.
+INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
+    // A fault beats a far-fetched reading: no known form as written, a
+    // harmonised variant is one. The mended pairs carry no reason.
+    JudgeCase{"evlar"_w1254, "AYKIRI 5:1 > evler,avlar"_w1254},
+    JudgeCase{"okulde"_w1254, "AYKIRI 4:2 > okulda"_w1254},
+    JudgeCase{"gözlükçılar"_w1254, "AYKIRI 3:2,5:2 > gözlükçüler"_w1254},
+    JudgeCase{"Arabaler"_w1254, "AYKIRI 4:3 > Arabalar"_w1254},          // the word's own case
+    JudgeCase{"sıralame"_w1254, "AYKIRI 4:3 > sıralama"_w1254},          // not sıra + lame (Fransızca)
+    JudgeCase{"aralarunda"_w1254, "AYKIRI 1:3 > aralarında"_w1254},      // not arala + run (Norveç)
+    JudgeCase{"demak"_w1254, "AYKIRI 5:1 > demek,damak"_w1254},          // not dem + ak: a part of two letters
+    JudgeCase{"örtüşan"_w1254, "AYKIRI 5:2 > örtüşen"_w1254},            // not örtü + şan (Fransızca)
+    JudgeCase{"sinyalı"_w1254, "AYKIRI 5:1 > sinyali,sınyalı,sinyeli"_w1254},  // sinyal takes front suffixes; sın + yalı is for the dictionary to refuse
+    // Typed without Turkish letters: one vowel to its pair.
+    JudgeCase{"ozellik"_w1254, "AYKIRI 4:1 > özellik"_w1254},
+    JudgeCase{"guzel"_w1254, "AYKIRI 4:1 > güzel"_w1254},
+    // Words run together: two known forms, the first inflected, then a space.
+    JudgeCase{"kitabınıokudum"_w1254, "AYKIRI 1:4,5:1=liste > kitabını okudum"_w1254},
+    // No reading at all: the rule cannot judge.
+    JudgeCase{"kubectl"_w1254, "BILINMIYOR 4:1?"_w1254},
+    JudgeCase{"qemu"_w1254, "BILINMIYOR 1:1?,5:1?"_w1254},
+    // Known forms keep their explanation, and compounds of sure parts stand.
+    JudgeCase{"kitap"_w1254, "ISTISNA 5:1=kok [kitap/Arapça]"_w1254},
+    JudgeCase{"saati"_w1254, "ISTISNA 4:2=kok [saat/Arapça]"_w1254},
+    JudgeCase{"başkent"_w1254, "ISTISNA 4:1=bilesik [baş/Türkçe+kent/Soğdca]"_w1254},
+    JudgeCase{"geliyor"_w1254, "ISTISNA 1:2=yor,5:2=yor"_w1254},
+    JudgeCase{"dikkatli"_w1254, "ISTISNA 5:1=kok,4:2=kok [dikkat/Arapça]"_w1254},
+    JudgeCase{"öntanımlı"_w1254, "ISTISNA 5:1=bilesik [ön/Türkçe+tanım/]"_w1254},
+    JudgeCase{"altrutin"_w1254, "ISTISNA 1:1=bilesik,3:2=kok,4:2=kok [alt/Türkçe+rutin/Fransızca]"_w1254},
+    // -ki after words of time, marked by the lexicon build.
+    JudgeCase{"yarınki"_w1254, "ISTISNA 4:2=ek"_w1254},
+    JudgeCase{"sabahki"_w1254, "ISTISNA 4:2=ek"_w1254},
+    JudgeCase{"mayıstaki"_w1254, "ISTISNA 4:3=ek"_w1254},                 // after the locative
+    // A circumflex: the suffix follows the â that no check counts.
+    JudgeCase{"dükkânı"_w1254, "ISTISNA 3:1=kok,5:1=kok [dükkân/Arapça]"_w1254},
+    JudgeCase{"rüzgârlı"_w1254, "ISTISNA 3:1=kok,5:1=kok [rüzgâr/Farsça]"_w1254},
+    // Acronyms in capitals read their I as i.
+    JudgeCase{"EXIF"_w1254, "ISTISNA 5:1=yabanci"_w1254},
+    JudgeCase{"EDID"_w1254, "ISTISNA 5:1=yabanci"_w1254},
+    // Names of ICU's places and of the lexicon's people, capitalised.
+    JudgeCase{"Kopenhag"_w1254, "ISTISNA 4:1=ozel,5:2=ozel"_w1254},
+    JudgeCase{"Selma"_w1254, "ISTISNA 5:1=ozel"_w1254},
+    // A foreign prefix before a known root.
+    JudgeCase{"megapiksel"_w1254, "ISTISNA 5:1=kok,4:2=bilesik [mega/Yunanca+piksel/İngilizce]"_w1254},
+    // A derived entry with no origin is named by the entry it is built on.
+    JudgeCase{"hesaplar"_w1254, "ISTISNA 5:1=kok [hesap/Arapça]"_w1254},
+    // An invariable suffix needs a stem: these are roots, or loanwords.
+    JudgeCase{"kabile"_w1254, "ISTISNA 4:1=kok [kabile/Arapça]"_w1254},
+    JudgeCase{"kabiliyet"_w1254, "ISTISNA 4:1=kok [kabiliyet/Arapça]"_w1254},
+    JudgeCase{"kuvertür"_w1254, "ISTISNA 1:2=kok,4:1=kok [kuvertür/Fransızca]"_w1254},
+    JudgeCase{"dekalog"_w1254, "ISTISNA 1:2=alinti/o,5:1=alinti/o"_w1254},
+    JudgeCase{"meslektaş"_w1254, "ISTISNA 5:2=ek"_w1254},                // meslek + -taş
+    // A text of several words: the faulty word corrected in place.
+    JudgeCase{"bu okulde"_w1254, "AYKIRI 2:1,4:3 > bu okulda"_w1254}));  // u-o lies between the words

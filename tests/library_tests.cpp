@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, Library, testing::Values(
     LibraryCase{"televizyon", uyum::RuleSet::Both, false, "AYKIRI", "1:3-4@5.5/8.8,5:3-4@5.5/8.8"},
     LibraryCase{"televizyon", uyum::RuleSet::Both, true, "ISTISNA", "1:3-4@5.5/8.8=kok,5:3-4@5.5/8.8=kok"},
     LibraryCase{"tavuk", uyum::RuleSet::Both, true, "ISTISNA", "1:1-2@1.1/3.3=kok"},
-    LibraryCase{"zivuk", uyum::RuleSet::Both, true, "AYKIRI", "1:1-2@1.1/3.3,5:1-2@1.1/3.3"},
+    LibraryCase{"zivuk", uyum::RuleSet::Both, true, "BILINMIYOR", "1:1-2@1.1/3.3,5:1-2@1.1/3.3"},  // no reading
+    LibraryCase{"gözlükçılar", uyum::RuleSet::Both, true, "AYKIRI", "3:2-3@5.4/10.7,5:2-3@5.4/10.7"},
     LibraryCase{"Bir", uyum::RuleSet::Both, false, "TEK", ""},
     LibraryCase{"kâr", uyum::RuleSet::Minor, false, "YOK", ""}));
 
@@ -95,7 +96,7 @@ TEST(Library, ErrorsExceptionsInformationVersion) {
         EXPECT_EQ(error.Offset(), 2u);
     }
     EXPECT_THROW(checker.CheckText("kitap\n\xC3"), uyum::InvalidUtf8);
-    EXPECT_EQ(checker.Check("zavuklar", {uyum::RuleSet::Minor, true}).verdict, uyum::Verdict::Breaks);
+    EXPECT_EQ(checker.Check("zavuklar", {uyum::RuleSet::Minor, true}).verdict, uyum::Verdict::Unknown);
     checker.AddException("ZAVUK");
     EXPECT_EQ(checker.Check("zavuklar", {uyum::RuleSet::Minor, true}).verdict, uyum::Verdict::Exception);
     EXPECT_EQ(uyum::Information(uyum::RuleSet::Minor), FixtureLines("info-minor.txt"));
@@ -103,6 +104,23 @@ TEST(Library, ErrorsExceptionsInformationVersion) {
     EXPECT_EQ(uyum::Information(uyum::RuleSet::Both).size(), 17u + 1u + 17u);
     // The library that runs is the one these headers belong to.
     EXPECT_STREQ(uyum::Version(), UYUM_VERSION_STRING);
+}
+
+// The corrections of a fault, best first, in UTF-8; none without suggest,
+// nor for a text that is no fault.
+TEST(Library, Suggestions) {
+    uyum::Checker checker;
+    uyum::CheckOptions suggest{uyum::RuleSet::Both};
+    suggest.suggest = true;
+    EXPECT_EQ(checker.Check("gözlükçılar", suggest).suggestions, (std::vector<std::string>{"gözlükçüler"}));
+    EXPECT_EQ(checker.Check("Evlar", suggest).suggestions, (std::vector<std::string>{"Evler", "Avlar"}));
+    EXPECT_EQ(checker.Check("kitabınıokudum", suggest).suggestions, (std::vector<std::string>{"kitabını okudum"}));
+    EXPECT_EQ(checker.Check("bu okulde", suggest).suggestions, (std::vector<std::string>{"bu okulda"}));
+    EXPECT_TRUE(checker.Check("gözlükçılar", {uyum::RuleSet::Both, true}).suggestions.empty());
+    for (const char* text : {"kitap", "geliyor", "zivuk"}) EXPECT_TRUE(checker.Check(text, suggest).suggestions.empty()) << text;
+    const uyum::TextResult r = checker.Check("okulde", suggest);
+    EXPECT_EQ(r.verdict, uyum::Verdict::Breaks);
+    EXPECT_EQ(r.report[r.report.size() - 3], "   Önerilen yazım: okulda.");
 }
 
 TEST(Library, Syllables) {
@@ -120,7 +138,7 @@ TEST(Library, NamesOfVerdictsAndReasons) {
     std::string verdicts, reasons;
     for (uyum::Verdict v : uyum::EveryVerdict) verdicts += std::string(uyum::Name(v)) + ' ';
     for (uyum::Reason r : uyum::EveryReason) reasons += std::string(uyum::Name(r)) + ' ';
-    EXPECT_EQ(verdicts, "YOK TEK UYAR AYKIRI ISTISNA ");
+    EXPECT_EQ(verdicts, "YOK TEK UYAR AYKIRI ISTISNA BILINMIYOR ");
     EXPECT_EQ(reasons, "yor ek bilesik kok ozel yabanci liste alinti ");
     EXPECT_EQ(uyum::Name(uyum::Reason::None), "");
 }

@@ -7,33 +7,47 @@
 
 namespace uyum::text {
 
-EnglishWords::EnglishWords(std::string path) : path_(std::move(path)) {}
-
-EnglishWords::~EnglishWords() {
+HunspellFile::~HunspellFile() {
     if (dictionary_) Hunspell_destroy(dictionary_);
 }
 
-bool EnglishWords::Knows(std::string_view lowered) {
+bool HunspellFile::Installed() {
     if (!opened_) {
         opened_ = true;
         const std::string aff = path_ + ".aff", dic = path_ + ".dic";
         if (::access(aff.c_str(), R_OK) == 0 && ::access(dic.c_str(), R_OK) == 0)
             dictionary_ = Hunspell_create(aff.c_str(), dic.c_str());
     }
-    if (!dictionary_ || lowered.empty()) return false;
+    return dictionary_ != nullptr;
+}
+
+bool HunspellFile::Spell(const std::string& utf8) { return Installed() && Hunspell_spell(dictionary_, utf8.c_str()) != 0; }
+
+bool EnglishWords::Knows(std::string_view written) {
     // Only words the dictionary could hold: letters of English, at least two.
-    if (lowered.size() < 2) return false;
-    for (char c : lowered)
-        if (!(c >= 'a' && c <= 'z') && c != '\'') return false;
-    utf8_.clear();
-    AppendUtf8(lowered, utf8_);
-    if (Hunspell_spell(dictionary_, utf8_.c_str()) != 0) return true;
-    // Names and acronyms stand in the dictionary with their capitals (Turkish, POSIX).
-    utf8_[0] = static_cast<char>(utf8_[0] - 'a' + 'A');
-    if (Hunspell_spell(dictionary_, utf8_.c_str()) != 0) return true;
+    if (written.size() < 2) return false;
+    for (char c : written)
+        if (!((c | 0x20) >= 'a' && (c | 0x20) <= 'z') && c != '\'') return false;
+    if (!file_.Installed()) return false;
+    // As written first (Item, INFO: Turkish casing would read their I as ı),
+    // then in small letters, capitalised (Turkish), and in capitals (POSIX).
+    utf8_.assign(written);
+    if (file_.Spell(utf8_)) return true;
+    for (char& c : utf8_)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (file_.Spell(utf8_)) return true;
+    if (utf8_[0] >= 'a' && utf8_[0] <= 'z') utf8_[0] = static_cast<char>(utf8_[0] - 'a' + 'A');
+    if (utf8_[0] != written[0] && file_.Spell(utf8_)) return true;
     for (char& c : utf8_)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return Hunspell_spell(dictionary_, utf8_.c_str()) != 0;
+    return file_.Spell(utf8_);
+}
+
+bool TurkishWords::Knows(std::string_view written) {
+    if (written.size() < 2) return false;
+    utf8_.clear();
+    AppendUtf8(written, utf8_);
+    return file_.Spell(utf8_);
 }
 
 }  // namespace uyum::text

@@ -1,34 +1,59 @@
-// The English dictionary of Debian's hunspell-en-us, through libhunspell:
-// tells --explain which words are English. It is opened only when a word
-// first needs it.
+// Debian's Hunspell dictionaries, through libhunspell: English
+// (hunspell-en-us), which tells --explain which words are foreign, and
+// Turkish (hunspell-tr), which knows forms the lexicon cannot read. Each is
+// opened only when a word first needs it, and knows no word when it is not
+// installed.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "explain.h"
+#include "dictionary.h"
 
 struct Hunhandle;
 
 namespace uyum::text {
 
-class EnglishWords final : public ForeignWords {
+// One dictionary, opened when first asked.
+class HunspellFile {
 public:
     // The dictionary's .aff and .dic, without their endings.
-    explicit EnglishWords(std::string path = "/usr/share/hunspell/en_US");
-    ~EnglishWords();
-    EnglishWords(const EnglishWords&) = delete;
-    EnglishWords& operator=(const EnglishWords&) = delete;
+    explicit HunspellFile(std::string path) : path_(std::move(path)) {}
+    ~HunspellFile();
+    HunspellFile(const HunspellFile&) = delete;
+    HunspellFile& operator=(const HunspellFile&) = delete;
 
-    // lowered: Windows-1254, in Turkish lower case. False when the
-    // dictionary is not installed.
-    bool Knows(std::string_view lowered) override;
+    // Whether it knows the word, UTF-8; false when it is not installed.
+    bool Spell(const std::string& utf8);
+    bool Installed();
 
 private:
     std::string path_;
     bool opened_ = false;
     Hunhandle* dictionary_ = nullptr;
+};
+
+class EnglishWords final : public Dictionary {
+public:
+    explicit EnglishWords(std::string path = "/usr/share/hunspell/en_US") : file_(std::move(path)) {}
+
+    // written: Windows-1254, as typed.
+    bool Knows(std::string_view written) override;
+
+private:
+    HunspellFile file_;
+    std::string utf8_;
+};
+
+class TurkishWords final : public Dictionary {
+public:
+    explicit TurkishWords(std::string path = "/usr/share/hunspell/tr_TR") : file_(std::move(path)) {}
+
+    // written: Windows-1254, as typed; the dictionary's own casing rules are Turkish.
+    bool Knows(std::string_view written) override;
+
+private:
+    HunspellFile file_;
     std::string utf8_;
 };
 

@@ -7,7 +7,9 @@
   const MaxWord = 255;              // characters, as the window's box
   const MaxText = 1024 * 1024;      // characters of running text
   const RuleNumber = { minor: 0, major: 1, both: 2 };
-  const CountOrder = ['UYAR', 'AYKIRI', 'ISTISNA', 'TEK', 'YOK'];
+  const CountOrder = ['UYAR', 'AYKIRI', 'ISTISNA', 'BILINMIYOR', 'TEK', 'YOK'];
+  // How each verdict that is marked in running text is drawn.
+  const MarkOf = { AYKIRI: 'aykiri', ISTISNA: 'istisna', BILINMIYOR: 'bilinmiyor' };
 
   function say(element, text) {
     element.textContent = text;
@@ -275,7 +277,7 @@
         if (f.at > drawn) part.append(text.slice(drawn, f.at));
         const word = document.createElement('button');
         word.type = 'button';
-        word.className = f.verdict === 'AYKIRI' ? 'sozcuk aykiri' : 'sozcuk istisna';
+        word.className = `sozcuk ${MarkOf[f.verdict]}`;
         word.textContent = text.substr(f.at, f.length);
         word.setAttribute('aria-label', `${f.word}: ${f.verdict}`);
         word.dataset.word = f.word;

@@ -197,7 +197,7 @@ function checkText(id, text) {
       const w = found[i];
       counts[verdict] = (counts[verdict] || 0) + 1;
       rows.push(`-\t${w.line}\t${w.column}\t${w.word}${answers[i].slice(tab)}\n`);
-      if (verdict === 'AYKIRI' || verdict === 'ISTISNA') faults.push({ at: w.at, length: w.length, verdict, word: w.word });
+      if (verdict === 'AYKIRI' || verdict === 'ISTISNA' || verdict === 'BILINMIYOR') faults.push({ at: w.at, length: w.length, verdict, word: w.word });
     }
     self.postMessage({ id, type: 'progress', done: lineStart, total: text.length, faults, skipped: skipped.splice(0) });
   }

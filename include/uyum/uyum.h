@@ -44,6 +44,10 @@ struct CheckOptions {
     bool explain = false;
     // Write the report lines; without them a check costs about half.
     bool report = true;
+    // Explain, and give the corrections of each text that breaks a rule as
+    // a fault (TextResult::suggestions). Last, so that {rules, explain,
+    // report} reads as it did.
+    bool suggest = false;
 };
 
 // Where a character stands in the text given to the check.
@@ -63,11 +67,15 @@ struct BreachInfo {
 
 // One text, as the command line checks it.
 struct TextResult {
-    // Exception only with explain; with both rules, Breaks when either rule breaks.
+    // Exception and Unknown only with explain; with both rules, Breaks when
+    // either rule breaks, else Unknown when either cannot judge.
     Verdict verdict = Verdict::NoVowel;
     std::optional<Verdict> minor, major;  // the verdict of each rule checked
     std::vector<BreachInfo> breaches;         // the minor rule's, then the major rule's
     std::vector<std::string> report;          // the lines that uyum-check prints for this text alone
+    // With suggest, when the text breaks a rule: up to three corrections,
+    // best first, known forms by the fewest vowel changes or one space.
+    std::vector<std::string> suggestions;
 
     bool Broken() const { return verdict == Verdict::Breaks; }
 };

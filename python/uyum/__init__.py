@@ -21,9 +21,9 @@ __all__ = ["Breach", "Result", "Results", "Word", "check", "check_many", "check_
 
 # What a pickled Result or Results is made again by: the check that made it.
 # Functions of Python's own, which pickle by name, unlike those of the module.
-def _checked(text, rule, explain):
-    return check(text, rule, explain)
+def _checked(text, rule, explain, suggest=False):
+    return check(text, rule, explain, suggest)
 
 
-def _checked_many(texts, rule, explain):
-    return check_many(texts, rule, explain)
+def _checked_many(texts, rule, explain, suggest=False):
+    return check_many(texts, rule, explain, suggest)

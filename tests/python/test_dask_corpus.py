@@ -14,7 +14,7 @@ UYUM_CHECK = os.environ.get("UYUM_CHECK")
 @pytest.fixture
 def corpus(tmp_path):
     first = tmp_path / "first.txt"
-    first.write_text("Doktor, bugün kitapları okudu.\nTelevizyon geliyor; müzik dinliyor.\n", encoding="utf-8")
+    first.write_text("Doktor, bugün kitapları okudu.\nTelevizyon geliyor; müzik dinliyor, zivuk okulde.\n", encoding="utf-8")
     second = tmp_path / "second.txt"
     second.write_text("Doktor doktor müzik.\n\nKitap, kalem ve defter.\n" * 200, encoding="utf-8")
     return [str(first), str(second)]

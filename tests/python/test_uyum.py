@@ -25,7 +25,9 @@ MINOR_BREAKS = "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME KÜÇÜK ÜNLÜ UYU
          [(1, 3, 4, 5, 8, "kok"), (5, 3, 4, 5, 8, "kok")]),
         ("geliyor", "minor", True, "ISTISNA", "ISTISNA", None, [(1, 2, 3, 3, 5, "yor")]),
         ("tavuk", "both", True, "ISTISNA", "ISTISNA", "UYAR", [(1, 1, 2, 1, 3, "kok")]),
-        ("zivuk", "both", True, "AYKIRI", "AYKIRI", "AYKIRI", [(1, 1, 2, 1, 3, None), (5, 1, 2, 1, 3, None)]),
+        ("zivuk", "both", True, "BILINMIYOR", "BILINMIYOR", "BILINMIYOR",
+         [(1, 1, 2, 1, 3, None), (5, 1, 2, 1, 3, None)]),
+        ("okulde", "both", True, "AYKIRI", "UYAR", "AYKIRI", [(4, 2, 3, 2, 5, None)]),
         ("Bir", "both", False, "TEK", "TEK", "TEK", []),
         ("kâr", "minor", False, "YOK", "YOK", None, []),
         ("", "minor", False, "YOK", "YOK", None, []),
@@ -102,9 +104,9 @@ def test_check_many_gives_a_sequence_that_pickles():
     words = ["kitap", "zivuk", "televizyon", "Bir"]
     results = uyum.check_many(words, rule="both", explain=True)
     assert len(results) == 4
-    assert [r.verdict for r in results] == ["ISTISNA", "AYKIRI", "ISTISNA", "TEK"]
+    assert [r.verdict for r in results] == ["ISTISNA", "BILINMIYOR", "ISTISNA", "TEK"]
     assert results[-1].verdict == "TEK" and results[1] == uyum.check("zivuk", rule="both", explain=True)
-    assert [r.verdict for r in results[1:3]] == ["AYKIRI", "ISTISNA"]
+    assert [r.verdict for r in results[1:3]] == ["BILINMIYOR", "ISTISNA"]
     assert results[::2] == [results[0], results[2]]
     with pytest.raises(IndexError):
         results[4]
@@ -112,6 +114,24 @@ def test_check_many_gives_a_sequence_that_pickles():
     assert back == results and len(back) == 4
     assert pickle.loads(pickle.dumps(results[2])).breaches[0].reason == "kok"
     assert results[1].report == uyum.check("zivuk", rule="both", explain=True).report
+
+
+def test_suggestions_of_a_fault():
+    import pickle
+
+    assert uyum.check("evlar", rule="both", suggest=True).suggestions == ["evler", "avlar"]
+    assert uyum.check("kitabınıokudum", suggest=True).suggestions == ["kitabını okudum"]
+    # suggest explains too; without it, or for no fault, there are none.
+    assert uyum.check("geliyor", suggest=True).verdict == "ISTISNA"
+    assert uyum.check("evlar", rule="both", explain=True).suggestions == []
+    assert uyum.check("zivuk", rule="both", suggest=True).suggestions == []
+    many = uyum.check_many(["okulde", "kitap", "denizda"], rule="major", suggest=True)
+    assert [r.suggestions for r in many] == [["okulda"], [], ["denizde"]]
+    assert pickle.loads(pickle.dumps(many))[2].suggestions == ["denizde"]
+    words = uyum.check_text("Evlar ve okulde.", rule="both", suggest=True)
+    assert [(w.text, w.result.suggestions) for w in words] == [("Evlar", ["Evler", "Avlar"]), ("ve", []), ("okulde", ["okulda"])]
+    r = uyum.check("okulde", rule="major", suggest=True)
+    assert r.report[-3] == "   Önerilen yazım: okulda."
 
 
 def test_syllables():
@@ -130,7 +150,7 @@ def test_information_and_version(fixtures):
 
 
 # Written out here, as uyum-check prints them.
-VERDICTS = ("YOK", "TEK", "UYAR", "AYKIRI", "ISTISNA")
+VERDICTS = ("YOK", "TEK", "UYAR", "AYKIRI", "ISTISNA", "BILINMIYOR")
 REASONS = ("yor", "ek", "bilesik", "kok", "ozel", "yabanci", "liste", "alinti")
 
 

@@ -90,7 +90,8 @@ def test_running_text_and_its_tsv(tmp_path, downloads):
         assert page.text("metin-gorunum") == text
         marked = {b.get_attribute("textContent"): b.get_attribute("class")
                   for b in driver.find_elements(By.CSS_SELECTOR, "#metin-gorunum button")}
-        assert marked["zivuk"] == "sozcuk aykiri"
+        assert marked["okulde"] == "sozcuk aykiri"
+        assert marked["zivuk"] == "sozcuk bilinmiyor"
         assert marked["Doktor"] == "sozcuk istisna"
         # Counts, as -c gives them.
         rows = [r.get_attribute("textContent") for r in driver.find_elements(By.CSS_SELECTOR, "#sayilar tbody tr")]

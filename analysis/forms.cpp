@@ -1,0 +1,51 @@
+#include "forms.h"
+
+#include <array>
+
+#include "harmony.h"
+#include "vowels.h"
+
+namespace uyum {
+
+char LastVowel(std::string_view lowered) {
+    const std::size_t at = lowered.find_last_of(vowels::Lower);
+    return at == std::string_view::npos ? 0 : lowered[at];
+}
+
+char HarmonyVowel(lexicon::Root root, std::string_view stem) {
+    const std::string_view written = root.Written();
+    return LastVowel(written.size() > stem.size() ? written : stem);
+}
+
+bool SuffixesOfRoot(lexicon::Root root, std::string_view stem, std::string_view rest) {
+    return lexicon::ReadsAsSuffixes(rest, lexicon::SuffixesOf(root.Pos()), HarmonyVowel(root, stem),
+                                    root.Has(lexicon::InverseHarmony));
+}
+
+std::uint16_t RootBefore(std::span<const std::uint16_t> roots, std::string_view stem, std::string_view rest) {
+    std::uint16_t best = NoRoot;
+    for (std::uint16_t r : roots) {
+        const lexicon::Root root{r};
+        const lexicon::PartOfSpeech pos = root.Pos();
+        if (pos == lexicon::PartOfSpeech::Name || pos == lexicon::PartOfSpeech::Abbreviation ||
+            pos == lexicon::PartOfSpeech::Prefix)
+            continue;
+        if (!SuffixesOfRoot(root, stem, rest)) continue;
+        if (root.Has(lexicon::GivenSplit)) return r;
+        if (best == NoRoot) best = r;
+    }
+    return best;
+}
+
+RootReading ReadRoot(std::string_view w) {
+    std::array<lexicon::Prefix, MaxInputLength> starts;
+    w = w.substr(0, MaxInputLength);
+    for (std::size_t k = lexicon::Prefixes(w, starts); k > 0; --k) {
+        const std::size_t length = starts[k - 1].length;
+        const std::uint16_t r = RootBefore(starts[k - 1].roots, w.substr(0, length), w.substr(length));
+        if (r != NoRoot) return {r, length};
+    }
+    return {};
+}
+
+}  // namespace uyum

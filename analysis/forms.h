@@ -1,0 +1,43 @@
+// The Turkish reading of a word: a root of the lexicon and the suffixes
+// after it. Every text is Windows-1254 in Turkish lower case.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "lexicon.h"
+
+namespace uyum {
+
+inline constexpr std::uint16_t NoRoot = 0xFFFF;
+
+// The last vowel of lower-cased text, circumflexed ones too, or 0.
+char LastVowel(std::string_view lowered);
+
+// The vowel a root's suffixes follow: its last, or the one a surface dropped
+// (vakt of vakit takes vakti).
+char HarmonyVowel(lexicon::Root root, std::string_view stem);
+
+// Whether rest reads as the suffixes of root, which stem names.
+bool SuffixesOfRoot(lexicon::Root root, std::string_view stem, std::string_view rest);
+
+// Of the roots that a key names, the one that rest reads as the suffixes of:
+// no name nor abbreviation; uyum's own words, which give their parts, first.
+std::uint16_t RootBefore(std::span<const std::uint16_t> roots, std::string_view stem, std::string_view rest);
+
+struct RootReading {
+    std::uint16_t root = NoRoot;
+    std::size_t length = 0;  // of the root's surface in the word
+    bool Found() const { return root != NoRoot; }
+};
+
+// The longest entry that the word begins with, what follows it reading as
+// its suffixes; none when the word has no such reading.
+RootReading ReadRoot(std::string_view lowered);
+
+// A known form: the word reads as a root and its suffixes.
+inline bool IsKnownForm(std::string_view lowered) { return ReadRoot(lowered).Found(); }
+
+}  // namespace uyum

@@ -1,0 +1,221 @@
+#include "suggest.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdint>
+#include <vector>
+
+#include "exceptions.h"
+#include "forms.h"
+#include "harmony.h"
+#include "lexicon.h"
+
+namespace uyum {
+namespace {
+
+using literals::operator""_w1254;
+
+constexpr std::string_view SmallVowels = "aeıioöuü"_w1254, CapitalVowels = "AEIİOÖUÜ"_w1254;
+constexpr std::string_view Paired = "eaiıöoüu"_w1254;  // the pair of each of SmallVowels
+
+std::size_t VowelIndex(char c) {
+    std::size_t at = SmallVowels.find(c);
+    if (at == std::string_view::npos) at = CapitalVowels.find(c);
+    return at;
+}
+bool IsVowel(char c) { return VowelIndex(c) != std::string_view::npos; }
+bool IsCapital(char c) { return CapitalVowels.find(c) != std::string_view::npos; }
+char Small(char c) { return SmallVowels[VowelIndex(c)]; }
+// small, written in the case of like.
+char InCaseOf(char small, char like) {
+    return IsCapital(like) ? CapitalVowels[SmallVowels.find(small)] : small;
+}
+
+bool IsBack(char small) { return std::string_view("aıou"_w1254).find(small) != std::string_view::npos; }
+bool IsRounded(char small) { return std::string_view("oöuü"_w1254).find(small) != std::string_view::npos; }
+bool IsNarrow(char small) { return std::string_view("ıiuü"_w1254).find(small) != std::string_view::npos; }
+
+// The vowel of vowel's height that follows previous as a suffix's does.
+char Harmonised(char previous, char vowel) {
+    const bool back = IsBack(previous);
+    if (!IsNarrow(vowel)) return back ? 'a' : 'e';
+    if (IsRounded(previous)) return back ? 'u' : "ü"_w1254[0];
+    return back ? "ı"_w1254[0] : 'i';
+}
+
+// Whether typed vowels first, second break either rule.
+bool PairBreaks(char first, char second) {
+    std::array<char, 2> folded{first, second};
+    FoldLetters(folded);
+    return BrokenRule(folded[0], folded[1]) != Rule::None || IsBackVowel(first) != IsBackVowel(second);
+}
+
+struct Candidate {
+    std::string text;
+    std::size_t changes;
+    std::size_t order;
+    bool sure;
+    bool mends;  // a breach of either rule
+};
+
+// Whether the lexicon reads a form as a root and at most one suffix after
+// it, the root of four letters or more where a change lies inside it
+// (özel-lik, but not sın-yalı for sinyalı).
+bool SurelyRead(std::string_view lowered, std::size_t firstChange) {
+    const RootReading reading = ReadRoot(lowered);
+    if (!reading.Found() || (firstChange < reading.length && reading.length < 4)) return false;
+    return reading.length == lowered.size() || lexicon::IsSuffix(lowered.substr(reading.length));
+}
+
+// The front vowel of a back one's height and rounding.
+char Fronted(char small) {
+    const std::size_t at = std::string_view("aıou"_w1254).find(small);
+    return at == std::string_view::npos ? small : "eiöü"_w1254[at];
+}
+
+}  // namespace
+
+Corrections Correct(std::string_view typed, Dictionary* turkish) {
+    Corrections out;
+    if (typed.size() > 64) return out;  // no word of the lexicon's is so long
+    const std::string lowered = TurkishLower(typed);
+    if (IsKnownForm(lowered)) return out;
+    std::vector<std::size_t> place;  // of the vowels that the checks count
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        if (IsVowel(typed[i])) place.push_back(i);
+    const std::size_t n = place.size();
+    if (n < 2 || n > 16) return out;
+    std::vector<bool> broken(n, false);  // pair v - 1, v
+    std::size_t firstBreach = n;
+    for (std::size_t v = 1; v < n; ++v) {
+        broken[v] = PairBreaks(typed[place[v - 1]], typed[place[v]]);
+        if (broken[v] && firstBreach == n) firstBreach = v;
+    }
+    if (firstBreach == n) return out;
+
+    std::vector<Candidate> found;
+    // A vowel variant counts when it is a known form, mends a breach and
+    // breaks no rule at a vowel it changed.
+    // inverse: the place of a root's last vowel whose suffixes take front
+    // vowels (sinyal-i), where the rules may break and nothing need mend.
+    const auto tryVowels = [&](std::string candidate, std::size_t order, std::size_t inverse = SIZE_MAX) {
+        std::size_t changes = 0, firstChange = SIZE_MAX;
+        bool mends = false;
+        for (std::size_t v = 0; v < n; ++v) {
+            const bool changed = candidate[place[v]] != typed[place[v]];
+            if (!changed) continue;
+            ++changes;
+            if (firstChange == SIZE_MAX) firstChange = place[v];
+            // No suffix has o or ö (but -yor): one there is a loanword's, not a fault.
+            const char was = Small(typed[place[v]]);
+            if (v > 0 && (was == 'o' || was == "ö"_w1254[0])) return;
+            if (v > 0 && v - 1 != inverse && PairBreaks(candidate[place[v - 1]], candidate[place[v]])) return;
+            if (v + 1 < n && PairBreaks(candidate[place[v]], candidate[place[v + 1]])) return;
+            mends = mends || (v > 0 && broken[v]) || (v + 1 < n && broken[v + 1]);
+        }
+        if (changes == 0 || (!mends && inverse == SIZE_MAX)) return;
+        const std::string lower = TurkishLower(candidate);
+        if (!IsKnownForm(lower)) return;
+        const bool sure = SurelyRead(lower, firstChange);
+        if (!sure && turkish && !turkish->Knows(candidate)) return;
+        found.push_back({std::move(candidate), changes, order, sure, mends});
+    };
+    // The same vowels, each following the one before it, the first the o of
+    // -yor aside; after is the vowel before the first, front: it counts as front.
+    const auto harmonise = [&](std::string& candidate, std::size_t from, char after, bool front) {
+        for (std::size_t v = from; v < n; ++v) {
+            const std::size_t at = place[v];
+            const bool yor = Small(candidate[at]) == 'o' && at >= 2 && lowered[at - 1] == 'y' &&
+                             at + 1 < lowered.size() && lowered[at + 1] == 'r';
+            if (yor) continue;
+            const char previous = v == from ? after : Small(candidate[place[v - 1]]);
+            char wanted = Harmonised(front && v == from ? Fronted(previous) : previous, Small(candidate[at]));
+            if (front && v == from) wanted = Fronted(wanted);
+            candidate[at] = InCaseOf(wanted, candidate[at]);
+        }
+    };
+    // A root of the lexicon that the word begins with, and its suffixes made
+    // to follow it: the longest two such roots.
+    {
+        std::array<lexicon::Prefix, 64> starts;
+        std::size_t tried = 0;
+        for (std::size_t k = lexicon::Prefixes(lowered, starts); k > 0 && tried < 2; --k) {
+            const std::size_t length = starts[k - 1].length;
+            std::size_t from = 0;
+            while (from < n && place[from] < length) ++from;
+            if (from == 0 || from == n || length < 2) continue;
+            for (std::uint16_t r : starts[k - 1].roots) {
+                const lexicon::Root root{r};
+                const lexicon::PartOfSpeech pos = root.Pos();
+                if (pos == lexicon::PartOfSpeech::Name || pos == lexicon::PartOfSpeech::Abbreviation ||
+                    pos == lexicon::PartOfSpeech::Prefix)
+                    continue;
+                const char last = HarmonyVowel(root, std::string_view(lowered).substr(0, length));
+                if (std::string_view(SmallVowels).find(last) == std::string_view::npos) break;
+                const bool inverse = root.Has(lexicon::InverseHarmony);
+                std::string candidate(typed);
+                harmonise(candidate, from, last, inverse);
+                tryVowels(std::move(candidate), 0, inverse ? from - 1 : SIZE_MAX);
+                ++tried;
+                break;
+            }
+        }
+    }
+    // The vowels from the first breach on, each following the one before it;
+    // the o of -yor stays, as its suffix does not follow.
+    {
+        std::string candidate(typed);
+        for (std::size_t v = firstBreach; v < n; ++v) {
+            const std::size_t at = place[v];
+            const bool yor = Small(candidate[at]) == 'o' && at >= 2 && lowered[at - 1] == 'y' &&
+                             at + 1 < lowered.size() && lowered[at + 1] == 'r';
+            if (yor) continue;
+            const char wanted = Harmonised(Small(candidate[place[v - 1]]), Small(candidate[at]));
+            candidate[at] = InCaseOf(wanted, candidate[at]);
+        }
+        tryVowels(std::move(candidate), 1);
+    }
+    // One vowel changed to its pair.
+    for (std::size_t v = 0; v < n; ++v) {
+        std::string candidate(typed);
+        const char c = candidate[place[v]];
+        candidate[place[v]] = InCaseOf(Paired[SmallVowels.find(Small(c))], c);
+        tryVowels(std::move(candidate), 2 + v);
+    }
+    // A space between the vowels of a breach, where two known forms meet:
+    // only where no vowel mends the word (aralarunda is aralarında, not aralar unda).
+    for (std::size_t v = 1; v < n && found.empty(); ++v) {
+        if (!broken[v]) continue;
+        for (std::size_t at = place[v - 1] + 1; at <= place[v]; ++at) {
+            const std::string_view first = std::string_view(lowered).substr(0, at), second = std::string_view(lowered).substr(at);
+            if (first.size() < 3 || second.size() < 3) continue;  // not size + of in sizeof
+            const RootReading head = ReadRoot(first);
+            // The first with suffixes of two letters or more: not iki-n okta.
+            if (!head.Found() || head.length + 2 > first.size() || !IsKnownForm(second)) continue;
+            // Two words where one was written: the dictionary, when there is one, must know both.
+            const bool sure = SurelyRead(first, SIZE_MAX) && SurelyRead(second, SIZE_MAX);
+            if (turkish && !(turkish->Knows(typed.substr(0, at)) && turkish->Knows(typed.substr(at)))) continue;
+            std::string candidate(typed.substr(0, at));
+            candidate += ' ';
+            candidate += typed.substr(at);
+            found.push_back({std::move(candidate), 1, 100 + v, sure, true});
+            break;
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+        return a.changes != b.changes ? a.changes < b.changes : a.order < b.order;
+    });
+    if (!found.empty()) {
+        out.sure = found.front().sure;
+        out.mends = found.front().mends;
+    }
+    for (Candidate& c : found) {
+        if (out.count == MostSuggestions) break;
+        if (std::find(out.text.begin(), out.text.begin() + out.count, c.text) != out.text.begin() + out.count) continue;
+        out.text[out.count++] = std::move(c.text);
+    }
+    return out;
+}
+
+}  // namespace uyum

@@ -1,0 +1,42 @@
+// The corrections of a word that breaks the harmony and is no known form as
+// written: the known forms nearest to it, by the fewest changed vowels or
+// one space. Windows-1254, as the check's.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "dictionary.h"
+
+namespace uyum {
+
+inline constexpr std::size_t MostSuggestions = 3;
+
+struct Corrections {
+    std::array<std::string, MostSuggestions> text;  // in the word's own case
+    std::size_t count = 0;
+    // Whether the lexicon alone read the best: a root and at most one suffix.
+    bool sure = false;
+    // Whether the best mends a pair that breaks either rule; one after a
+    // root whose suffixes take front vowels may mend none (sinyalı: sinyali).
+    bool mends = false;
+
+    std::string_view Best() const { return count ? std::string_view(text[0]) : std::string_view(); }
+};
+
+// The corrections of one word, as typed, best first. A correction mends a
+// pair that breaks a rule and breaks neither rule at a vowel it changed:
+// - the vowels from the first breach on, each made to follow the one
+//   before it as a suffix's would (evlar: evler);
+// - one vowel changed to its pair, a/e, ı/i, o/ö, u/ü (ozellik: özellik);
+// - a space between two vowels that break a rule, where the word splits
+//   into two known forms, the first with suffixes (kitabınıokudum).
+// A known form is the lexicon's reading of a root and its suffixes; where
+// that reading is more than a root and one suffix, the Turkish dictionary,
+// when there is one, must know the form too (sinyalı is not sın + yalı).
+// None when the word is a known form itself.
+Corrections Correct(std::string_view typed, Dictionary* turkish = nullptr);
+
+}  // namespace uyum

@@ -1,0 +1,73 @@
+#include "verdicts.h"
+
+#include <array>
+#include <string>
+
+#include "texts.h"
+
+namespace uyum {
+
+void WriteExplainedReport(const CheckResult& result, const Explained& explained, ReportLines& lines) {
+    if (!result.Broken()) {
+        WriteReport(result, lines);
+        return;
+    }
+    std::array<char, report::MaxRuleLineLength> buffer;
+    std::string line;
+    for (std::size_t i = 0; i < result.breachCount; ++i) {
+        lines.Append(FormatRuleLine(result.breaches[i].rule, result.breaches[i].j, buffer));
+        if (explained.of[i].reason == Reason::None && !explained.of[i].unknown) continue;
+        report::ExplanationLine(explained.of[i], line);
+        lines.Append(line);
+    }
+    const Verdict verdict = VerdictOf(result, &explained);
+    if (verdict == Verdict::Breaks && explained.corrections.count > 0) {
+        line = report::SuggestionLineStart;
+        for (std::size_t k = 0; k < explained.corrections.count; ++k) {
+            if (k > 0) line += ", ";
+            line += explained.corrections.text[k];
+        }
+        line += report::SuggestionLineEnd;
+        lines.Append(line);
+    }
+    lines.Append(report::Separator);
+    const bool minor = result.harmony == Harmony::Minor;
+    if (verdict == Verdict::Exception) lines.Append(minor ? report::ExceptionVerdict : report::MajorExceptionVerdict);
+    else if (verdict == Verdict::Unknown) lines.Append(minor ? report::UnknownVerdict : report::MajorUnknownVerdict);
+    else lines.Append(minor ? report::ViolationVerdict : report::MajorViolationVerdict);
+}
+
+Verdict VerdictOf(const CheckResult& result, const Explained* explained) {
+    if (!result.Broken() || !explained) return result.verdict;
+    if (explained->All(result)) return Verdict::Exception;
+    if (explained->OnlyUnknown(result)) return Verdict::Unknown;
+    return Verdict::Breaks;
+}
+
+Verdict Overall(const RuleResults& r) {
+    const Verdict first = r.minor ? VerdictOf(*r.minor, r.minorExplained) : VerdictOf(*r.major, r.majorExplained);
+    const Verdict second = r.minor && r.major ? VerdictOf(*r.major, r.majorExplained) : first;
+    for (Verdict v : {Verdict::Breaks, Verdict::Unknown, Verdict::Exception})
+        if (first == v || second == v) return v;
+    return first;
+}
+
+std::string_view VerdictName(Verdict outcome) { return VerdictNames[static_cast<std::size_t>(outcome)]; }
+
+namespace {
+void WriteOne(const CheckResult& result, const Explained* explained, ReportLines& lines) {
+    if (explained) WriteExplainedReport(result, *explained, lines);
+    else WriteReport(result, lines);
+}
+}  // namespace
+
+void WriteReports(const RuleResults& r, ReportLines& lines) {
+    if (r.minor) WriteOne(*r.minor, r.minorExplained, lines);
+    else WriteOne(*r.major, r.majorExplained, lines);
+    if (r.minor && r.major && r.major->vowelCount >= 2) {
+        lines.Append(report::Separator);
+        WriteOne(*r.major, r.majorExplained, lines);
+    }
+}
+
+}  // namespace uyum

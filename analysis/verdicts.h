@@ -1,0 +1,37 @@
+// The outcome of the rules checked on one text: the verdict of each rule and
+// of both, and the reports, with the reason after each explained breach.
+#pragma once
+
+#include <string_view>
+
+#include "explain.h"
+#include "harmony.h"
+
+namespace uyum {
+
+// The report of a check with the reason after each explained rule line, and
+// the exception verdict when every breach is explained.
+void WriteExplainedReport(const CheckResult& result, const Explained& explained, ReportLines& lines);
+
+// One text as each rule found it; a rule not checked is null, and so are
+// the explanations when none were asked for.
+struct RuleResults {
+    const CheckResult* minor = nullptr;
+    const CheckResult* major = nullptr;
+    const Explained* minorExplained = nullptr;
+    const Explained* majorExplained = nullptr;
+};
+
+Verdict VerdictOf(const CheckResult& result, const Explained* explained);
+// Breaks when a rule checked has a breach that is not explained; an
+// exception when every breach of every rule is.
+Verdict Overall(const RuleResults& results);
+// UYAR, AYKIRI, TEK, YOK or ISTISNA.
+std::string_view VerdictName(Verdict outcome);
+
+// The reports of one text: the minor report, or the major one, or both, the
+// second after a blank line, unless the text has too few vowels for either,
+// which its one line has said.
+void WriteReports(const RuleResults& results, ReportLines& lines);
+
+}  // namespace uyum
