@@ -520,8 +520,13 @@ private:
             e.codeLike = true;
             return true;
         }
-        if (!IsAcronym(typed_) && !English()) return false;
+        if (English()) {
+            e.reason = Reason::Foreign;
+            return true;
+        }
+        if (!IsAcronym(typed_)) return false;
         e.reason = Reason::Foreign;
+        e.codeLike = true;  // written as acronyms are, in capitals
         return true;
     }
     bool Listed(std::size_t p, Explanation& e) const {

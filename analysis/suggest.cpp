@@ -110,7 +110,8 @@ Corrections Correct(std::string_view typed, Dictionary* turkish) {
             // No suffix has o or ö (but -yor): one there is a loanword's, not a fault.
             const char was = Small(typed[place[v]]);
             if (v > 0 && (was == 'o' || was == "ö"_w1254[0])) return;
-            if (v > 0 && v - 1 != inverse && PairBreaks(candidate[place[v - 1]], candidate[place[v]])) return;
+            // After a root with inverse harmony the first suffix may break a rule, but not a pair that broke.
+            if (v > 0 && (v - 1 != inverse || broken[v]) && PairBreaks(candidate[place[v - 1]], candidate[place[v]])) return;
             if (v + 1 < n && PairBreaks(candidate[place[v]], candidate[place[v + 1]])) return;
             mends = mends || (v > 0 && broken[v]) || (v + 1 < n && broken[v + 1]);
         }

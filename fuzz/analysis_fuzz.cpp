@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "explain.h"
+#include "forms.h"
+#include "suggest.h"
 #include "verdicts.h"
 #include "lexicon.h"
 #include "harmony.h"
@@ -124,7 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::size_t reasons = 0;
         for (std::size_t i = 0; i < result.breachCount; ++i) {
             const uyum::Explanation e = explained.of[i];
-            reasons += e.reason != uyum::Reason::None;
+            reasons += e.reason != uyum::Reason::None || e.unknown;  // a reason, or the line of an unknown word
+            Require(!(e.unknown && e.reason != uyum::Reason::None));
             Require((e.reason == uyum::Reason::Loan) == (e.sign != uyum::LoanSign::None));
             Require((e.reason == uyum::Reason::Suffix) == (e.suffix != uyum::SuffixKind::None));
             // A compound or a root names its roots of the lexicon.
@@ -135,8 +138,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         uyum::LineList withReasons, plain;
         uyum::WriteExplainedReport(result, explained, withReasons);
         uyum::WriteReport(result, plain);
-        Require(withReasons.lines.size() == plain.lines.size() + reasons);
+        const bool suggested = uyum::VerdictOf(result, &explained) == uyum::Verdict::Breaks && explained.corrections.count > 0;
+        Require(withReasons.lines.size() == plain.lines.size() + reasons + suggested);
         Require(uyum::RootsOf(result, explained).empty() || reasons > 0);
+    }
+
+    // A correction differs from the word, is a known form (each of its
+    // words, where it has a space), and breaks neither rule at a pair that
+    // broke and whose vowels it changed.
+    {
+        const uyum::Corrections corrections = uyum::Correct(typed);
+        const std::string_view word = typed.substr(0, uyum::MaxInputLength);
+        for (std::size_t k = 0; k < corrections.count; ++k) {
+            const std::string& c = corrections.text[k];
+            Require(c != word);
+            const std::size_t space = c.find(' ');
+            if (space != std::string::npos) {
+                Require(c.size() == word.size() + 1 && c.substr(0, space) + c.substr(space + 1) == std::string(word));
+                Require(uyum::IsKnownForm(uyum::TurkishLower(c.substr(0, space))) &&
+                        uyum::IsKnownForm(uyum::TurkishLower(c.substr(space + 1))));
+                continue;
+            }
+            Require(c.size() == word.size() && uyum::IsKnownForm(uyum::TurkishLower(c)));
+            for (const uyum::CheckResult& before : {uyum::CheckMinor(word), uyum::CheckMajor(word)}) {
+                const uyum::CheckResult after =
+                    before.harmony == uyum::Harmony::Minor ? uyum::CheckMinor(c) : uyum::CheckMajor(c);
+                std::vector<std::size_t> place;
+                for (std::size_t i = 0; i < word.size(); ++i)
+                    if (uyum::IsBackVowel(word[i]) || uyum::IsFrontVowel(word[i])) place.push_back(i);
+                for (const uyum::Breach& b : before.Breaches()) {
+                    const std::size_t x = place[b.j - 1], y = place[b.j];
+                    if (c[x] == word[x] && c[y] == word[y]) continue;  // not a pair it mended
+                    for (const uyum::Breach& still : after.Breaches()) Require(still.j != b.j);
+                }
+            }
+        }
     }
 
     // What the explainer remembers is what a fresh explanation finds: the
@@ -154,8 +190,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     const uyum::Explanation &a = remembered.of[i], &b = fresh.of[i];
                     Require(a.reason == b.reason && a.sign == b.sign && a.suffix == b.suffix && a.root == b.root &&
                             a.second == b.second && a.part == b.part && a.inverse == b.inverse &&
-                            a.codeLike == b.codeLike);
+                            a.codeLike == b.codeLike && a.unknown == b.unknown);
                 }
+                Require(remembered.corrections.count == fresh.corrections.count);
+                for (std::size_t k = 0; k < fresh.corrections.count; ++k)
+                    Require(remembered.corrections.text[k] == fresh.corrections.text[k]);
             }
         }
         // Fills the memory with made-up texts at the first input and then

@@ -344,6 +344,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
             "UYAR\t1\nAYKIRI\t1\nISTISNA\t2\nBILINMIYOR\t1\nTEK\t1\nYOK\t0\nTOPLAM\t6\n"
             "yor\t1\nek\t0\nbilesik\t0\nkok\t1\nozel\t0\nyabanci\t0\nliste\t0\nalinti\t0\n", ""},
     CliCase{"ExplainQuietPassesExceptions", {"-q", "--explain", "geliyor", "doktor"}, "", 0, "", ""},
+    // A word with no reading is BILINMIYOR: counted apart, never the exit status.
+    CliCase{"ExplainQuietPassesUnknown", {"-q", "--explain", "kubectl", "zivuk"}, "", 0, "", ""},
+    // --suggest: the corrections of a fault, in each format.
+    CliCase{"SuggestReport", {"--suggest", "evlar"}, "", 0,
+            " \n   BU KELİME KÜÇÜK ÜNLÜ UYUMUNA UYAR.\n", ""},
+    CliCase{"SuggestReportMajor", {"--suggest", "--rule", "major", "evlar"}, "", 1,
+            "   İnce ünlüden sonra, kalın ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n"
+            "   Önerilen yazım: evler, avlar.\n \n"
+            "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRIDIR.\n", ""},
+    CliCase{"SuggestUnknownReport", {"--suggest", "zivuk"}, "", 0,
+            "   Düz ünlüden sonra, yuvarlak ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n"
+            "   Bu kelime tanınmadı: sözlükte Türkçe bir kökü yok, özel ad ya da yabancı kelime olarak da bilinmiyor.\n \n"
+            "   BU KELİME TANINMADIĞI İÇİN KÜÇÜK ÜNLÜ UYUMUNA AYKIRI OLUP OLMADIĞI BİLİNEMEZ.\n", ""},
+    CliCase{"SuggestWords", {"-w", "--suggest", "--rule", "both"}, "Evlar ve kitabınıokudum, kubectl.\n", 1,
+            "-:1:1: Evlar: AYKIRI 5:1-2 → Evler, Avlar\n"
+            "-:1:10: kitabınıokudum: AYKIRI 1:4-5,5:1-2 (5:1-2=liste) → kitabını okudum\n"
+            "-:1:26: kubectl: BILINMIYOR 4:1-2\n", ""},
+    CliCase{"SuggestTsv", {"--suggest", "--tsv", "--rule", "both", "okulde", "kitap", "qemu"}, "", 1,
+            "okulde\tUYAR\t\tAYKIRI\t4:2-3\t\t\tokulda\n"
+            "kitap\tUYAR\t\tISTISNA\t5:1-2\t5:1-2=kok\tkitap/Arapça\t\n"
+            "qemu\tBILINMIYOR\t1:1-2\tBILINMIYOR\t5:1-2\t\t\t\n", ""},
+    // English words and acronyms with a capital I, asked as written.
+    CliCase{"ExplainEnglishCapitalI", {"--explain", "--tsv", "--rule", "major", "Item", "Image", "EXIF"}, "", 0,
+            "Item\tISTISNA\t4:1-2\t4:1-2=yabanci\t\nImage\tISTISNA\t4:2-3\t4:2-3=yabanci\t\n"
+            "EXIF\tISTISNA\t5:1-2\t5:1-2=yabanci\t\n", ""},
     CliCase{"ExceptionsNeedExplain", {"--exceptions", "x", "kitap"}, "", 2, "", "--exceptions needs --explain"},
     CliCase{"ExceptionsFileMissing", {"--explain", "--exceptions", "/nonexistent/list", "kitap"}, "", 2, "",
             "/nonexistent/list: cannot open"}),
