@@ -185,10 +185,7 @@ struct WordFacts {
             const std::size_t length = starts[k].length;
             if (length > rootLength) break;
             for (std::uint16_t r : starts[k].roots) {
-                const lexicon::PartOfSpeech pos = lexicon::Root{r}.Pos();
-                if (pos == lexicon::PartOfSpeech::Name || pos == lexicon::PartOfSpeech::Abbreviation ||
-                    pos == lexicon::PartOfSpeech::Prefix)
-                    continue;
+                if (!IsWordRoot(lexicon::Root{r})) continue;
                 if (smallCount < smallest.size()) smallest[smallCount++] = {length, r};
                 break;
             }
@@ -363,8 +360,8 @@ public:
         // A capitalised word that reads as a listed name is one (Kemal, Kopenhag), compounds aside.
         if (listedName_) return {Reason::Name};
         Facts();
-        if (Compound(first, p, e) || Root(first, p, e) || Name(first, e) || Foreign(e) || Listed(p, e) || Loan(e))
-            return e;
+        if (!(Compound(first, p, e) || Root(first, p, e) || Name(first, e) || Foreign(e) || Listed(p, e) || Loan(e)))
+            e = {};  // none holds: the breach is not explained
         return e;
     }
 

@@ -17,6 +17,12 @@ char HarmonyVowel(lexicon::Root root, std::string_view stem) {
     return LastVowel(written.size() > stem.size() ? written : stem);
 }
 
+bool IsWordRoot(lexicon::Root root) {
+    const lexicon::PartOfSpeech pos = root.Pos();
+    return pos != lexicon::PartOfSpeech::Name && pos != lexicon::PartOfSpeech::Abbreviation &&
+           pos != lexicon::PartOfSpeech::Prefix;
+}
+
 bool SuffixesOfRoot(lexicon::Root root, std::string_view stem, std::string_view rest) {
     return lexicon::ReadsAsSuffixes(rest, lexicon::SuffixesOf(root.Pos()), HarmonyVowel(root, stem),
                                     root.Has(lexicon::InverseHarmony));
@@ -26,11 +32,7 @@ std::uint16_t RootBefore(std::span<const std::uint16_t> roots, std::string_view 
     std::uint16_t best = NoRoot;
     for (std::uint16_t r : roots) {
         const lexicon::Root root{r};
-        const lexicon::PartOfSpeech pos = root.Pos();
-        if (pos == lexicon::PartOfSpeech::Name || pos == lexicon::PartOfSpeech::Abbreviation ||
-            pos == lexicon::PartOfSpeech::Prefix)
-            continue;
-        if (!SuffixesOfRoot(root, stem, rest)) continue;
+        if (!IsWordRoot(root) || !SuffixesOfRoot(root, stem, rest)) continue;
         if (root.Has(lexicon::GivenSplit)) return r;
         if (best == NoRoot) best = r;
     }

@@ -20,6 +20,9 @@ char LastVowel(std::string_view lowered);
 // (vakt of vakit takes vakti).
 char HarmonyVowel(lexicon::Root root, std::string_view stem);
 
+// A root that a word can be built on: not a name, an abbreviation nor a prefix.
+bool IsWordRoot(lexicon::Root root);
+
 // Whether rest reads as the suffixes of root, which stem names.
 bool SuffixesOfRoot(lexicon::Root root, std::string_view stem, std::string_view rest);
 

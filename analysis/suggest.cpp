@@ -59,10 +59,11 @@ struct Candidate {
     bool mends;  // a breach of either rule
 };
 
-// Whether the lexicon reads a form as a root and at most one suffix after
-// it, the root of four letters or more where a change lies inside it
-// (özel-lik, but not sın-yalı for sinyalı).
+// Whether the lexicon reads a form of five letters or more as a root and at
+// most one suffix after it, the root of four letters or more where a change
+// lies inside it (özel-lik, but not sın-yalı for sinyalı).
 bool SurelyRead(std::string_view lowered, std::size_t firstChange) {
+    if (lowered.size() < 5) return false;  // a short word has too many readings: uri is no uru
     const RootReading reading = ReadRoot(lowered);
     if (!reading.Found() || (firstChange < reading.length && reading.length < 4)) return false;
     return reading.length == lowered.size() || lexicon::IsSuffix(lowered.substr(reading.length));
@@ -148,10 +149,7 @@ Corrections Correct(std::string_view typed, Dictionary* turkish) {
             if (from == 0 || from == n || length < 2) continue;
             for (std::uint16_t r : starts[k - 1].roots) {
                 const lexicon::Root root{r};
-                const lexicon::PartOfSpeech pos = root.Pos();
-                if (pos == lexicon::PartOfSpeech::Name || pos == lexicon::PartOfSpeech::Abbreviation ||
-                    pos == lexicon::PartOfSpeech::Prefix)
-                    continue;
+                if (!IsWordRoot(root)) continue;
                 const char last = HarmonyVowel(root, std::string_view(lowered).substr(0, length));
                 if (std::string_view(SmallVowels).find(last) == std::string_view::npos) break;
                 const bool inverse = root.Has(lexicon::InverseHarmony);
