@@ -382,7 +382,7 @@ public:
 
     // Whether a compound reading stands against a correction whose root is
     // rootLength long. A sure part has four letters or more, or three and is
-    // not foreign (alt + rutin); with sure parts the compound stands unless
+    // not foreign (alt + rutin), or is a Turkish first part (ön + ayar); with sure parts the compound stands unless
     // the correction's root is longer than both (sıra + lame, sırala-ma). A
     // short part gives way to a longer root (dem + ak, demek), a short
     // foreign one to one as long (arala + run, ara-larında); ön + tanımlı
@@ -391,10 +391,14 @@ public:
         for (std::size_t k = 0; k < facts_.jointCount; ++k) {
             const WordFacts::Joint& joint = facts_.joints[k];
             if (joint.second == NoRoot) return true;  // one of uyum's own words
-            bool stands = true, sure = true;
+            bool stands = true, sure = true, firstPart = true;
             for (const auto& [length, index] : {std::pair{joint.at, joint.first}, std::pair{joint.end - joint.at, joint.second}}) {
-                const bool foreign = lexicon::Root{index}.Has(lexicon::ForeignOrigin);
-                if (length >= 4 || (length == 3 && !foreign)) continue;
+                const lexicon::Root root{index};
+                const bool foreign = root.Has(lexicon::ForeignOrigin);
+                // A short Turkish first part is as sure: ön + ayar, göz + at.
+                const bool shortTurkish = firstPart && root.Has(lexicon::TurkishOrigin);
+                firstPart = false;
+                if (length >= 4 || (length == 3 && !foreign) || shortTurkish) continue;
                 sure = false;
                 if (rootLength > length || (foreign && rootLength >= length)) stands = false;
             }

@@ -282,6 +282,11 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"aralarunda"_w1254, "AYKIRI 1:3 > aralarında"_w1254},      // not arala + run (Norveç)
     JudgeCase{"demak"_w1254, "AYKIRI 5:1 > demek,damak"_w1254},          // not dem + ak: a part of two letters
     JudgeCase{"örtüşan"_w1254, "AYKIRI 5:2 > örtüşen"_w1254},            // not örtü + şan (Fransızca)
+    // Faults found in translated messages, each with its fix.
+    JudgeCase{"olıp"_w1254, "AYKIRI 3:1 > olup"_w1254},
+    JudgeCase{"denendı"_w1254, "AYKIRI 5:2 > denendi"_w1254},
+    JudgeCase{"kontrolu"_w1254, "AYKIRI 2:1 > kontrolü"_w1254},  // kontrol takes front suffixes: the word is the fault
+    JudgeCase{"tamamiyle"_w1254, "AYKIRI 4:2 > tamamıyla"_w1254},
     JudgeCase{"sinyalı"_w1254, "AYKIRI 5:1 > sinyali,sınyalı,sinyeli"_w1254},  // sinyal takes front suffixes; sın + yalı is for the dictionary to refuse
     // Typed without Turkish letters: one vowel to its pair.
     JudgeCase{"ozellik"_w1254, "AYKIRI 4:1 > özellik"_w1254},
@@ -297,6 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"başkent"_w1254, "ISTISNA 4:1=bilesik [baş/Türkçe+kent/Soğdca]"_w1254},
     JudgeCase{"geliyor"_w1254, "ISTISNA 1:2=yor,5:2=yor"_w1254},
     JudgeCase{"dikkatli"_w1254, "ISTISNA 5:1=kok,4:2=kok [dikkat/Arapça]"_w1254},
+    JudgeCase{"önayar"_w1254, "ISTISNA 5:1=bilesik [ön/Türkçe+ayar/Arapça]"_w1254},  // a short Turkish first part is sure
     JudgeCase{"öntanımlı"_w1254, "ISTISNA 5:1=bilesik [ön/Türkçe+tanım/]"_w1254},
     JudgeCase{"altrutin"_w1254, "ISTISNA 1:1=bilesik,3:2=kok,4:2=kok [alt/Türkçe+rutin/Fransızca]"_w1254},
     // -ki after words of time, marked by the lexicon build.
