@@ -365,6 +365,19 @@ public:
         return e;
     }
 
+    // -yor or an invariable suffix, which come before every other reason.
+    bool SuffixReason(const Breach& b, Explanation& e) const {
+        const std::size_t p = place_[b.j];
+        return Yor(p, e) || Suffix(p, e);
+    }
+
+    // Whether the word reads as Turkish, as a name or as code, the English
+    // dictionary aside.
+    bool HasLexicalReading() const {
+        return nameEnd_ != std::string_view::npos || listedName_ || IsCodeLike(typed_) || IsAcronym(typed_) ||
+               IsKnownForm(w_);
+    }
+
     // Whether the word reads as Turkish, or as a name, or as foreign: then a
     // breach is no fault, and no correction is sought.
     bool HasReading() {
@@ -387,9 +400,15 @@ public:
     // short part gives way to a longer root (dem + ak, demek), a short
     // foreign one to one as long (arala + run, ara-larında); ön + tanımlı
     // stands against on-tanımlı.
-    bool CompoundStands(std::size_t rootLength) const {
-        for (std::size_t k = 0; k < facts_.jointCount; ++k) {
-            const WordFacts::Joint& joint = facts_.joints[k];
+    // english: the compounds as the English dictionary allows them (label is
+    // not la + bel); without it, as the lexicon alone finds them.
+    bool CompoundStands(std::size_t rootLength, bool english) {
+        WordFacts lexical(facts_.w);
+        if (english) Facts();
+        else lexical.Search([] { return false; });
+        const WordFacts& facts = english ? facts_ : lexical;
+        for (std::size_t k = 0; k < facts.jointCount; ++k) {
+            const WordFacts::Joint& joint = facts.joints[k];
             if (joint.second == NoRoot) return true;  // one of uyum's own words
             bool stands = true, sure = true, firstPart = true;
             for (const auto& [length, index] : {std::pair{joint.at, joint.first}, std::pair{joint.end - joint.at, joint.second}}) {
@@ -411,24 +430,17 @@ public:
     std::string_view Typed() const { return typed_; }
     std::size_t Place(std::size_t vowel) const { return place_[vowel - 1]; }  // 1-based
 
-private:
-    void Facts() {
-        facts_.Search([this] { return English(); });
-    }
+    // Whether the English dictionary knows the word as written, asked once.
     bool English() {
         if (english_ < 0) english_ = dictionaries_.english && dictionaries_.english->Knows(typed_) ? 1 : 0;
         return english_ == 1;
     }
-
-public:
-    // Whether the Turkish dictionary knows the word as written, asked once.
-    bool Turkish() {
-        if (turkish_ < 0) turkish_ = dictionaries_.turkish && dictionaries_.turkish->Knows(typed_) ? 1 : 0;
-        return turkish_ == 1;
-    }
     Dictionary* TurkishDictionary() const { return dictionaries_.turkish; }
 
 private:
+    void Facts() {
+        facts_.Search([this] { return English(); });
+    }
 
     void FindSign() {
         const auto note = [&](LoanSign s) {
@@ -550,7 +562,7 @@ private:
     std::size_t stem_ = 0;
     std::size_t nameEnd_ = std::string_view::npos;
     bool listedName_ = false;
-    int english_ = -1, turkish_ = -1;  // not asked yet
+    int english_ = -1;  // not asked yet
     WordFacts facts_;
 };
 
@@ -559,45 +571,62 @@ private:
 // which is has a fault where the correction mends it; a word with no
 // reading at all cannot be judged.
 void ExplainWord(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-                 Dictionaries dictionaries) {
+                 Dictionaries dictionaries, bool suggest) {
     Word word(typed, list, dictionaries);
     out.corrections = {};
-    bool explainedAll = true;
-    for (std::size_t i = 0; i < result.breachCount; ++i) {
-        out.of[i] = word.Explain(result.breaches[i]);
-        if (out.of[i].reason == Reason::None) explainedAll = false;
-    }
     // Only -yor and the invariable suffixes stand before a fault: a word whose
     // every breach is one of them is a known form or has none.
     bool onlySuffixes = true;
-    for (std::size_t i = 0; i < result.breachCount; ++i)
-        if (out.of[i].reason != Reason::Yor && out.of[i].reason != Reason::Suffix) onlySuffixes = false;
-    if (onlySuffixes || word.HasReading()) return;
-    out.corrections = Correct(typed, word.TurkishDictionary());
-    // A compound reading stands, and so does a form the Turkish dictionary
-    // knows, where the lexicon alone did not surely read the correction.
-    if (out.corrections.count > 0 && (word.CompoundStands(ReadRoot(TurkishLower(out.corrections.Best())).length) ||
-                                      (!out.corrections.sure && word.Turkish())))
-        out.corrections = {};
-    if (out.corrections.count > 0) {
-        const std::string_view best = out.corrections.Best();
+    for (std::size_t i = 0; i < result.breachCount; ++i) {
+        out.of[i] = {};
+        if (!word.SuffixReason(result.breaches[i], out.of[i])) onlySuffixes = false;
+    }
+    // The breaches a correction mends are the fault; where it mends none
+    // (sinyalı: sinyal takes front vowels), every one but the suffixes' is;
+    // the others keep their reasons. The lexicon alone tells a fault, so that
+    // a verdict never hangs on a dictionary; the Turkish one only sorts the
+    // corrections shown.
+    const auto fault = [&](const Corrections& lexical) {
+        out.corrections = suggest && word.TurkishDictionary() ? Correct(typed, word.TurkishDictionary()) : lexical;
+        const std::string_view best = lexical.Best();
         const bool spaced = best.size() == typed.size() + 1;
         std::size_t space = 0;
         while (spaced && space < typed.size() && best[space] == typed[space]) ++space;
-        // The breaches the correction mends are the fault; where it mends
-        // none (sinyalı: sinyal takes front vowels), every one but those of
-        // the suffixes is.
-        const auto mended = [&](std::size_t i) {
+        for (std::size_t i = 0; i < result.breachCount; ++i) {
+            if (out.of[i].reason != Reason::None) continue;  // -yor, an invariable suffix
             const std::uint8_t j = result.breaches[i].j;
             const std::size_t a = word.Place(j), b = word.Place(j + 1);
-            return spaced ? (a < space && space <= b) : (best[a] != typed[a] || best[b] != typed[b]);
-        };
+            const bool mended = spaced ? (a < space && space <= b) : (best[a] != typed[a] || best[b] != typed[b]);
+            if (lexical.mends && !mended) out.of[i] = word.Explain(result.breaches[i]);
+        }
+    };
+    const auto rootOf = [](const Corrections& c) { return ReadRoot(TurkishLower(c.Best())).length; };
+    // A correction the lexicon reads surely, for a word with no reading of its
+    // own and no English one (not Debian: Debien, nor range: renge): a fault.
+    Corrections lexical;
+    bool corrected = false;
+    if (!onlySuffixes && !word.HasLexicalReading() && !word.English()) {
+        lexical = Correct(typed);
+        corrected = true;
+        if (lexical.count > 0 && lexical.sure && !word.CompoundStands(rootOf(lexical), false)) {
+            fault(lexical);
+            return;
+        }
+    }
+    bool explainedAll = true;
+    for (std::size_t i = 0; i < result.breachCount; ++i) {
+        if (out.of[i].reason == Reason::None) out.of[i] = word.Explain(result.breaches[i]);
+        if (out.of[i].reason == Reason::None) explainedAll = false;
+    }
+    if (onlySuffixes || word.HasReading()) return;
+    if (!corrected) lexical = Correct(typed);
+    if (lexical.count > 0 && !word.CompoundStands(rootOf(lexical), true)) {
         for (std::size_t i = 0; i < result.breachCount; ++i)
-            if ((!out.corrections.mends || mended(i)) && out.of[i].reason != Reason::Yor && out.of[i].reason != Reason::Suffix)
-                out.of[i] = {};
+            if (out.of[i].reason != Reason::Yor && out.of[i].reason != Reason::Suffix) out.of[i] = {};
+        fault(lexical);
         return;
     }
-    if (explainedAll || word.HasWeakReading(result, out) || word.Turkish()) return;
+    if (explainedAll || word.HasWeakReading(result, out)) return;
     for (std::size_t i = 0; i < result.breachCount; ++i)
         if (out.of[i].reason == Reason::None) out.of[i].unknown = true;
 }
@@ -607,10 +636,10 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
 // A text of several words is explained word by word: a breach is explained
 // by the word that holds both its vowels, and one between two words by none.
 void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-             Dictionaries dictionaries) {
+             Dictionaries dictionaries, bool suggest) {
     typed = typed.substr(0, MaxInputLength);
     if (std::none_of(typed.begin(), typed.end(), EndsWord)) {
-        ExplainWord(typed, result, list, out, dictionaries);
+        ExplainWord(typed, result, list, out, dictionaries, suggest);
         return;
     }
     for (std::size_t i = 0; i < result.breachCount; ++i) out.of[i] = {};
@@ -639,7 +668,7 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
         }
         if (own.breachCount > 0) {
             Explained explained;
-            ExplainWord(word, own, list, explained, dictionaries);
+            ExplainWord(word, own, list, explained, dictionaries, suggest);
             for (std::size_t k = 0; k < own.breachCount; ++k) out.of[index[k]] = explained.of[k];
             if (explained.corrections.count > 0) corrected.push_back({start, end, std::move(explained.corrections)});
         }
@@ -670,21 +699,21 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
 
 void Explainer::Add(std::string_view word) {
     list_.Add(word);
-    remembered_[0].clear();
-    remembered_[1].clear();
+    for (auto& byHarmony : remembered_)
+        for (auto& remembered : byHarmony) remembered.clear();
 }
 
-void Explainer::Explain(std::string_view typed, const CheckResult& result, Explained& out) {
+void Explainer::Explain(std::string_view typed, const CheckResult& result, Explained& out, bool suggest) {
     out.corrections = {};
     if (result.breachCount == 0) return;  // nothing to explain
-    auto& remembered = remembered_[result.harmony == Harmony::Minor ? 0 : 1];
+    auto& remembered = remembered_[result.harmony == Harmony::Minor ? 0 : 1][suggest ? 1 : 0];
     key_.assign(typed.substr(0, MaxInputLength));
     if (const auto found = remembered.find(key_); found != remembered.end()) {
         std::copy(found->second.of.begin(), found->second.of.end(), out.of.begin());
         out.corrections = found->second.corrections;
         return;
     }
-    uyum::Explain(typed, result, list_, out, dictionaries_);
+    uyum::Explain(typed, result, list_, out, dictionaries_, suggest);
     if (remembered.size() >= MostRemembered) remembered.clear();
     remembered.emplace(key_, Remembered{std::vector<Explanation>(out.of.begin(), out.of.begin() + result.breachCount),
                                         out.corrections});

@@ -66,8 +66,9 @@ struct Explained {
 
 // Without an English dictionary no word counts as English; without a
 // Turkish one, the lexicon alone tells the forms of the language.
+// suggest: the corrections shown are sorted by the Turkish dictionary too.
 void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-             Dictionaries dictionaries = {});
+             Dictionaries dictionaries = {}, bool suggest = false);
 
 // Explain, remembering what it found for each text and rule: running text
 // repeats its words, and the lexicon is the slow part. Memory stays bounded:
@@ -80,7 +81,7 @@ public:
     // A listed exception more (ExceptionList::Add); what was found before may no longer hold.
     void Add(std::string_view word);
     const ExceptionList& List() const { return list_; }
-    void Explain(std::string_view typed, const CheckResult& result, Explained& out);
+    void Explain(std::string_view typed, const CheckResult& result, Explained& out, bool suggest = false);
 
     // How many texts it remembers before it drops them all.
     static constexpr std::size_t MostRemembered = 1 << 16;
@@ -92,7 +93,7 @@ private:
         std::vector<Explanation> of;
         Corrections corrections;
     };
-    std::unordered_map<std::string, Remembered> remembered_[2];  // by Harmony
+    std::unordered_map<std::string, Remembered> remembered_[2][2];  // by Harmony, and with suggest
     std::string key_;
 };
 

@@ -119,9 +119,7 @@ Corrections Correct(std::string_view typed, Dictionary* turkish) {
         if (changes == 0 || (!mends && inverse == SIZE_MAX)) return;
         const std::string lower = TurkishLower(candidate);
         if (!IsKnownForm(lower)) return;
-        const bool sure = SurelyRead(lower, firstChange);
-        if (!sure && turkish && !turkish->Knows(candidate)) return;
-        found.push_back({std::move(candidate), changes, order, sure, mends});
+        found.push_back({std::move(candidate), changes, order, SurelyRead(lower, firstChange), mends});
     };
     // The same vowels, each following the one before it, the first the o of
     // -yor aside; after is the vowel before the first, front: it counts as front.
@@ -181,6 +179,12 @@ Corrections Correct(std::string_view typed, Dictionary* turkish) {
         const char c = candidate[place[v]];
         candidate[place[v]] = InCaseOf(Paired[SmallVowels.find(Small(c))], c);
         tryVowels(std::move(candidate), 2 + v);
+    }
+    // With the dictionary: the variants the lexicon reads surely, or else those
+    // the dictionary knows; it is not opened where the lexicon suffices.
+    if (turkish) {
+        const bool anySure = std::any_of(found.begin(), found.end(), [](const Candidate& c) { return c.sure; });
+        std::erase_if(found, [&](const Candidate& c) { return anySure ? !c.sure : !turkish->Knows(c.text); });
     }
     // A space between the vowels of a breach, where two known forms meet:
     // only where no vowel mends the word (aralarunda is aralarında, not aralar unda).

@@ -33,10 +33,11 @@ struct Corrections {
 // - one vowel changed to its pair, a/e, ı/i, o/ö, u/ü (ozellik: özellik);
 // - a space between two vowels that break a rule, where the word splits
 //   into two known forms, the first with suffixes (kitabınıokudum).
-// A known form is the lexicon's reading of a root and its suffixes; where
-// that reading is more than a root and one suffix, the Turkish dictionary,
-// when there is one, must know the form too (sinyalı is not sın + yalı).
-// None when the word is a known form itself.
+// A known form is the lexicon's reading of a root and its suffixes. With the
+// Turkish dictionary, the variants the lexicon reads surely (a root and at
+// most one suffix) are kept where there are any, and else those the
+// dictionary knows (sinyalı: sinyali, not sın + yalı); a space needs it to
+// know both words. None when the word is a known form itself.
 Corrections Correct(std::string_view typed, Dictionary* turkish = nullptr);
 
 }  // namespace uyum
