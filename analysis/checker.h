@@ -19,9 +19,8 @@ struct CheckChoice {
 
 class HarmonyChecker {
 public:
-    // With the built-in exceptions; without dictionaries, no word counts as
-    // English and the lexicon alone tells Turkish forms.
-    explicit HarmonyChecker(Dictionaries dictionaries = {}) : explainer_(BuiltInExceptions(), dictionaries) {}
+    // With the built-in exceptions; english may be null: then no word counts as English.
+    explicit HarmonyChecker(Dictionary* english = nullptr) : explainer_(BuiltInExceptions(), english) {}
 
     // A word whose breaches count as a listed exception, in any case.
     void AddException(std::string_view word) { explainer_.Add(word); }

@@ -1,7 +1,6 @@
-// The dictionaries that --explain asks about words the lexicon does not
-// settle: English (is the word foreign?) and Turkish (is it a form of the
-// language, though the lexicon cannot read it?). The core only asks; the
-// text layer opens them. Windows-1254, as the check's.
+// The dictionary that --explain asks about a word no Turkish root covers:
+// is it English? The core only asks; the text layer opens it. Windows-1254,
+// as the check's.
 #pragma once
 
 #include <string_view>
@@ -15,13 +14,6 @@ public:
 
 protected:
     ~Dictionary() = default;
-};
-
-// Either may be null: then it knows no word.
-struct Dictionaries {
-    Dictionaries(Dictionary* english = nullptr, Dictionary* turkish = nullptr) : english(english), turkish(turkish) {}
-    Dictionary* english;
-    Dictionary* turkish;
 };
 
 }  // namespace uyum

@@ -138,7 +138,7 @@ struct WordFacts {
     explicit WordFacts(std::string_view word) : w(word) {}
 
     std::string_view w;  // lower-cased
-    bool searched = false;
+    bool searched = false, rootFound = false;
     std::uint16_t root = NoRoot;  // the longest entry the word begins with, suffixes after it
     std::size_t rootLength = 0;
     struct Joint {
@@ -163,22 +163,26 @@ struct WordFacts {
         return root;
     }
 
+    // The root alone, found once.
+    bool FindRoot() {
+        if (!rootFound) {
+            rootFound = true;
+            const RootReading reading = ReadRoot(w);
+            root = reading.root;
+            rootLength = reading.length;
+        }
+        return root != NoRoot;
+    }
+
     // english: whether the English dictionary knows the word, asked only
     // when no root covers it.
     template <typename English>
     void Search(English&& english) {
         if (searched) return;
         searched = true;
+        FindRoot();
         std::array<lexicon::Prefix, MaxInputLength> starts;
         const std::size_t startCount = lexicon::Prefixes(w, starts);
-        for (std::size_t k = startCount; k > 0 && root == NoRoot; --k) {
-            const std::size_t length = starts[k - 1].length;
-            const std::uint16_t r = RootBefore(starts[k - 1].roots, w.substr(0, length), w.substr(length));
-            if (r != NoRoot) {
-                root = r;
-                rootLength = starts[k - 1].length;
-            }
-        }
         // The smallest entry in the root that holds each place: the entry a
         // derived one is built on (hesap in hesapla-r), whose origin is known.
         for (std::size_t k = 0; k < startCount && root != NoRoot; ++k) {
@@ -336,8 +340,8 @@ bool IsAcronym(std::string_view typed) {
 // each found once, then tried for each breach in the order of the reasons.
 class Word {
 public:
-    Word(std::string_view typed, const ExceptionList& list, Dictionaries dictionaries)
-        : typed_(typed), w_(TurkishLower(typed)), dictionaries_(dictionaries), facts_(std::string_view(w_)) {
+    Word(std::string_view typed, const ExceptionList& list, Dictionary* english)
+        : typed_(typed), w_(TurkishLower(typed)), english_(english), facts_(std::string_view(w_)) {
         for (std::size_t i = 0; i < w_.size(); ++i)
             if (IsVowel(typed[i])) place_[vowels_++] = static_cast<std::uint8_t>(i);
         FindSign();
@@ -373,9 +377,9 @@ public:
 
     // Whether the word reads as Turkish, as a name or as code, the English
     // dictionary aside.
-    bool HasLexicalReading() const {
+    bool HasLexicalReading() {
         return nameEnd_ != std::string_view::npos || listedName_ || IsCodeLike(typed_) || IsAcronym(typed_) ||
-               IsKnownForm(w_);
+               facts_.FindRoot();
     }
 
     // Whether the word reads as Turkish, or as a name, or as foreign: then a
@@ -432,10 +436,9 @@ public:
 
     // Whether the English dictionary knows the word as written, asked once.
     bool English() {
-        if (english_ < 0) english_ = dictionaries_.english && dictionaries_.english->Knows(typed_) ? 1 : 0;
-        return english_ == 1;
+        if (isEnglish_ < 0) isEnglish_ = english_ && english_->Knows(typed_) ? 1 : 0;
+        return isEnglish_ == 1;
     }
-    Dictionary* TurkishDictionary() const { return dictionaries_.turkish; }
 
 private:
     void Facts() {
@@ -555,14 +558,14 @@ private:
 
     std::string_view typed_;
     std::string w_;
-    Dictionaries dictionaries_;
+    Dictionary* english_;
     std::array<std::uint8_t, MaxInputLength> place_{};
     std::size_t vowels_ = 0;
     LoanSign sign_ = LoanSign::None;
     std::size_t stem_ = 0;
     std::size_t nameEnd_ = std::string_view::npos;
     bool listedName_ = false;
-    int english_ = -1;  // not asked yet
+    int isEnglish_ = -1;  // not asked yet
     WordFacts facts_;
 };
 
@@ -571,8 +574,8 @@ private:
 // which is has a fault where the correction mends it; a word with no
 // reading at all cannot be judged.
 void ExplainWord(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-                 Dictionaries dictionaries, bool suggest) {
-    Word word(typed, list, dictionaries);
+                 Dictionary* english) {
+    Word word(typed, list, english);
     out.corrections = {};
     // Only -yor and the invariable suffixes stand before a fault: a word whose
     // every breach is one of them is a known form or has none.
@@ -583,11 +586,9 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
     }
     // The breaches a correction mends are the fault; where it mends none
     // (sinyalı: sinyal takes front vowels), every one but the suffixes' is;
-    // the others keep their reasons. The lexicon alone tells a fault, so that
-    // a verdict never hangs on a dictionary; the Turkish one only sorts the
-    // corrections shown.
+    // the others keep their reasons.
     const auto fault = [&](const Corrections& lexical) {
-        out.corrections = suggest && word.TurkishDictionary() ? Correct(typed, word.TurkishDictionary()) : lexical;
+        out.corrections = lexical;
         const std::string_view best = lexical.Best();
         const bool spaced = best.size() == typed.size() + 1;
         std::size_t space = 0;
@@ -636,10 +637,10 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
 // A text of several words is explained word by word: a breach is explained
 // by the word that holds both its vowels, and one between two words by none.
 void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-             Dictionaries dictionaries, bool suggest) {
+             Dictionary* english) {
     typed = typed.substr(0, MaxInputLength);
     if (std::none_of(typed.begin(), typed.end(), EndsWord)) {
-        ExplainWord(typed, result, list, out, dictionaries, suggest);
+        ExplainWord(typed, result, list, out, english);
         return;
     }
     for (std::size_t i = 0; i < result.breachCount; ++i) out.of[i] = {};
@@ -668,7 +669,7 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
         }
         if (own.breachCount > 0) {
             Explained explained;
-            ExplainWord(word, own, list, explained, dictionaries, suggest);
+            ExplainWord(word, own, list, explained, english);
             for (std::size_t k = 0; k < own.breachCount; ++k) out.of[index[k]] = explained.of[k];
             if (explained.corrections.count > 0) corrected.push_back({start, end, std::move(explained.corrections)});
         }
@@ -699,21 +700,20 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
 
 void Explainer::Add(std::string_view word) {
     list_.Add(word);
-    for (auto& byHarmony : remembered_)
-        for (auto& remembered : byHarmony) remembered.clear();
+    for (auto& remembered : remembered_) remembered.clear();
 }
 
-void Explainer::Explain(std::string_view typed, const CheckResult& result, Explained& out, bool suggest) {
+void Explainer::Explain(std::string_view typed, const CheckResult& result, Explained& out) {
     out.corrections = {};
     if (result.breachCount == 0) return;  // nothing to explain
-    auto& remembered = remembered_[result.harmony == Harmony::Minor ? 0 : 1][suggest ? 1 : 0];
+    auto& remembered = remembered_[result.harmony == Harmony::Minor ? 0 : 1];
     key_.assign(typed.substr(0, MaxInputLength));
     if (const auto found = remembered.find(key_); found != remembered.end()) {
         std::copy(found->second.of.begin(), found->second.of.end(), out.of.begin());
         out.corrections = found->second.corrections;
         return;
     }
-    uyum::Explain(typed, result, list_, out, dictionaries_, suggest);
+    uyum::Explain(typed, result, list_, out, english_);
     if (remembered.size() >= MostRemembered) remembered.clear();
     remembered.emplace(key_, Remembered{std::vector<Explanation>(out.of.begin(), out.of.begin() + result.breachCount),
                                         out.corrections});

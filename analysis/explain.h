@@ -64,11 +64,9 @@ struct Explained {
     bool OnlyUnknown(const CheckResult& result) const;
 };
 
-// Without an English dictionary no word counts as English; without a
-// Turkish one, the lexicon alone tells the forms of the language.
-// suggest: the corrections shown are sorted by the Turkish dictionary too.
+// english may be null: then no word counts as English.
 void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-             Dictionaries dictionaries = {}, bool suggest = false);
+             Dictionary* english = nullptr);
 
 // Explain, remembering what it found for each text and rule: running text
 // repeats its words, and the lexicon is the slow part. Memory stays bounded:
@@ -76,24 +74,24 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
 // exception list, so that nothing it remembers outlives a change to it.
 class Explainer {
 public:
-    explicit Explainer(ExceptionList list = BuiltInExceptions(), Dictionaries dictionaries = {})
-        : list_(std::move(list)), dictionaries_(dictionaries) {}
+    explicit Explainer(ExceptionList list = BuiltInExceptions(), Dictionary* english = nullptr)
+        : list_(std::move(list)), english_(english) {}
     // A listed exception more (ExceptionList::Add); what was found before may no longer hold.
     void Add(std::string_view word);
     const ExceptionList& List() const { return list_; }
-    void Explain(std::string_view typed, const CheckResult& result, Explained& out, bool suggest = false);
+    void Explain(std::string_view typed, const CheckResult& result, Explained& out);
 
     // How many texts it remembers before it drops them all.
     static constexpr std::size_t MostRemembered = 1 << 16;
 
 private:
     ExceptionList list_;
-    Dictionaries dictionaries_;
+    Dictionary* english_;
     struct Remembered {
         std::vector<Explanation> of;
         Corrections corrections;
     };
-    std::unordered_map<std::string, Remembered> remembered_[2][2];  // by Harmony, and with suggest
+    std::unordered_map<std::string, Remembered> remembered_[2];  // by Harmony
     std::string key_;
 };
 

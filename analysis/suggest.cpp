@@ -77,7 +77,7 @@ char Fronted(char small) {
 
 }  // namespace
 
-Corrections Correct(std::string_view typed, Dictionary* turkish) {
+Corrections Correct(std::string_view typed) {
     Corrections out;
     if (typed.size() > 64) return out;  // no word of the lexicon's is so long
     const std::string lowered = TurkishLower(typed);
@@ -180,15 +180,11 @@ Corrections Correct(std::string_view typed, Dictionary* turkish) {
         candidate[place[v]] = InCaseOf(Paired[SmallVowels.find(Small(c))], c);
         tryVowels(std::move(candidate), 2 + v);
     }
-    // With the dictionary: the variants the lexicon reads surely, or else those
-    // the dictionary knows; it is not opened where the lexicon suffices.
-    if (turkish) {
-        const bool anySure = std::any_of(found.begin(), found.end(), [](const Candidate& c) { return c.sure; });
-        std::erase_if(found, [&](const Candidate& c) { return anySure ? !c.sure : !turkish->Knows(c.text); });
-    }
     // A space between the vowels of a breach, where two known forms meet:
-    // only where no vowel mends the word (aralarunda is aralarında, not aralar unda).
-    for (std::size_t v = 1; v < n && found.empty(); ++v) {
+    // only where no vowel variant is surely read (aralarunda is aralarında,
+    // not aralar unda; süreçlerarası is süreçler arası, not süreçlereresi).
+    const bool sureVariant = std::any_of(found.begin(), found.end(), [](const Candidate& c) { return c.sure; });
+    for (std::size_t v = 1; v < n && !sureVariant; ++v) {
         if (!broken[v]) continue;
         for (std::size_t at = place[v - 1] + 1; at <= place[v]; ++at) {
             const std::string_view first = std::string_view(lowered).substr(0, at), second = std::string_view(lowered).substr(at);
@@ -196,9 +192,7 @@ Corrections Correct(std::string_view typed, Dictionary* turkish) {
             const RootReading head = ReadRoot(first);
             // The first with suffixes of two letters or more: not iki-n okta.
             if (!head.Found() || head.length + 2 > first.size() || !IsKnownForm(second)) continue;
-            // Two words where one was written: the dictionary, when there is one, must know both.
             const bool sure = SurelyRead(first, SIZE_MAX) && SurelyRead(second, SIZE_MAX);
-            if (turkish && !(turkish->Knows(typed.substr(0, at)) && turkish->Knows(typed.substr(at)))) continue;
             std::string candidate(typed.substr(0, at));
             candidate += ' ';
             candidate += typed.substr(at);
@@ -206,7 +200,9 @@ Corrections Correct(std::string_view typed, Dictionary* turkish) {
             break;
         }
     }
+    // Those the lexicon reads surely first, then by the vowels changed, fewest first.
     std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.sure != b.sure) return a.sure;
         return a.changes != b.changes ? a.changes < b.changes : a.order < b.order;
     });
     if (!found.empty()) {

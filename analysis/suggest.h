@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "dictionary.h"
-
 namespace uyum {
 
 inline constexpr std::size_t MostSuggestions = 3;
@@ -28,16 +26,18 @@ struct Corrections {
 
 // The corrections of one word, as typed, best first. A correction mends a
 // pair that breaks a rule and breaks neither rule at a vowel it changed:
+// - the suffixes after a root the word begins with, made to follow it
+//   (evlar: ev-ler; after inverse harmony, front: sinyalı: sinyal-i);
 // - the vowels from the first breach on, each made to follow the one
-//   before it as a suffix's would (evlar: evler);
+//   before it as a suffix's would;
 // - one vowel changed to its pair, a/e, ı/i, o/ö, u/ü (ozellik: özellik);
-// - a space between two vowels that break a rule, where the word splits
-//   into two known forms, the first with suffixes (kitabınıokudum).
-// A known form is the lexicon's reading of a root and its suffixes. With the
-// Turkish dictionary, the variants the lexicon reads surely (a root and at
-// most one suffix) are kept where there are any, and else those the
-// dictionary knows (sinyalı: sinyali, not sın + yalı); a space needs it to
-// know both words. None when the word is a known form itself.
-Corrections Correct(std::string_view typed, Dictionary* turkish = nullptr);
+// - where no vowel variant is surely read, a space between two vowels that
+//   break a rule, where the word splits into two known forms, the first
+//   with suffixes (kitabınıokudum).
+// A known form is the lexicon's reading of a root and its suffixes; those it
+// reads surely (a root and at most one suffix, the word five letters or
+// more, a changed root four) come first, then by the vowels changed (sinyalı:
+// sinyali before sın + yalı). None when the word is a known form itself.
+Corrections Correct(std::string_view typed);
 
 }  // namespace uyum

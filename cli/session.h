@@ -68,8 +68,7 @@ private:
     } line_;
     std::string check_;
     text::EnglishWords english_;
-    text::TurkishWords turkish_;
-    HarmonyChecker checker_ = HarmonyChecker(Dictionaries(&english_, &turkish_));
+    HarmonyChecker checker_{&english_};
     int status_ = 0;
     bool done_ = false;
 };

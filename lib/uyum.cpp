@@ -28,8 +28,7 @@ struct Checker::Impl {
     text::WordFinder finder;
     text::CharacterPlaces places;
     text::EnglishWords english;
-    text::TurkishWords turkish;
-    HarmonyChecker checker = HarmonyChecker(Dictionaries(&english, &turkish));
+    HarmonyChecker checker{&english};
     std::string check;
     std::vector<text::Place> characters;
     std::vector<std::size_t> vowels;  // the character of each vowel, by place

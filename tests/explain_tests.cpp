@@ -243,7 +243,7 @@ namespace {
 // [ROOTS]: the pairs as Explain() writes them, the suggestions comma-separated.
 std::string Judged(std::string_view typed) {
     static FewEnglishWords english;
-    static HarmonyChecker checker{Dictionaries(&english)};
+    static HarmonyChecker checker{&english};
     const RuleResults& r = checker.Check(typed, {true, true, true, true});
     std::string out(VerdictName(Overall(r)));
     out += " " + Explain(typed);
@@ -280,14 +280,14 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"Arabaler"_w1254, "AYKIRI 4:3 > Arabalar"_w1254},          // the word's own case
     JudgeCase{"sıralame"_w1254, "AYKIRI 4:3 > sıralama"_w1254},          // not sıra + lame (Fransızca)
     JudgeCase{"aralarunda"_w1254, "AYKIRI 1:3 > aralarında"_w1254},      // not arala + run (Norveç)
-    JudgeCase{"demak"_w1254, "AYKIRI 5:1 > demek,damak"_w1254},          // not dem + ak: a part of two letters
+    JudgeCase{"demak"_w1254, "AYKIRI 5:1 > damak,demek"_w1254},  // not dem + ak; damak, a root alone, is read surely
     JudgeCase{"örtüşan"_w1254, "AYKIRI 5:2 > örtüşen"_w1254},            // not örtü + şan (Fransızca)
     // Faults found in translated messages, each with its fix.
     JudgeCase{"olıp"_w1254, "AYKIRI 3:1 > olup"_w1254},
     JudgeCase{"denendı"_w1254, "AYKIRI 5:2 > denendi"_w1254},
     JudgeCase{"kontrolu"_w1254, "AYKIRI 2:1 > kontrolü"_w1254},  // kontrol takes front suffixes: the word is the fault
     JudgeCase{"tamamiyle"_w1254, "AYKIRI 4:2 > tamamıyla"_w1254},
-    JudgeCase{"sinyalı"_w1254, "AYKIRI 5:1 > sinyali,sınyalı,sinyeli"_w1254},  // sinyal takes front suffixes; sın + yalı is for the dictionary to refuse
+    JudgeCase{"sinyalı"_w1254, "AYKIRI 5:1 > sinyali,sinyeli,sınyalı"_w1254},  // sinyal takes front suffixes; sın + yalı is read loosely, last
     // Typed without Turkish letters: one vowel to its pair.
     JudgeCase{"ozellik"_w1254, "AYKIRI 4:1 > özellik"_w1254},
     JudgeCase{"guzel"_w1254, "AYKIRI 4:1 > güzel"_w1254},

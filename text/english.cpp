@@ -3,7 +3,6 @@
 #include <hunspell.h>
 #include <unistd.h>
 
-#include "windows1254_text.h"
 
 namespace uyum::text {
 
@@ -31,23 +30,23 @@ bool EnglishWords::Knows(std::string_view written) {
     if (!file_.Installed()) return false;
     // As written first (Item, INFO: Turkish casing would read their I as ı),
     // then in small letters, capitalised (Turkish), and in capitals (POSIX).
+    // Each form once: a word in small letters is asked twice, not four times.
     utf8_.assign(written);
     if (file_.Spell(utf8_)) return true;
+    tried_ = utf8_;
+    const auto spell = [&] {
+        if (utf8_ == tried_) return false;
+        tried_ = utf8_;
+        return file_.Spell(utf8_);
+    };
     for (char& c : utf8_)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (file_.Spell(utf8_)) return true;
+    if (spell()) return true;
     if (utf8_[0] >= 'a' && utf8_[0] <= 'z') utf8_[0] = static_cast<char>(utf8_[0] - 'a' + 'A');
-    if (utf8_[0] != written[0] && file_.Spell(utf8_)) return true;
+    if (utf8_ != written && spell()) return true;
     for (char& c : utf8_)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return file_.Spell(utf8_);
-}
-
-bool TurkishWords::Knows(std::string_view written) {
-    if (written.size() < 2) return false;
-    utf8_.clear();
-    AppendUtf8(written, utf8_);
-    return file_.Spell(utf8_);
+    return utf8_ != written && spell();
 }
 
 }  // namespace uyum::text

@@ -1,8 +1,6 @@
-// Debian's Hunspell dictionaries, through libhunspell: English
-// (hunspell-en-us), which tells --explain which words are foreign, and
-// Turkish (hunspell-tr), which knows forms the lexicon cannot read. Each is
-// opened only when a word first needs it, and knows no word when it is not
-// installed.
+// The English dictionary of Debian's hunspell-en-us, through libhunspell:
+// tells --explain which words are foreign. It is opened only when a word
+// first needs it, and knows no word when it is not installed.
 #pragma once
 
 #include <string>
@@ -42,19 +40,7 @@ public:
 
 private:
     HunspellFile file_;
-    std::string utf8_;
-};
-
-class TurkishWords final : public Dictionary {
-public:
-    explicit TurkishWords(std::string path = "/usr/share/hunspell/tr_TR") : file_(std::move(path)) {}
-
-    // written: Windows-1254, as typed; the dictionary's own casing rules are Turkish.
-    bool Knows(std::string_view written) override;
-
-private:
-    HunspellFile file_;
-    std::string utf8_;
+    std::string utf8_, tried_;
 };
 
 }  // namespace uyum::text
