@@ -46,11 +46,12 @@ Output:
                        that breaks the rule), ozel (a name), yabanci (a foreign
                        word), liste (a listed word), alinti (a sign of a
                        loanword); a text whose breaches are all explained
-                       is ISTISNA, and only AYKIRI counts for the exit status
+                       is ISTISNA, one whose unexplained breaches all lie in
+                       words with no Turkish reading BILINMIYOR, and only
+                       AYKIRI counts for the exit status
       --suggest        --explain, and for each AYKIRI word up to three
                        corrections, best first: known forms reached by the
-                       fewest vowel changes or by one space (evlar: evler);
-                       a word with no Turkish reading is BILINMIYOR
+                       fewest vowel changes or by one space (evlar: evler)
       --exceptions FILE  more words for --explain, one per line (UTF-8, # starts
                        a comment); may be repeated
 
