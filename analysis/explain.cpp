@@ -124,13 +124,19 @@ bool IsForeign(lexicon::Root r) { return r.Has(lexicon::ForeignOrigin); }
 bool IsPart(lexicon::Root r, std::string_view form) {
     using lexicon::PartOfSpeech;
     const PartOfSpeech pos = r.Pos();
-    if (pos == PartOfSpeech::Prefix) return true;  // the first part only: a prefix is never a suffix's root
     if (pos != PartOfSpeech::Noun && pos != PartOfSpeech::Adjective && pos != PartOfSpeech::Adverb &&
         pos != PartOfSpeech::Verb)
         return false;
     if (form.size() >= 3) return true;
     return VowelsIn(form) == 1 && (pos == PartOfSpeech::Noun || pos == PartOfSpeech::Adjective) &&
            r.Has(lexicon::TurkishOrigin);
+}
+
+// The first part of a compound is bare: an entry as it stands, no verb stem,
+// or a prefix (mega + piksel), which stands nowhere else.
+bool IsFirstPart(lexicon::Root r, std::string_view form) {
+    const lexicon::PartOfSpeech pos = r.Pos();
+    return pos == lexicon::PartOfSpeech::Prefix || (pos != lexicon::PartOfSpeech::Verb && IsPart(r, form));
 }
 
 // What the lexicon says of a word, found the first time a breach asks.
@@ -229,11 +235,9 @@ struct WordFacts {
             const std::size_t a = starts[k].length;
             if (a + 1 >= w.size()) break;
             if (a < foreignEnd) continue;
-            // The first part is bare: an entry as it stands, no verb stem.
             std::uint16_t first = NoRoot;
             for (std::uint16_t r : starts[k].roots)
-                if (IsPart(lexicon::Root{r}, w.substr(0, a)) && lexicon::Root{r}.Pos() != lexicon::PartOfSpeech::Verb)
-                    first = r;
+                if (IsFirstPart(lexicon::Root{r}, w.substr(0, a))) first = r;
             if (first == NoRoot) continue;
             const std::size_t secondCount = lexicon::Prefixes(w.substr(a), seconds);
             for (std::size_t s = secondCount; s > 0; --s) {
@@ -248,7 +252,7 @@ struct WordFacts {
                     const lexicon::Root root{r};
                     // A verb stem ends a compound only with a suffix of verbs after it.
                     const bool verb = root.Pos() == lexicon::PartOfSpeech::Verb;
-                    if (IsPart(root, second) && root.Pos() != lexicon::PartOfSpeech::Prefix && (!verb || !rest.empty()) && SuffixesOfRoot(root, second, rest))
+                    if (IsPart(root, second) && (!verb || !rest.empty()) && SuffixesOfRoot(root, second, rest))
                         part = r;
                 }
                 if (part == NoRoot) continue;
@@ -360,7 +364,7 @@ public:
     Explanation Explain(const Breach& b) {
         const std::size_t first = place_[b.j - 1], p = place_[b.j];  // the vowels j and j + 1
         Explanation e;
-        if (Yor(p, e) || Suffix(p, e)) return e;
+        if (SuffixReason(b, e)) return e;
         // A capitalised word that reads as a listed name is one (Kemal, Kopenhag), compounds aside.
         if (listedName_) return {Reason::Name};
         Facts();
@@ -384,11 +388,7 @@ public:
 
     // Whether the word reads as Turkish, or as a name, or as foreign: then a
     // breach is no fault, and no correction is sought.
-    bool HasReading() {
-        Facts();
-        return facts_.root != NoRoot || nameEnd_ != std::string_view::npos || listedName_ || IsCodeLike(typed_) ||
-               IsAcronym(typed_) || English();
-    }
+    bool HasReading() { return HasLexicalReading() || English(); }
     // Compounds, invariable suffixes or a listed word read it too, but less surely.
     bool HasWeakReading(const CheckResult& result, const Explained& out) const {
         if (facts_.jointCount > 0 || stem_ > 0) return true;
@@ -399,18 +399,34 @@ public:
 
     // Whether a compound reading stands against a correction whose root is
     // rootLength long. A sure part has four letters or more, or three and is
-    // not foreign (alt + rutin), or is a Turkish first part (ön + ayar); with sure parts the compound stands unless
-    // the correction's root is longer than both (sıra + lame, sırala-ma). A
+    // not foreign (alt + rutin), or is a Turkish first part (ön + ayar); with
+    // sure parts the compound stands unless the correction's root is longer
+    // than both (sıra + lame, sırala-ma). A
     // short part gives way to a longer root (dem + ak, demek), a short
     // foreign one to one as long (arala + run, ara-larında); ön + tanımlı
     // stands against on-tanımlı.
     // english: the compounds as the English dictionary allows them (label is
     // not la + bel); without it, as the lexicon alone finds them.
     bool CompoundStands(std::size_t rootLength, bool english) {
+        if (english) {
+            Facts();
+            return CompoundStands(facts_, rootLength);
+        }
         WordFacts lexical(facts_.w);
-        if (english) Facts();
-        else lexical.Search([] { return false; });
-        const WordFacts& facts = english ? facts_ : lexical;
+        lexical.Search([] { return false; });
+        return CompoundStands(lexical, rootLength);
+    }
+
+    std::size_t Place(std::size_t vowel) const { return place_[vowel - 1]; }  // 1-based
+
+    // Whether the English dictionary knows the word as written, asked once.
+    bool English() {
+        if (isEnglish_ < 0) isEnglish_ = english_ && english_->Knows(typed_) ? 1 : 0;
+        return isEnglish_ == 1;
+    }
+
+private:
+    static bool CompoundStands(const WordFacts& facts, std::size_t rootLength) {
         for (std::size_t k = 0; k < facts.jointCount; ++k) {
             const WordFacts::Joint& joint = facts.joints[k];
             if (joint.second == NoRoot) return true;  // one of uyum's own words
@@ -431,16 +447,6 @@ public:
         return false;
     }
 
-    std::string_view Typed() const { return typed_; }
-    std::size_t Place(std::size_t vowel) const { return place_[vowel - 1]; }  // 1-based
-
-    // Whether the English dictionary knows the word as written, asked once.
-    bool English() {
-        if (isEnglish_ < 0) isEnglish_ = english_ && english_->Knows(typed_) ? 1 : 0;
-        return isEnglish_ == 1;
-    }
-
-private:
     void Facts() {
         facts_.Search([this] { return English(); });
     }
@@ -586,19 +592,20 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
     }
     // The breaches a correction mends are the fault; where it mends none
     // (sinyalı: sinyal takes front vowels), every one but the suffixes' is;
-    // the others keep their reasons.
-    const auto fault = [&](const Corrections& lexical) {
+    // the others keep their reasons, which explained tells are found already.
+    const auto fault = [&](const Corrections& lexical, bool explained) {
         out.corrections = lexical;
         const std::string_view best = lexical.Best();
         const bool spaced = best.size() == typed.size() + 1;
         std::size_t space = 0;
         while (spaced && space < typed.size() && best[space] == typed[space]) ++space;
         for (std::size_t i = 0; i < result.breachCount; ++i) {
-            if (out.of[i].reason != Reason::None) continue;  // -yor, an invariable suffix
+            if (out.of[i].reason == Reason::Yor || out.of[i].reason == Reason::Suffix) continue;
             const std::uint8_t j = result.breaches[i].j;
             const std::size_t a = word.Place(j), b = word.Place(j + 1);
             const bool mended = spaced ? (a < space && space <= b) : (best[a] != typed[a] || best[b] != typed[b]);
-            if (lexical.mends && !mended) out.of[i] = word.Explain(result.breaches[i]);
+            if (!lexical.mends || mended) out.of[i] = {};
+            else if (!explained) out.of[i] = word.Explain(result.breaches[i]);
         }
     };
     const auto rootOf = [](const Corrections& c) { return ReadRoot(TurkishLower(c.Best())).length; };
@@ -610,7 +617,7 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         lexical = Correct(typed);
         corrected = true;
         if (lexical.count > 0 && lexical.sure && !word.CompoundStands(rootOf(lexical), false)) {
-            fault(lexical);
+            fault(lexical, false);
             return;
         }
     }
@@ -622,9 +629,7 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
     if (onlySuffixes || word.HasReading()) return;
     if (!corrected) lexical = Correct(typed);
     if (lexical.count > 0 && !word.CompoundStands(rootOf(lexical), true)) {
-        for (std::size_t i = 0; i < result.breachCount; ++i)
-            if (out.of[i].reason != Reason::Yor && out.of[i].reason != Reason::Suffix) out.of[i] = {};
-        fault(lexical);
+        fault(lexical, true);
         return;
     }
     if (explainedAll || word.HasWeakReading(result, out)) return;
