@@ -102,16 +102,7 @@ std::string RootsColumn(const RuleResults& r) {
 }
 
 std::string SuggestionsColumn(const RuleResults& results, std::string_view separator) {
-    std::string column;
-    for (const Explained* explained : {results.minorExplained, results.majorExplained}) {
-        if (!explained || explained->corrections.count == 0) continue;
-        for (std::size_t k = 0; k < explained->corrections.count; ++k) {
-            if (k > 0) column += separator;
-            column += explained->corrections.text[k];
-        }
-        break;
-    }
-    return column;
+    return CorrectionsOf(results).Joined(separator);
 }
 
 }  // namespace uyum

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdint>
 #include <vector>
 
 #include "exceptions.h"
@@ -59,12 +58,11 @@ struct Candidate {
     bool mends;  // a breach of either rule
 };
 
-// Whether the lexicon reads a form of five letters or more as a root and at
-// most one suffix after it, the root of four letters or more where a change
-// lies inside it (özel-lik, but not sın-yalı for sinyalı).
-bool SurelyRead(std::string_view lowered, std::size_t firstChange) {
+// Whether the lexicon's reading of a form of five letters or more is a root
+// and at most one suffix after it, the root of four letters or more where a
+// change lies inside it (özel-lik, but not sın-yalı for sinyalı).
+bool SurelyRead(std::string_view lowered, const RootReading& reading, std::size_t firstChange) {
     if (lowered.size() < 5) return false;  // a short word has too many readings: uri is no uru
-    const RootReading reading = ReadRoot(lowered);
     if (!reading.Found() || (firstChange < reading.length && reading.length < 4)) return false;
     return reading.length == lowered.size() || lexicon::IsSuffix(lowered.substr(reading.length));
 }
@@ -76,6 +74,15 @@ char Fronted(char small) {
 }
 
 }  // namespace
+
+std::string Corrections::Joined(std::string_view separator) const {
+    std::string joined;
+    for (const std::string& correction : All()) {
+        if (!joined.empty()) joined += separator;
+        joined += correction;
+    }
+    return joined;
+}
 
 Corrections Correct(std::string_view typed) {
     Corrections out;
@@ -118,11 +125,13 @@ Corrections Correct(std::string_view typed) {
         }
         if (changes == 0 || (!mends && inverse == SIZE_MAX)) return;
         const std::string lower = TurkishLower(candidate);
-        if (!IsKnownForm(lower)) return;
-        found.push_back({std::move(candidate), changes, order, SurelyRead(lower, firstChange), mends});
+        const RootReading reading = ReadRoot(lower);
+        if (!reading.Found()) return;
+        found.push_back({std::move(candidate), changes, order, SurelyRead(lower, reading, firstChange), mends});
     };
-    // The same vowels, each following the one before it, the first the o of
-    // -yor aside; after is the vowel before the first, front: it counts as front.
+    // The vowels from the vowel from on, each following the one before it,
+    // the o of -yor aside, as its suffix does not follow; after is the vowel
+    // before the first, front: it counts as front.
     const auto harmonise = [&](std::string& candidate, std::size_t from, char after, bool front) {
         for (std::size_t v = from; v < n; ++v) {
             const std::size_t at = place[v];
@@ -159,18 +168,10 @@ Corrections Correct(std::string_view typed) {
             }
         }
     }
-    // The vowels from the first breach on, each following the one before it;
-    // the o of -yor stays, as its suffix does not follow.
+    // The vowels from the first breach on, each following the one before it.
     {
         std::string candidate(typed);
-        for (std::size_t v = firstBreach; v < n; ++v) {
-            const std::size_t at = place[v];
-            const bool yor = Small(candidate[at]) == 'o' && at >= 2 && lowered[at - 1] == 'y' &&
-                             at + 1 < lowered.size() && lowered[at + 1] == 'r';
-            if (yor) continue;
-            const char wanted = Harmonised(Small(candidate[place[v - 1]]), Small(candidate[at]));
-            candidate[at] = InCaseOf(wanted, candidate[at]);
-        }
+        harmonise(candidate, firstBreach, Small(typed[place[firstBreach - 1]]), false);
         tryVowels(std::move(candidate), 1);
     }
     // One vowel changed to its pair.
@@ -189,10 +190,10 @@ Corrections Correct(std::string_view typed) {
         for (std::size_t at = place[v - 1] + 1; at <= place[v]; ++at) {
             const std::string_view first = std::string_view(lowered).substr(0, at), second = std::string_view(lowered).substr(at);
             if (first.size() < 3 || second.size() < 3) continue;  // not size + of in sizeof
-            const RootReading head = ReadRoot(first);
+            const RootReading head = ReadRoot(first), tail = ReadRoot(second);
             // The first with suffixes of two letters or more: not iki-n okta.
-            if (!head.Found() || head.length + 2 > first.size() || !IsKnownForm(second)) continue;
-            const bool sure = SurelyRead(first, SIZE_MAX) && SurelyRead(second, SIZE_MAX);
+            if (!head.Found() || head.length + 2 > first.size() || !tail.Found()) continue;
+            const bool sure = SurelyRead(first, head, SIZE_MAX) && SurelyRead(second, tail, SIZE_MAX);
             std::string candidate(typed.substr(0, at));
             candidate += ' ';
             candidate += typed.substr(at);

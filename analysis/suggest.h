@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ struct Corrections {
     bool mends = false;
 
     std::string_view Best() const { return count ? std::string_view(text[0]) : std::string_view(); }
+    std::span<const std::string> All() const { return {text.data(), count}; }
+    // Each of them, separator between.
+    std::string Joined(std::string_view separator) const;
 };
 
 // The corrections of one word, as typed, best first. A correction mends a

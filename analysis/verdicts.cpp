@@ -23,10 +23,7 @@ void WriteExplainedReport(const CheckResult& result, const Explained& explained,
     const Verdict verdict = VerdictOf(result, &explained);
     if (verdict == Verdict::Breaks && explained.corrections.count > 0) {
         line = report::SuggestionLineStart;
-        for (std::size_t k = 0; k < explained.corrections.count; ++k) {
-            if (k > 0) line += ", ";
-            line += explained.corrections.text[k];
-        }
+        line += explained.corrections.Joined(", ");
         line += report::SuggestionLineEnd;
         lines.Append(line);
     }
@@ -35,6 +32,13 @@ void WriteExplainedReport(const CheckResult& result, const Explained& explained,
     if (verdict == Verdict::Exception) lines.Append(minor ? report::ExceptionVerdict : report::MajorExceptionVerdict);
     else if (verdict == Verdict::Unknown) lines.Append(minor ? report::UnknownVerdict : report::MajorUnknownVerdict);
     else lines.Append(minor ? report::ViolationVerdict : report::MajorViolationVerdict);
+}
+
+const Corrections& CorrectionsOf(const RuleResults& r) {
+    static const Corrections none;
+    for (const Explained* explained : {r.minorExplained, r.majorExplained})
+        if (explained && explained->corrections.count > 0) return explained->corrections;
+    return none;
 }
 
 Verdict VerdictOf(const CheckResult& result, const Explained* explained) {

@@ -22,6 +22,9 @@ struct RuleResults {
     const Explained* majorExplained = nullptr;
 };
 
+// The corrections of the text: those of the first rule that has any.
+const Corrections& CorrectionsOf(const RuleResults& results);
+
 Verdict VerdictOf(const CheckResult& result, const Explained* explained);
 // Breaks when a rule checked has a breach that is not explained; an
 // exception when every breach of every rule is.

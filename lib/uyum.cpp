@@ -80,12 +80,8 @@ struct Checker::Impl {
         };
         add(results.minor, results.minorExplained);
         add(results.major, results.majorExplained);
-        for (const Explained* explained : {results.minorExplained, results.majorExplained}) {
-            if (!explained || explained->corrections.count == 0) continue;
-            for (std::size_t k = 0; k < explained->corrections.count; ++k)
-                text::AppendUtf8(explained->corrections.text[k], out.suggestions.emplace_back());
-            break;
-        }
+        for (const std::string& correction : CorrectionsOf(results).All())
+            text::AppendUtf8(correction, out.suggestions.emplace_back());
         if (!options.report) return;
         text::Utf8Lines lines(out.report);
         WriteReports(results, lines);
