@@ -55,6 +55,16 @@ Output:
       --exceptions FILE  more words for --explain, one per line (UTF-8, # starts
                        a comment); may be repeated
 
+Translations and Markdown (word mode):
+      --format FORMAT  read every FILE as FORMAT: text, po (gettext: only the
+                       msgstr texts, escapes read, placeholders and markup
+                       left out) or markdown (not code, front matter, URLs or
+                       HTML); by default a FILE ending in .po or .pot is po,
+                       one ending in .md or .markdown markdown, others text
+      --accelerator CHARS  accelerator marks of po files, taken out before a
+                       letter (Kay~det is Kaydet); by default the header's
+                       X-Accelerator-Marker, else &, _ and ~ between letters
+
 Input and information:
       --encoding NAME  read files and standard input in encoding NAME
                        (windows-1254, ISO-8859-9, UTF-16LE, ...); the default is
@@ -98,6 +108,8 @@ enum LongOnly {
     Suggest,
     Exceptions,
     Encoding,
+    FormatOption,
+    Accelerator,
     Info,
     Help,
     Version,
@@ -117,6 +129,8 @@ const option OptionTable[] = {
     {"suggest", no_argument, nullptr, Suggest},
     {"exceptions", required_argument, nullptr, Exceptions},
     {"encoding", required_argument, nullptr, Encoding},
+    {"format", required_argument, nullptr, FormatOption},
+    {"accelerator", required_argument, nullptr, Accelerator},
     {"info", no_argument, nullptr, Info},
     {"help", no_argument, nullptr, Help},
     {"version", no_argument, nullptr, Version},
@@ -171,6 +185,16 @@ Parsed ParseOptions(int argc, char** argv) {
             case Suggest: o.explain = o.suggest = true; break;
             case Exceptions: o.exceptionFiles.emplace_back(optarg); break;
             case Encoding: o.encoding = optarg; break;
+            case FormatOption:
+                if (std::strcmp(optarg, "text") == 0) o.fileFormat = FileFormat::Text;
+                else if (std::strcmp(optarg, "po") == 0) o.fileFormat = FileFormat::Po;
+                else if (std::strcmp(optarg, "markdown") == 0) o.fileFormat = FileFormat::Markdown;
+                else {
+                    parsed.error = std::string("--format takes text, po or markdown, not '") + optarg + "'";
+                    return parsed;
+                }
+                break;
+            case Accelerator: o.accelerators = optarg; break;
             case Info: o.info = true; break;
             case Help: o.help = true; return parsed;
             case Version: o.version = true; return parsed;
@@ -203,6 +227,8 @@ Parsed ParseOptions(int argc, char** argv) {
                         o.format != Format::Report || o.heading || o.explain ||
                         !o.exceptionFiles.empty()))
         parsed.error = "--info prints the explanation alone; it takes no words, files or output options";
+    else if ((o.fileFormat != FileFormat::Auto || o.accelerators) && o.mode != Mode::Words)
+        parsed.error = "--format and --accelerator are for word mode (-w)";
     else if (!o.exceptionFiles.empty() && !o.explain)
         parsed.error = "--exceptions needs --explain";
     return parsed;

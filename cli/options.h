@@ -11,6 +11,8 @@ namespace uyum::cli {
 enum class Mode { Lines, Words };
 enum class Format { Report, Tsv, Count, Quiet, Syllables };
 enum class Rules { Minor, Major, Both };
+// How word mode reads a file: Auto goes by its name (.po, .pot, .md).
+enum class FileFormat { Auto, Text, Markdown, Po };
 
 struct Options {
     Mode mode = Mode::Lines;
@@ -22,6 +24,8 @@ struct Options {
     bool suggest = false;  // implies explain
     std::vector<std::string> exceptionFiles;  // --exceptions
     std::string encoding = "UTF-8";
+    FileFormat fileFormat = FileFormat::Auto;  // --format
+    std::optional<std::string> accelerators;   // --accelerator
     std::vector<std::string> files;     // -f, line mode
     std::vector<std::string> operands;  // words in line mode, files in word mode
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checker.h"
+#include "documents.h"
 #include "options.h"
 #include "output.h"
 #include "printers.h"
@@ -17,6 +18,9 @@
 #include "words.h"
 
 namespace uyum::cli {
+
+class Input;
+class LineReader;
 
 class Session {
 public:
@@ -43,6 +47,8 @@ private:
     template <typename Body>
     bool ReadSource(const std::string& name, std::string_view encoding, Body&& body);
 
+    // Word mode on a PO or Markdown file, read whole.
+    void CheckDocument(LineReader& reader, Input& input, const std::string& name, text::DocumentFormat format);
     void CheckLine(std::string_view line, bool cut, const std::string& file, std::uint64_t number,
                    const std::string& encoding);
     // Word mode: the words of a chunk of a line, which ends between words;

@@ -2,6 +2,7 @@
 #include "uyum/uyum.h"
 
 #include "checker.h"
+#include "documents.h"
 #include "english.h"
 #include "texts.h"
 #include "windows1254_text.h"
@@ -141,6 +142,45 @@ std::vector<WordResult> Checker::CheckText(std::string_view text, const CheckOpt
         }
     }
     return results;
+}
+
+DocumentFormat FormatOfName(std::string_view fileName) noexcept {
+    switch (text::FormatOfName(fileName)) {
+        case text::DocumentFormat::Po: return DocumentFormat::Po;
+        case text::DocumentFormat::Markdown: return DocumentFormat::Markdown;
+        default: return DocumentFormat::Plain;
+    }
+}
+
+DocumentResult Checker::FindWords(std::string_view text, const DocumentOptions& document) {
+    RequireUtf8(text);
+    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) text.remove_prefix(ByteOrderMark.size());
+    text::DocumentOptions options;
+    options.format = static_cast<text::DocumentFormat>(document.format);
+    options.acceleratorsGiven = document.accelerators.has_value();
+    if (document.accelerators) options.accelerators = *document.accelerators;
+    options.flags = document.flags;
+    options.ignoreMarkedLines = document.ignoreMarkedLines;
+
+    DocumentResult result;
+    const auto found = [&](const text::PlacedWord& word) {
+        DocumentWord& out = result.words.emplace_back();
+        out.line = word.line;
+        out.column = word.column;
+        out.from = word.span.from;
+        out.to = word.span.to;
+        out.text = word.text;
+    };
+    for (const text::DocumentProblem& problem : text::FindDocumentWords(text, options, impl_->finder, found))
+        result.problems.push_back({problem.line, problem.message});
+    return result;
+}
+
+DocumentResult Checker::CheckDocument(std::string_view text, const DocumentOptions& document,
+                                      const CheckOptions& options) {
+    DocumentResult result = FindWords(text, document);
+    for (DocumentWord& word : result.words) impl_->Run(word.text, options, word.result);
+    return result;
 }
 
 std::vector<std::string> Information(RuleSet rules) {

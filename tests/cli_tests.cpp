@@ -686,3 +686,98 @@ TEST(CliFiles, ChunksCutOnlyBetweenWords) {
         EXPECT_EQ(got, expected);
     }
 }
+
+// Rows of a file without its first column, the file's name.
+std::string WithoutFile(const std::string& tsv) {
+    std::string out;
+    std::istringstream in(tsv);
+    for (std::string line; std::getline(in, line);) out += line.substr(line.find('\t') + 1) + "\n";
+    return out;
+}
+
+TEST(CliTranslations, OnlyTheTextsOfMsgstrAreCheckedAtTheirPlaces) {
+    const std::string file = UYUM_FIXTURES "/translations.po";
+    const Result r = RunProcess({UYUM_CHECK, "-w", "--tsv", file});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(WithoutFile(r.out), Fixture("translations.po.tsv"));
+    // Any name, with --format; the lines of word mode too.
+    const Result named = RunProcess({UYUM_CHECK, "-w", "--format", "po", "-"}, Fixture("translations.po"));
+    EXPECT_EQ(named.out, "-:29:27: konsolos: AYKIRI 2:1-2,2:2-3\n-:32:11: Doktor: AYKIRI 2:1-2\n-:44:2: Birçok: AYKIRI 1:1-2\n");
+    EXPECT_EQ(named.status, 1);
+    // As text, the same file gives the msgid and the comment's words too.
+    const Result text = RunProcess({UYUM_CHECK, "-w", "--format", "text", file});
+    EXPECT_NE(text.out.find(":2:3: doktor: AYKIRI"), std::string::npos);
+}
+
+TEST(CliTranslations, AcceleratorMarks) {
+    const std::string file = UYUM_FIXTURES "/translations-accelerators.po";
+    // Without a header: &, _ and ~ between two letters.
+    EXPECT_EQ(WithoutFile(RunProcess({UYUM_CHECK, "-w", "--tsv", file}).out),
+              "2\t10\tDosya\tUYAR\t\n"
+              "5\t9\tKaydet\tUYAR\t\n"
+              "8\t9\tDüzen\tUYAR\t\n"
+              "11\t9\tAç\tTEK\t\n"
+              "11\t14\tve\tTEK\t\n"
+              "11\t19\tkapat\tUYAR\t\n"
+              "11\t28\tçık\tTEK\t\n");
+    // Given: only &, before any letter.
+    EXPECT_EQ(WithoutFile(RunProcess({UYUM_CHECK, "-w", "--tsv", "--accelerator", "&", file}).out),
+              "2\t10\tDosya\tUYAR\t\n"
+              "5\t9\tKaydet\tUYAR\t\n"
+              "8\t9\tDü\tTEK\t\n"
+              "8\t12\tzen\tTEK\t\n"
+              "11\t9\tA\tTEK\t\n"
+              "11\t11\tç\tYOK\t\n"
+              "11\t14\tve\tTEK\t\n"
+              "11\t19\tkapat\tUYAR\t\n"
+              "11\t28\tçık\tTEK\t\n");
+}
+
+TEST(CliTranslations, AMalformedFileIsToldAndTheRestChecked) {
+    const std::string file = UYUM_FIXTURES "/translations-broken.po";
+    const Result r = RunProcess({UYUM_CHECK, "-w", file});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, file + ":7:9: konsolos: AYKIRI 2:1-2,2:2-3\n");
+    EXPECT_EQ(r.err, "uyum-check: " + file + ":2: unterminated string\nuyum-check: " + file +
+                         ":4: msgstr with no msgid before it\n");
+    // Nothing readable at all: status 2.
+    const Result none = RunProcess({UYUM_CHECK, "-w", "--format", "po", "-"}, "msgstr \"doktor\n");
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(RunProcess({UYUM_CHECK, "--format", "po", "doktor"}).status, 2);
+    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "--format", "odt", "-"}).err,
+              "uyum-check: --format takes text, po or markdown, not 'odt'\nTry 'uyum-check --help' for more information.\n");
+}
+
+TEST(CliMarkdown, CodeUrlsTagsAndFrontMatterAreLeftOut) {
+    const std::string markdown =
+        "---\n"
+        "title: doktor\n"
+        "---\n"
+        "# Konsolos\n"
+        "\n"
+        "Bu `doktor` kodu, [bağlantı](http://doktor.example/konsolos) ve <span class=\"doktor\">kalem</span>.\n"
+        "\n"
+        "```sh\n"
+        "doktor konsolos\n"
+        "```\n"
+        "\n"
+        "    doktor girintili kod\n"
+        "\n"
+        "- liste\n"
+        "    doktor maddesi\n"
+        "\n"
+        "Adres https://doktor.example/x ve <!-- doktor\n"
+        "doktor --> sonra kontrol.\n"
+        "Bu satır doktor uyum:ignore\n";
+    const Result r = RunProcess({UYUM_CHECK, "-w", "--format", "markdown", "-"}, markdown);
+    EXPECT_EQ(r.out,
+              "-:4:3: Konsolos: AYKIRI 2:1-2,2:2-3\n"
+              "-:15:5: doktor: AYKIRI 2:1-2\n"
+              "-:18:18: kontrol: AYKIRI 2:1-2\n");
+    TempDir dir;
+    std::ofstream(dir.path + "/notes.md") << markdown;
+    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "-c", dir.path + "/notes.md"}).out,
+              RunProcess({UYUM_CHECK, "-w", "-c", "--format", "markdown", "-"}, markdown).out);
+}

@@ -7,6 +7,7 @@
 #include "harmony.h"
 #include "windows1254_text.h"
 #include "words.h"
+#include "documents.h"
 
 using uyum::text::TextConverter;
 using namespace uyum::literals;
@@ -263,4 +264,56 @@ TEST(Validation, InvalidByteAfterAnyRunOfAscii) {
         EXPECT_EQ(uyum::text::FirstInvalidUtf8(std::string(at, 'k') + "\xC3\xBC" + std::string(9, 'a')),
                   std::string_view::npos);
     }
+}
+
+namespace {
+
+// The words a document gives, as "LINE:COLUMN:word" joined by spaces.
+std::string DocumentWords(std::string_view document, const uyum::text::DocumentOptions& options) {
+    uyum::text::WordFinder finder;
+    std::string out;
+    uyum::text::FindDocumentWords(document, options, finder, [&](const uyum::text::PlacedWord& w) {
+        if (!out.empty()) out += ' ';
+        out += std::to_string(w.line) + ":" + std::to_string(w.column) + ":" + std::string(w.text);
+    });
+    return out;
+}
+
+}  // namespace
+
+TEST(Documents, PlaceholdersOfAMessageFollowItsFlags) {
+    using uyum::text::DocumentFormat;
+    struct Case {
+        std::vector<std::string> flags;
+        const char* message;
+        const char* words;
+    };
+    const Case cases[] = {
+        {{"c-format"}, "%s'de %d dosya, %1$s ve %-5.2lf", "1:10:dosya 1:22:ve"},
+        {{}, "%s dosya", "1:2:s 1:4:dosya"},
+        {{"python-format"}, "%(ad)s kişi", "1:8:kişi"},
+        {{"qt-format"}, "%1'in %L2 %n öğe", "1:14:öğe"},
+        {{"kde-format"}, "%1 kez", "1:4:kez"},
+        {{"sh-format"}, "$USER evde", "1:7:evde"},
+        {{}, "$USER evde", "1:2:USER 1:7:evde"},
+        {{}, "{ad}’ın {0} $(VAR) %AD% $1 ${X} ev", "1:33:ev"},
+        {{}, "<a href=\"x\">Bağ</a> &amp; &#169; son", "1:13:Bağ 1:34:son"},
+        {{}, "Kay&det && Dü_zen ~", "1:1:Kaydet 1:12:Düzen"},
+    };
+    for (const Case& c : cases) {
+        uyum::text::DocumentOptions options;
+        options.format = DocumentFormat::Message;
+        options.flags = c.flags;
+        EXPECT_EQ(DocumentWords(c.message, options), c.words) << c.message;
+    }
+}
+
+TEST(Documents, FormatsByName) {
+    using uyum::text::DocumentFormat;
+    EXPECT_EQ(uyum::text::FormatOfName("tr.po"), DocumentFormat::Po);
+    EXPECT_EQ(uyum::text::FormatOfName("uyum.POT"), DocumentFormat::Po);
+    EXPECT_EQ(uyum::text::FormatOfName("README.md"), DocumentFormat::Markdown);
+    EXPECT_EQ(uyum::text::FormatOfName("notes.markdown"), DocumentFormat::Markdown);
+    EXPECT_EQ(uyum::text::FormatOfName("po"), DocumentFormat::Plain);
+    EXPECT_EQ(uyum::text::FormatOfName("words.txt"), DocumentFormat::Plain);
 }

@@ -88,6 +88,50 @@ struct WordResult {
     TextResult result;  // positions count from the start of the word
 };
 
+// What of a document is read for words.
+enum class DocumentFormat {
+    Plain,     // all of it
+    Markdown,  // not code, front matter, URLs or HTML tags
+    Po,        // gettext PO: the msgstr texts, escapes read
+    Message,   // one translated message, as a translation tool gives it
+};
+
+struct DocumentOptions {
+    DocumentFormat format = DocumentFormat::Plain;
+    // Accelerator marks, taken out before a letter (Kay~det is Kaydet).
+    // Unset: a PO file's X-Accelerator-Marker, else &, _ and ~ between
+    // two letters.
+    std::optional<std::string> accelerators;
+    // The format flags of a Message (c-format, qt-format, ...), which give
+    // the shapes of its placeholders.
+    std::vector<std::string> flags;
+    // Skip every line that holds uyum:ignore.
+    bool ignoreMarkedLines = false;
+};
+
+// The format a file's name asks for: .po and .pot Po, .md and .markdown
+// Markdown, else Plain.
+UYUM_API DocumentFormat FormatOfName(std::string_view fileName) noexcept;
+
+// A word of a document, at its place in the document's own lines.
+struct DocumentWord {
+    std::uint64_t line = 0;    // from 1
+    std::uint64_t column = 0;  // from 1, in code points of the line, of its first letter
+    std::size_t from = 0, to = 0;  // the bytes of the line it covers, marks and escapes included
+    std::string text;  // as checked: escapes read, accelerator marks taken out
+    TextResult result;  // positions count from the start of text
+};
+
+struct DocumentProblem {
+    std::uint64_t line = 0;
+    std::string message;  // such as "unterminated string"
+};
+
+struct DocumentResult {
+    std::vector<DocumentWord> words;
+    std::vector<DocumentProblem> problems;  // of a malformed PO file; the rest is still read
+};
+
 // Text that is not valid UTF-8.
 class UYUM_API InvalidUtf8 : public std::invalid_argument {
 public:
@@ -127,6 +171,13 @@ public:
 
     // Every word of running text, as uyum-check -w finds it. Throws InvalidUtf8.
     std::vector<WordResult> CheckText(std::string_view text, const CheckOptions& options = {});
+
+    // Every word of a document, read as its format asks. Throws InvalidUtf8.
+    DocumentResult CheckDocument(std::string_view text, const DocumentOptions& document,
+                                 const CheckOptions& options = {});
+    // The same words, found and not checked: for a caller that checks
+    // them itself, each distinct word once.
+    DocumentResult FindWords(std::string_view text, const DocumentOptions& document);
 
 private:
     struct Impl;

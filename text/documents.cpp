@@ -1,0 +1,662 @@
+#include "documents.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "words.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+namespace uyum::text {
+
+namespace {
+
+bool EndsWith(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool IsAsciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+
+bool IsLetterAt(std::string_view s, std::size_t i) {
+    if (i >= s.size()) return false;
+    UChar32 c;
+    int32_t at = static_cast<int32_t>(i);
+    U8_NEXT(reinterpret_cast<const uint8_t*>(s.data()), at, static_cast<int32_t>(s.size()), c);
+    return c >= 0 && (U_GET_GC_MASK(c) & U_GC_L_MASK);
+}
+
+bool IsLetterBefore(std::string_view s, std::size_t i) {
+    if (i == 0) return false;
+    int32_t at = static_cast<int32_t>(i);
+    UChar32 c;
+    U8_PREV(reinterpret_cast<const uint8_t*>(s.data()), 0, at, c);
+    return c >= 0 && (U_GET_GC_MASK(c) & U_GC_L_MASK);
+}
+
+// A piece being read: its text, and the source byte of each of its bytes.
+struct Text {
+    std::string bytes;
+    std::vector<std::uint32_t> origin;
+
+    void Mask(std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to && i < bytes.size(); ++i) bytes[i] = ' ';
+    }
+};
+
+// After a placeholder, a name's suffix ('de, ’nin) belongs to it: what it
+// stands for is unknown, so its harmony cannot be judged.
+std::size_t PastSuffix(std::string_view s, std::size_t i) {
+    std::size_t j = i;
+    if (j < s.size() && s[j] == '\'') ++j;
+    else if (s.substr(j, 3) == "\xE2\x80\x99") j += 3;
+    else return i;
+    if (!IsLetterAt(s, j)) return i;
+    while (IsLetterAt(s, j)) {
+        UChar32 c;
+        int32_t at = static_cast<int32_t>(j);
+        U8_NEXT(reinterpret_cast<const uint8_t*>(s.data()), at, static_cast<int32_t>(s.size()), c);
+        j = static_cast<std::size_t>(at);
+    }
+    return j;
+}
+
+// The length of a printf conversion at s[i] == '%', or 0.
+std::size_t PrintfAt(std::string_view s, std::size_t i) {
+    std::size_t j = i + 1;
+    if (j < s.size() && s[j] == '(') {  // Python's %(name)s
+        const std::size_t close = s.find(')', j);
+        if (close == std::string_view::npos) return 0;
+        j = close + 1;
+    }
+    if (j < s.size() && s[j] == '<') {  // C's %<PRIu64>
+        const std::size_t close = s.find('>', j);
+        return close == std::string_view::npos ? 0 : close + 1 - i;
+    }
+    std::size_t k = j;
+    while (k < s.size() && IsDigit(s[k])) ++k;
+    if (k > j && k < s.size() && s[k] == '$') j = k + 1;
+    while (j < s.size() && std::strchr("-+ #0'", s[j]) && s[j]) ++j;
+    if (j < s.size() && s[j] == '*') ++j;
+    else
+        while (j < s.size() && IsDigit(s[j])) ++j;
+    if (j < s.size() && s[j] == '.') {
+        ++j;
+        if (j < s.size() && s[j] == '*') ++j;
+        else
+            while (j < s.size() && IsDigit(s[j])) ++j;
+    }
+    for (std::string_view length : {"hh", "ll", "I64", "I32", "h", "l", "L", "q", "j", "z", "t", "I"})
+        if (s.substr(j, length.size()) == length) {
+            j += length.size();
+            break;
+        }
+    if (j < s.size() && std::strchr("diouxXeEfFgGaAcsSpn%@", s[j]) && s[j]) return j + 1 - i;
+    return 0;
+}
+
+// The length of a Qt or KDE argument at s[i] == '%': %1, %L1, %n.
+std::size_t QtAt(std::string_view s, std::size_t i) {
+    std::size_t j = i + 1;
+    if (j < s.size() && s[j] == 'n') return 2;
+    if (j < s.size() && s[j] == 'L') ++j;
+    const std::size_t digits = j;
+    while (j < s.size() && IsDigit(s[j])) ++j;
+    return j > digits ? j - i : 0;
+}
+
+enum Family : unsigned { Printf = 1, Qt = 2, Shell = 4 };
+
+unsigned FamiliesOf(const std::vector<std::string>& flags) {
+    static const char* const printf[] = {"c-format", "objc-format", "gcc-internal-format", "gfc-internal-format",
+                                         "php-format", "perl-format", "python-format", "awk-format",
+                                         "object-pascal-format", "javascript-format", "lua-format", "ycp-format",
+                                         "tcl-format", "elisp-format", "librep-format", "boost-format"};
+    static const char* const qt[] = {"qt-format", "qt-plural-format", "kde-format", "kde-kuit-format",
+                                     "smalltalk-format"};
+    unsigned families = 0;
+    for (const std::string& flag : flags) {
+        for (const char* f : printf)
+            if (flag == f) families |= Printf;
+        for (const char* f : qt)
+            if (flag == f) families |= Qt;
+        if (flag == "sh-format") families |= Shell;
+    }
+    return families;
+}
+
+// Masks what of a message is no prose: tags, entities and placeholders.
+void MaskMarkup(Text& t, unsigned families) {
+    std::string_view s = t.bytes;
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t length = 0;
+        bool placeholder = false;
+        const char c = s[i];
+        if (c == '<' && i + 1 < s.size() && (std::isalpha(static_cast<unsigned char>(s[i + 1])) || s[i + 1] == '/' || s[i + 1] == '!')) {
+            const std::size_t close = s.find('>', i);
+            if (close != std::string_view::npos) length = close + 1 - i;
+        } else if (c == '&') {
+            std::size_t j = i + 1;
+            if (j < s.size() && s[j] == '#') ++j;
+            const std::size_t name = j;
+            while (j < s.size() && IsAsciiAlnum(s[j])) ++j;
+            if (j > name && j < s.size() && s[j] == ';') length = j + 1 - i;
+        } else if (c == '{') {
+            std::size_t j = i + 1;
+            while (j < s.size() && s[j] != '}' && s[j] != '{' && !IsSpace(s[j]) && s[j] != '\n') ++j;
+            if (j < s.size() && s[j] == '}') length = j + 1 - i, placeholder = true;
+        } else if (c == '%') {
+            if (families & Printf) length = PrintfAt(s, i);
+            if (!length && (families & Qt)) length = QtAt(s, i);
+            if (!length) {  // %NAME%
+                std::size_t j = i + 1;
+                if (j < s.size() && (std::isalpha(static_cast<unsigned char>(s[j])) || s[j] == '_')) {
+                    while (j < s.size() && (IsAsciiAlnum(s[j]) || s[j] == '_')) ++j;
+                    if (j < s.size() && s[j] == '%') length = j + 1 - i;
+                }
+            }
+            placeholder = length > 0;
+        } else if (c == '$' && i + 1 < s.size()) {
+            std::size_t j = i + 1;
+            if (s[j] == '(' || s[j] == '{') {
+                const std::size_t close = s.find(s[j] == '(' ? ')' : '}', j);
+                if (close != std::string_view::npos) length = close + 1 - i;
+            } else if (IsDigit(s[j])) {
+                while (j < s.size() && IsDigit(s[j])) ++j;
+                length = j - i;
+            } else if ((families & Shell) && (std::isalpha(static_cast<unsigned char>(s[j])) || s[j] == '_')) {
+                while (j < s.size() && (IsAsciiAlnum(s[j]) || s[j] == '_')) ++j;
+                length = j - i;
+            }
+            placeholder = length > 0;
+        }
+        if (!length) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + length;
+        if (placeholder) end = PastSuffix(s, end);
+        t.Mask(i, end);
+        i = end;
+    }
+}
+
+// Takes out accelerator marks: any of given before a letter, or by default
+// &, _ and ~ between two letters. A doubled mark stands for itself.
+void RemoveAccelerators(Text& t, bool given, std::string_view marks) {
+    if (!given) marks = "&_~";
+    if (marks.empty()) return;
+    std::string bytes;
+    std::vector<std::uint32_t> origin;
+    bytes.reserve(t.bytes.size());
+    origin.reserve(t.bytes.size());
+    const std::string_view s = t.bytes;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (marks.find(c) != std::string_view::npos) {
+            if (i + 1 < s.size() && s[i + 1] == c) {  // && is a literal &
+                bytes += c;
+                origin.push_back(t.origin[i]);
+                ++i;
+                continue;
+            }
+            if (IsLetterAt(s, i + 1) && (given || IsLetterBefore(s, i))) continue;
+        }
+        bytes += c;
+        origin.push_back(t.origin[i]);
+    }
+    t.bytes.swap(bytes);
+    t.origin.swap(origin);
+}
+
+class Reader {
+public:
+    Reader(const DocumentOptions& options, const std::function<void(const Piece&)>& found)
+        : options_(options), found_(found) {}
+
+    std::vector<DocumentProblem> Read(std::string_view document) {
+        std::uint64_t number = 0;
+        while (!document.empty() || number == 0) {
+            const std::size_t end = document.find('\n');
+            std::string_view line = document.substr(0, end);
+            document.remove_prefix(end == std::string_view::npos ? document.size() : end + 1);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            ++number;
+            if (options_.ignoreMarkedLines && line.find("uyum:ignore") != std::string_view::npos) {
+                if (options_.format == DocumentFormat::Markdown) Markdown(number, line, true);
+                else if (options_.format == DocumentFormat::Po) Po(number, line, true);
+                continue;
+            }
+            switch (options_.format) {
+                case DocumentFormat::Plain: Plain(number, line); break;
+                case DocumentFormat::Markdown: Markdown(number, line, false); break;
+                case DocumentFormat::Po: Po(number, line, false); break;
+                case DocumentFormat::Message: Message(number, line); break;
+            }
+            if (document.empty()) break;
+        }
+        return std::move(problems_);
+    }
+
+private:
+    void Emit(std::uint64_t number, std::string_view text) {
+        piece_.line = number;
+        piece_.text.assign(text);
+        piece_.origin.clear();
+        found_(piece_);
+    }
+
+    void Emit(std::uint64_t number, Text& t) {
+        piece_.line = number;
+        piece_.text.swap(t.bytes);
+        piece_.origin.swap(t.origin);
+        found_(piece_);
+    }
+
+    void Plain(std::uint64_t number, std::string_view line) { Emit(number, line); }
+
+    // --- Markdown: code, front matter, URLs and tags are masked with spaces.
+
+    static std::size_t Indent(std::string_view line) {
+        std::size_t width = 0;
+        for (char c : line) {
+            if (c == ' ') ++width;
+            else if (c == '\t') width += 4 - width % 4;
+            else break;
+        }
+        return width;
+    }
+
+    static bool Blank(std::string_view line) {
+        return std::all_of(line.begin(), line.end(), [](char c) { return IsSpace(c); });
+    }
+
+    static bool ListItem(std::string_view line) {
+        std::size_t i = 0;
+        while (i < line.size() && line[i] == ' ') ++i;
+        if (i < line.size() && std::strchr("-*+", line[i]) && line[i])
+            return i + 1 == line.size() || line[i + 1] == ' ' || line[i + 1] == '\t';
+        const std::size_t digits = i;
+        while (i < line.size() && IsDigit(line[i])) ++i;
+        if (i == digits || i - digits > 9 || i >= line.size() || (line[i] != '.' && line[i] != ')')) return false;
+        return i + 1 == line.size() || line[i + 1] == ' ' || line[i + 1] == '\t';
+    }
+
+    // A fence of three or more ` or ~, after at most three spaces: its
+    // character and length.
+    static std::pair<char, std::size_t> Fence(std::string_view line) {
+        std::size_t i = 0;
+        while (i < line.size() && i < 3 && line[i] == ' ') ++i;
+        if (i >= line.size() || (line[i] != '`' && line[i] != '~')) return {0, 0};
+        const char c = line[i];
+        std::size_t j = i;
+        while (j < line.size() && line[j] == c) ++j;
+        if (j - i < 3) return {0, 0};
+        return {c, j - i};
+    }
+
+    void Markdown(std::uint64_t number, std::string_view line, bool ignored) {
+        const bool blank = Blank(line);
+        bool code = false;
+        if (number == 1 && (line == "---" || line == "+++")) {
+            frontMatter_ = line[0];
+            code = true;
+        } else if (frontMatter_) {
+            if (line == std::string(3, frontMatter_) || (frontMatter_ == '-' && line == "...")) frontMatter_ = 0;
+            code = true;
+        } else if (fenceLength_) {
+            const auto [c, length] = Fence(line);
+            if (c == fence_ && length >= fenceLength_ && Blank(line.substr(line.find_last_of(c) + 1))) fenceLength_ = 0;
+            code = true;
+        } else if (const auto [c, length] = Fence(line); c) {
+            fence_ = c;
+            fenceLength_ = length;
+            code = true;
+        } else if (!blank && Indent(line) >= 4 && !inList_ && (previousBlank_ || previousIndentedCode_)) {
+            code = true;
+            previousIndentedCode_ = true;
+        }
+        if (!code || !fenceLength_) previousIndentedCode_ = previousIndentedCode_ && code && !blank;
+        if (!blank && !code && Indent(line) < 4) inList_ = ListItem(line) || (inList_ && !previousBlank_);
+        if (!blank) previousBlank_ = false;
+        else previousBlank_ = true;
+        if (code || ignored || blank) return;
+
+        std::string masked(line);
+        MaskInline(masked);
+        Emit(number, masked);
+    }
+
+    void MaskInline(std::string& s) {
+        const auto mask = [&](std::size_t from, std::size_t to) {
+            for (std::size_t i = from; i < to && i < s.size(); ++i) s[i] = ' ';
+        };
+        std::size_t i = 0;
+        if (inComment_) {
+            const std::size_t close = s.find("-->");
+            const std::size_t end = close == std::string::npos ? s.size() : close + 3;
+            mask(0, end);
+            if (close == std::string::npos) return;
+            inComment_ = false;
+            i = end;
+        }
+        // A link reference definition: [label]: URL
+        {
+            std::size_t j = 0;
+            while (j < s.size() && j < 3 && s[j] == ' ') ++j;
+            if (j < s.size() && s[j] == '[') {
+                const std::size_t close = s.find("]:", j);
+                if (close != std::string::npos) mask(close + 2, s.size());
+            }
+        }
+        while (i < s.size()) {
+            const char c = s[i];
+            if (c == '`') {
+                std::size_t run = i;
+                while (run < s.size() && s[run] == '`') ++run;
+                const std::size_t n = run - i;
+                std::size_t close = run;
+                for (;;) {
+                    close = s.find('`', close);
+                    if (close == std::string::npos) break;
+                    std::size_t end = close;
+                    while (end < s.size() && s[end] == '`') ++end;
+                    if (end - close == n) break;
+                    close = end;
+                }
+                if (close == std::string::npos) {
+                    i = run;
+                    continue;
+                }
+                mask(i, close + n);
+                i = close + n;
+            } else if (c == '<' && s.compare(i, 4, "<!--") == 0) {
+                const std::size_t close = s.find("-->", i + 4);
+                if (close == std::string::npos) {
+                    mask(i, s.size());
+                    inComment_ = true;
+                    return;
+                }
+                mask(i, close + 3);
+                i = close + 3;
+            } else if (c == '<' && i + 1 < s.size() &&
+                       (std::isalpha(static_cast<unsigned char>(s[i + 1])) || s[i + 1] == '/')) {
+                const std::size_t close = s.find('>', i);
+                if (close == std::string::npos) {
+                    ++i;
+                    continue;
+                }
+                mask(i, close + 1);
+                i = close + 1;
+            } else if (c == ']' && i + 1 < s.size() && s[i + 1] == '(') {
+                // A link's destination, to its closing parenthesis.
+                std::size_t depth = 0, j = i + 1;
+                for (; j < s.size(); ++j) {
+                    if (s[j] == '(') ++depth;
+                    else if (s[j] == ')' && --depth == 0) break;
+                }
+                mask(i + 1, j + 1);
+                i = j + 1;
+            } else if ((i == 0 || !IsAsciiAlnum(s[i - 1])) &&
+                       (s.compare(i, 7, "http://") == 0 || s.compare(i, 8, "https://") == 0 ||
+                        s.compare(i, 6, "ftp://") == 0 || s.compare(i, 7, "mailto:") == 0 ||
+                        s.compare(i, 4, "www.") == 0)) {
+                std::size_t j = i;
+                while (j < s.size() && !IsSpace(s[j]) && s[j] != '<' && s[j] != '>' && s[j] != ')' && s[j] != ']') ++j;
+                mask(i, j);
+                i = j;
+            } else {
+                ++i;
+            }
+        }
+    }
+
+    // --- gettext PO: the texts of msgstr, escapes read.
+
+    // The text of the string literal at line[i] == '"', escapes read, each
+    // byte with the source byte it came from; false when it does not end.
+    static bool Literal(std::string_view line, std::size_t i, Text& t, std::size_t& end) {
+        t.bytes.clear();
+        t.origin.clear();
+        for (std::size_t j = i + 1; j < line.size(); ++j) {
+            const char c = line[j];
+            if (c == '"') {
+                end = j + 1;
+                return true;
+            }
+            if (c == '\\' && j + 1 < line.size()) {
+                const char e = line[j + 1];
+                char read = ' ';  // \n, \t and the rest separate words
+                if (e == '"' || e == '\\' || e == '\'') read = e;
+                t.bytes += read;
+                t.origin.push_back(static_cast<std::uint32_t>(j));
+                ++j;
+                continue;
+            }
+            t.bytes += c;
+            t.origin.push_back(static_cast<std::uint32_t>(j));
+        }
+        return false;
+    }
+
+    void Problem(std::uint64_t number, std::string message) { problems_.push_back({number, std::move(message)}); }
+
+    void NewEntry() {
+        flags_.clear();
+        hasMsgid_ = hasMsgctxt_ = hasMsgstr_ = false;
+        msgidEmpty_ = true;
+        header_ = false;
+    }
+
+    void EndHeader() {
+        if (!header_) return;
+        header_ = false;
+        if (options_.acceleratorsGiven) return;
+        std::string_view h = headerText_;
+        const std::size_t at = h.find("X-Accelerator-Marker:");
+        if (at == std::string_view::npos) return;
+        std::string_view value = h.substr(at + 21);
+        value = value.substr(0, value.find('\n'));
+        std::string marks;
+        for (char c : value)
+            if (!IsSpace(c) && c != ',') marks += c;
+        headerMarks_ = marks;
+        headerMarksGiven_ = true;
+    }
+
+    void Po(std::uint64_t number, std::string_view line, bool ignored) {
+        std::size_t i = 0;
+        while (i < line.size() && IsSpace(line[i])) ++i;
+        const std::string_view rest = line.substr(i);
+        if (rest.empty()) {
+            if (hasMsgstr_) EndEntry();
+            return;
+        }
+        if (rest[0] == '#') {
+            if (hasMsgstr_) EndEntry();
+            if (rest.size() > 1 && rest[1] == ',') {
+                std::string_view flags = rest.substr(2);
+                while (!flags.empty()) {
+                    const std::size_t comma = flags.find(',');
+                    std::string_view flag = flags.substr(0, comma);
+                    while (!flag.empty() && IsSpace(flag.front())) flag.remove_prefix(1);
+                    while (!flag.empty() && IsSpace(flag.back())) flag.remove_suffix(1);
+                    if (!flag.empty()) flags_.emplace_back(flag);
+                    if (comma == std::string_view::npos) break;
+                    flags.remove_prefix(comma + 1);
+                }
+            }
+            return;
+        }
+        std::size_t literal = i;
+        if (rest[0] != '"') {
+            std::size_t k = 0;
+            while (k < rest.size() && (IsAsciiAlnum(rest[k]) || rest[k] == '_' || rest[k] == '[' || rest[k] == ']')) ++k;
+            const std::string_view keyword = rest.substr(0, k);
+            if (keyword == "msgctxt" || keyword == "msgid") {
+                if (hasMsgstr_) EndEntry();
+                if (keyword == "msgctxt") hasMsgctxt_ = true;
+                else hasMsgid_ = true;
+                current_ = keyword == "msgid" ? Field::Msgid : Field::Other;
+            } else if (keyword == "msgid_plural") {
+                current_ = Field::Other;
+            } else if (keyword == "msgstr" || (keyword.substr(0, 7) == "msgstr[" && keyword.back() == ']')) {
+                if (!hasMsgid_) Problem(number, "msgstr with no msgid before it");
+                hasMsgstr_ = true;
+                header_ = hasMsgid_ && msgidEmpty_ && !hasMsgctxt_;
+                if (header_) headerText_.clear();
+                current_ = Field::Msgstr;
+            } else {
+                Problem(number, "not a PO line: " + std::string(keyword.empty() ? rest.substr(0, 1) : keyword));
+                current_ = Field::None;
+                return;
+            }
+            literal = i + k;
+            while (literal < line.size() && IsSpace(line[literal])) ++literal;
+            if (literal >= line.size() || line[literal] != '"') {
+                Problem(number, std::string(keyword) + " with no string after it");
+                return;
+            }
+        } else if (current_ == Field::None) {
+            Problem(number, "a string with no keyword before it");
+            return;
+        }
+        Text t;
+        std::size_t end = 0;
+        if (!Literal(line, literal, t, end)) {
+            Problem(number, "unterminated string");
+            return;
+        }
+        std::size_t after = end;
+        while (after < line.size() && IsSpace(line[after])) ++after;
+        if (after < line.size()) Problem(number, "text after the string");
+        if (current_ == Field::Msgid && !t.bytes.empty()) msgidEmpty_ = false;
+        if (current_ != Field::Msgstr) return;
+        if (header_) {
+            headerText_ += t.bytes;
+            headerText_ += '\n';
+            return;
+        }
+        if (ignored || t.bytes.empty()) return;
+        MaskMarkup(t, FamiliesOf(flags_));
+        if (options_.acceleratorsGiven) RemoveAccelerators(t, true, options_.accelerators);
+        else if (headerMarksGiven_) RemoveAccelerators(t, true, headerMarks_);
+        else RemoveAccelerators(t, false, {});
+        Emit(number, t);
+    }
+
+    void EndEntry() {
+        EndHeader();
+        NewEntry();
+    }
+
+    // --- One message, as a translation tool hands it over.
+    void Message(std::uint64_t number, std::string_view line) {
+        Text t;
+        t.bytes.assign(line);
+        t.origin.resize(line.size());
+        for (std::size_t i = 0; i < line.size(); ++i) t.origin[i] = static_cast<std::uint32_t>(i);
+        MaskMarkup(t, FamiliesOf(options_.flags));
+        RemoveAccelerators(t, options_.acceleratorsGiven, options_.accelerators);
+        Emit(number, t);
+    }
+
+    const DocumentOptions& options_;
+    const std::function<void(const Piece&)>& found_;
+    Piece piece_;
+    std::vector<DocumentProblem> problems_;
+
+    // Markdown
+    char frontMatter_ = 0, fence_ = 0;
+    std::size_t fenceLength_ = 0;
+    bool previousBlank_ = true, previousIndentedCode_ = false, inList_ = false, inComment_ = false;
+
+    // PO
+    enum class Field { None, Msgid, Msgstr, Other } current_ = Field::None;
+    std::vector<std::string> flags_;
+    bool hasMsgid_ = false, hasMsgctxt_ = false, hasMsgstr_ = false, msgidEmpty_ = true, header_ = false;
+    std::string headerText_, headerMarks_;
+    bool headerMarksGiven_ = false;
+};
+
+}  // namespace
+
+DocumentFormat FormatOfName(std::string_view name) {
+    const std::string lower = Lower(name);
+    if (EndsWith(lower, ".po") || EndsWith(lower, ".pot")) return DocumentFormat::Po;
+    if (EndsWith(lower, ".md") || EndsWith(lower, ".markdown")) return DocumentFormat::Markdown;
+    return DocumentFormat::Plain;
+}
+
+std::vector<DocumentProblem> ReadDocument(std::string_view document, const DocumentOptions& options,
+                                          const std::function<void(const Piece&)>& found) {
+    Reader reader(options, found);
+    return reader.Read(document);
+}
+
+SourceSpan SpanOf(const Piece& piece, std::size_t offset, std::size_t length, std::string_view line) {
+    SourceSpan span;
+    span.from = piece.Origin(offset);
+    if (length == 0) {
+        span.to = span.from;
+        return span;
+    }
+    const std::size_t last = piece.Origin(offset + length - 1);
+    std::size_t size = 1;
+    if (last < line.size()) {
+        const unsigned char b = static_cast<unsigned char>(line[last]);
+        if (b == '\\' && piece.text[offset + length - 1] != '\\') size = 2;
+        else if (b >= 0xF0) size = 4;
+        else if (b >= 0xE0) size = 3;
+        else if (b >= 0xC0) size = 2;
+    }
+    span.to = std::min(line.size(), last + size);
+    return span;
+}
+
+std::vector<DocumentProblem> FindDocumentWords(std::string_view document, const DocumentOptions& options,
+                                               WordFinder& finder,
+                                               const std::function<void(const PlacedWord&)>& found) {
+    // The lines of the document as pieces name them, in order.
+    std::string_view line;
+    std::uint64_t lineNumber = 0;
+    std::size_t next = 0;
+    const auto lineOf = [&](std::uint64_t number) {
+        while (lineNumber < number && next <= document.size()) {
+            const std::size_t end = document.find('\n', next);
+            line = document.substr(next, end == std::string_view::npos ? std::string_view::npos : end - next);
+            next = end == std::string_view::npos ? document.size() + 1 : end + 1;
+            ++lineNumber;
+        }
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return line;
+    };
+    std::vector<Word> words;
+    PlacedWord placed;
+    return ReadDocument(document, options, [&](const Piece& piece) {
+        const std::string_view source = lineOf(piece.line);
+        finder.Find(piece.text, words);
+        std::size_t counted = 0;
+        std::uint64_t column = 1;
+        for (const Word& word : words) {
+            placed.line = piece.line;
+            placed.span = SpanOf(piece, word.offset, word.length, source);
+            for (; counted < placed.span.from && counted < source.size(); ++counted)
+                if ((static_cast<unsigned char>(source[counted]) & 0xC0) != 0x80) ++column;
+            placed.column = column;
+            placed.text = std::string_view(piece.text).substr(word.offset, word.length);
+            found(placed);
+        }
+    });
+}
+
+}  // namespace uyum::text

@@ -1,0 +1,83 @@
+// What of a document is prose: the texts of a gettext PO file, Markdown
+// outside its code, or all of a plain text. Each source line gives pieces
+// of text to find words in, with the byte of the line each byte came from.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace uyum::text {
+
+enum class DocumentFormat {
+    Plain,
+    Markdown,
+    Po,
+    // One translated message of a PO file, its escapes already read: its
+    // accelerators and placeholders go as in Po, nothing else does.
+    Message,
+};
+
+// The format a file's name asks for: .po and .pot are Po, .md and
+// .markdown Markdown, anything else Plain.
+DocumentFormat FormatOfName(std::string_view name);
+
+struct DocumentOptions {
+    DocumentFormat format = DocumentFormat::Plain;
+    // Accelerator marks, taken out where they stand before a letter. Unset,
+    // a PO file's X-Accelerator-Marker gives them; without one, &, _ and ~
+    // go where they stand between two letters.
+    bool acceleratorsGiven = false;
+    std::string accelerators;
+    // The format flags of a Message (c-format, qt-format, ...).
+    std::vector<std::string> flags;
+    // A line that holds uyum:ignore gives no pieces.
+    bool ignoreMarkedLines = false;
+};
+
+// A stretch of one line of the document, as it is read for words.
+struct Piece {
+    std::uint64_t line = 0;  // from 1
+    std::string text;        // UTF-8
+    // For each byte of text, the byte of the line it stands for; empty when
+    // text is the line itself, byte for byte.
+    std::vector<std::uint32_t> origin;
+
+    std::size_t Origin(std::size_t offset) const { return origin.empty() ? offset : origin[offset]; }
+};
+
+struct DocumentProblem {
+    std::uint64_t line = 0;
+    std::string message;
+};
+
+// Reads a document of valid UTF-8, lines ended by LF (CR LF too), and
+// hands each piece to found, in order. Gives the problems of a malformed
+// PO file; the rest of it is still read.
+std::vector<DocumentProblem> ReadDocument(std::string_view document, const DocumentOptions& options,
+                                          const std::function<void(const Piece&)>& found);
+
+// The source bytes [from, to) of the line that a word of a piece covers.
+struct SourceSpan {
+    std::size_t from = 0, to = 0;
+};
+SourceSpan SpanOf(const Piece& piece, std::size_t offset, std::size_t length, std::string_view line);
+
+class WordFinder;
+
+// A word of a document, at its place in the document's own lines.
+struct PlacedWord {
+    std::uint64_t line = 0;    // from 1
+    std::uint64_t column = 1;  // from 1, in code points of the line
+    SourceSpan span;           // the bytes of the line it covers
+    std::string_view text;     // as read: escapes read, marks taken out
+};
+
+// ReadDocument, and the words of each piece by finder, in order.
+std::vector<DocumentProblem> FindDocumentWords(std::string_view document, const DocumentOptions& options,
+                                               WordFinder& finder,
+                                               const std::function<void(const PlacedWord&)>& found);
+
+}  // namespace uyum::text
