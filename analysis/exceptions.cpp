@@ -44,11 +44,13 @@ void ExceptionList::AddListed(std::string_view line) {
         if (comma == std::string_view::npos) break;
         rest.remove_prefix(comma + 1);
     }
+    listed_ = words_.size();
 }
 
-std::size_t ExceptionList::Stem(std::string_view lowered) const {
+std::size_t ExceptionList::Stem(std::string_view lowered, bool userOnly) const {
     std::size_t best = 0;
-    for (const std::string& entry : words_) {
+    for (std::size_t i = userOnly ? listed_ : 0; i < words_.size(); ++i) {
+        const std::string& entry = words_[i];
         if (entry.size() > lowered.size() || entry.size() <= best) continue;
         const std::string_view head = lowered.substr(0, entry.size());
         if (head == entry) {

@@ -21,11 +21,13 @@ public:
     // comma-separated, up to the full stop.
     void AddListed(std::string_view informationLine);
     // How much of the word, lower-cased, an entry covers; 0 when none does.
-    std::size_t Stem(std::string_view lowered) const;
+    // userOnly: of the entries Add gave, not the rule information's.
+    std::size_t Stem(std::string_view lowered, bool userOnly = false) const;
     std::size_t Size() const { return words_.size(); }
 
 private:
     std::vector<std::string> words_;  // lower-cased
+    std::size_t listed_ = 0;  // the first words_, of the rule information
 };
 
 // The exceptions and loanwords that the two rule information texts list.

@@ -350,6 +350,7 @@ public:
             if (IsVowel(typed[i])) place_[vowels_++] = static_cast<std::uint8_t>(i);
         FindSign();
         stem_ = list.Stem(w_);
+        userStem_ = stem_ > 0 ? list.Stem(w_, true) : 0;
         nameEnd_ = NameEnd(typed);
         // What follows an apostrophe is the suffixes of a name; the root is before
         // it, unless capitals make it an abbreviation (NATO'ya), which has none.
@@ -389,6 +390,8 @@ public:
     // Whether the word reads as Turkish, or as a name, or as foreign: then a
     // breach is no fault, and no correction is sought.
     bool HasReading() { return HasLexicalReading() || English(); }
+    // Whether the word begins with one the user listed: then it is no fault.
+    bool IsListed() const { return userStem_ > 0; }
     // Compounds, invariable suffixes or a listed word read it too, but less surely.
     bool HasWeakReading(const CheckResult& result, const Explained& out) const {
         if (facts_.jointCount > 0 || stem_ > 0) return true;
@@ -568,7 +571,7 @@ private:
     std::array<std::uint8_t, MaxInputLength> place_{};
     std::size_t vowels_ = 0;
     LoanSign sign_ = LoanSign::None;
-    std::size_t stem_ = 0;
+    std::size_t stem_ = 0, userStem_ = 0;
     std::size_t nameEnd_ = std::string_view::npos;
     bool listedName_ = false;
     int isEnglish_ = -1;  // not asked yet
@@ -613,7 +616,7 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
     // own and no English one (not Debian: Debien, nor range: renge): a fault.
     Corrections lexical;
     bool corrected = false;
-    if (!onlySuffixes && !word.HasLexicalReading() && !word.English()) {
+    if (!onlySuffixes && !word.IsListed() && !word.HasLexicalReading() && !word.English()) {
         lexical = Correct(typed);
         corrected = true;
         if (lexical.count > 0 && lexical.sure && !word.CompoundStands(rootOf(lexical), false)) {
@@ -626,7 +629,7 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         if (out.of[i].reason == Reason::None) out.of[i] = word.Explain(result.breaches[i]);
         if (out.of[i].reason == Reason::None) explainedAll = false;
     }
-    if (onlySuffixes || word.HasReading()) return;
+    if (onlySuffixes || word.IsListed() || word.HasReading()) return;
     if (!corrected) lexical = Correct(typed);
     if (lexical.count > 0 && !word.CompoundStands(rootOf(lexical), true)) {
         fault(lexical, true);

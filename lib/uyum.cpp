@@ -120,6 +120,17 @@ std::vector<std::string> Checker::Syllables(std::string_view text) {
     return syllables;
 }
 
+std::vector<Position> Checker::Vowels(std::string_view text) {
+    Impl& i = *impl_;
+    if (!i.converter.Utf8ToCheckBytes(text, i.check)) RequireUtf8(text);
+    i.places.Find(text, i.check.size(), i.characters);
+    std::vector<Position> vowels;
+    for (std::size_t c = 0; c < i.check.size() && c < i.characters.size(); ++c)
+        if (IsBackVowel(i.check[c]) || IsFrontVowel(i.check[c]))
+            vowels.push_back({i.characters[c].byte, i.characters[c].codePoint});
+    return vowels;
+}
+
 std::vector<WordResult> Checker::CheckText(std::string_view text, const CheckOptions& options) {
     RequireUtf8(text);
     if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) text.remove_prefix(ByteOrderMark.size());

@@ -781,3 +781,16 @@ TEST(CliMarkdown, CodeUrlsTagsAndFrontMatterAreLeftOut) {
     EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "-c", dir.path + "/notes.md"}).out,
               RunProcess({UYUM_CHECK, "-w", "-c", "--format", "markdown", "-"}, markdown).out);
 }
+
+TEST(CliExplain, AListedWordIsNoFault) {
+    // evlar would be corrected to evler; listed, it is the user's own word, with its suffixes.
+    TempDir dir;
+    std::ofstream(dir.path + "/words") << "evlar\n";
+    const Result r = RunProcess({UYUM_CHECK, "-w", "--tsv", "--suggest", "--rule", "major", "--exceptions",
+                                 dir.path + "/words", "-"},
+                                "evlar evlarda avler\n");
+    EXPECT_EQ(r.out,
+              "-\t1\t1\tevlar\tISTISNA\t5:1-2\t5:1-2=liste\t\t\n"
+              "-\t1\t7\tevlarda\tISTISNA\t5:1-2\t5:1-2=liste\t\t\n"
+              "-\t1\t15\tavler\tAYKIRI\t4:1-2\t\t\tavlar,evler\n");
+}

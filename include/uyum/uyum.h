@@ -169,6 +169,10 @@ public:
     // Throws InvalidUtf8.
     std::vector<std::string> Syllables(std::string_view text);
 
+    // Where the vowels of a text stand, as the check numbers them (the J
+    // and K of a breach count them from 1). Throws InvalidUtf8.
+    std::vector<Position> Vowels(std::string_view text);
+
     // Every word of running text, as uyum-check -w finds it. Throws InvalidUtf8.
     std::vector<WordResult> CheckText(std::string_view text, const CheckOptions& options = {});
 
