@@ -552,9 +552,25 @@ Unicode (lone surrogates).)");
 
     m.def(
         "check_text",
-        [](const py::str& text, const std::string& rule, bool explain, bool suggest) {
+        [](const py::str& text, const std::string& rule, bool explain, bool suggest, const std::string& format,
+           const std::optional<std::string>& accelerators, const std::vector<std::string>& flags) {
             const uyum::CheckOptions options = WithoutReport(rule, explain, suggest);
-            std::vector<uyum::WordResult> found = ThreadChecker().CheckText(Utf8(text.ptr(), "check_text"), options);
+            const std::string_view utf8 = Utf8(text.ptr(), "check_text");
+            std::vector<uyum::WordResult> found;
+            if (format == "text" && !accelerators && flags.empty()) {
+                found = ThreadChecker().CheckText(utf8, options);
+            } else {
+                uyum::DocumentOptions document;
+                if (format == "text") document.format = uyum::DocumentFormat::Plain;
+                else if (format == "markdown") document.format = uyum::DocumentFormat::Markdown;
+                else if (format == "po") document.format = uyum::DocumentFormat::Po;
+                else if (format == "message") document.format = uyum::DocumentFormat::Message;
+                else throw py::value_error("format must be 'text', 'markdown', 'po' or 'message', not '" + format + "'");
+                document.accelerators = accelerators;
+                document.flags = flags;
+                for (uyum::DocumentWord& w : ThreadChecker().CheckDocument(utf8, document, options).words)
+                    found.push_back({w.line, w.column, std::move(w.text), std::move(w.result)});
+            }
             py::list words(found.size());
             for (std::size_t i = 0; i < found.size(); ++i) {
                 uyum::WordResult& w = found[i];
@@ -572,10 +588,19 @@ Unicode (lone surrogates).)");
             return words;
         },
         py::arg("text"), py::arg("rule") = "minor", py::arg("explain") = false, py::arg("suggest") = false,
+        py::kw_only(), py::arg("format") = "text", py::arg("accelerators") = py::none(),
+        py::arg("flags") = std::vector<std::string>{},
         R"(Check every word of running text, as `uyum-check -w` finds them.
 
 Gives a list of Word, each with its line, its column (in code points) and
-its Result.)");
+its Result. format reads the text as uyum-check -w --format does: 'text'
+(all of it), 'po' (a gettext PO file: its msgstr texts), 'markdown' (not
+its code), or 'message' (one translated message, escapes already read).
+For 'po' and 'message', accelerators are the accelerator marks, taken out
+before a letter (None: a PO header's X-Accelerator-Marker, else &, _ and ~
+between two letters), and a message's flags (such as 'c-format') give the
+shapes of its placeholders, which are no words. A word's column is that of
+its first letter in the text as given.)");
 
     m.def(
         "check_many",

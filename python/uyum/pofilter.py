@@ -1,0 +1,84 @@
+"""pofilter with one more test, harmony: a unit fails when its translation
+holds a word that breaks the vowel harmony rules as a fault (AYKIRI), and
+the failure names the word and its correction.
+
+    python3 -m uyum.pofilter -t harmony tr.po failures.po
+
+It takes pofilter's own arguments (translate-toolkit); with no -t, harmony
+runs with pofilter's other tests. Accelerator marks (--kde, --gnome, ...
+give them) and the placeholders of the unit's format flags are no part of a
+word.
+"""
+
+import sys
+
+from translate.filters import checks, pofilter
+from translate.filters.decorators import functional
+
+from . import check_text
+
+#: The rules the test applies.
+RULE = "both"
+
+
+def _flags(unit):
+    """The format flags of a unit (c-format, qt-format, ...)."""
+    flags = []
+    for comment in getattr(unit, "typecomments", None) or []:
+        flags.extend(flag.strip() for flag in comment.lstrip("#").lstrip(",").split(",") if flag.strip())
+    return flags
+
+
+def faults(text, accelerators=None, flags=()):
+    """The AYKIRI words of a translated message, each as (word, corrections)."""
+    return [(w.text, list(w.result.suggestions))
+            for w in check_text(text, RULE, suggest=True, format="message", accelerators=accelerators,
+                                flags=list(flags))
+            if w.result.verdict == "AYKIRI"]
+
+
+def describe(found):
+    """The failure's text: each word, with its best correction."""
+    return "; ".join("ünlü uyumuna aykırı: " + word + (" → " + corrections[0] if corrections else "")
+                     for word, corrections in found)
+
+
+class HarmonyChecks:
+    """The harmony test, for any of pofilter's checker classes."""
+
+    def run_filters(self, unit, categorised=False):
+        self._uyum_flags = _flags(unit)
+        return super().run_filters(unit, categorised)
+
+    @functional
+    def harmony(self, str1, str2):
+        """Checks the translation against the vowel harmony rules (uyum)."""
+        marks = "".join(self.config.accelmarkers) or None
+        found = faults(str2, marks, getattr(self, "_uyum_flags", ()))
+        if found:
+            raise checks.FilterFailure(describe(found))
+        return True
+
+
+def with_harmony(checker_class):
+    """The checker class with the harmony test added."""
+    return type("Harmony" + checker_class.__name__, (HarmonyChecks, checker_class), {})
+
+
+def main(argv=None):
+    parser = pofilter.cmdlineparser()
+    parse_args = parser.parse_args
+
+    def parse_with_harmony(*args, **kwargs):
+        options, rest = parse_args(*args, **kwargs)
+        options.filterclass = with_harmony(options.filterclass or checks.StandardChecker)
+        return options, rest
+
+    parser.parse_args = parse_with_harmony
+    if argv is not None:
+        sys.argv[1:] = argv
+    parser.run()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,69 @@
+"""uyum.pofilter under pofilter, and the same check as a Weblate check class."""
+import os
+import subprocess
+import sys
+import types
+
+import pytest
+
+import uyum
+import uyum.pofilter
+
+FIXTURES = os.path.join(os.path.dirname(__file__), "..", "fixtures")
+EXAMPLES = os.path.join(os.path.dirname(__file__), "..", "..", "examples")
+
+
+def test_check_text_reads_po_and_messages():
+    with open(os.path.join(FIXTURES, "translations-accelerators.po"), encoding="utf-8") as f:
+        po = f.read()
+    words = uyum.check_text(po, format="po")
+    assert [(w.line, w.column, w.text) for w in words][:3] == [(2, 10, "Dosya"), (5, 9, "Kaydet"), (8, 9, "Düzen")]
+    message = uyum.check_text("%s'de Kay&det evlar", "both", suggest=True, format="message", flags=["c-format"])
+    assert [(w.column, w.text, w.result.verdict) for w in message] == [(7, "Kaydet", "ISTISNA"), (15, "evlar", "AYKIRI")]
+    assert message[1].result.suggestions == ["evler", "avlar"]
+    # Given marks: only those, before any letter.
+    assert [w.text for w in uyum.check_text("_Dü_zen", format="message", accelerators="")] == ["Dü", "zen"]
+    with pytest.raises(ValueError):
+        uyum.check_text("x", format="odt")
+
+
+def test_pofilter_fails_the_units_with_a_fault(tmp_path):
+    out = tmp_path / "failures.po"
+    env = dict(os.environ)
+    subprocess.run([sys.executable, "-m", "uyum.pofilter", "--kde", "-t", "harmony",
+                    os.path.join(FIXTURES, "translations-faults.po"), str(out)], check=True, env=env,
+                   capture_output=True)
+    failures = [line for line in out.read_text(encoding="utf-8").splitlines() if line.startswith("# (pofilter)")]
+    assert failures == [
+        "# (pofilter) harmony: ünlü uyumuna aykırı: evlar → evler",
+        "# (pofilter) harmony: ünlü uyumuna aykırı: pencerelar → pencereler",
+    ]
+    listed = subprocess.run([sys.executable, "-m", "uyum.pofilter", "-l"], capture_output=True, text=True, env=env)
+    assert "harmony\tChecks the translation against the vowel harmony rules (uyum)." in listed.stdout
+
+
+def test_the_weblate_check_with_a_stub_unit(monkeypatch):
+    base = types.ModuleType("weblate.checks.base")
+
+    class TargetCheck:
+        def check_target(self, sources, targets, unit):
+            return any(self.check_single(s, t, unit) for s, t in zip(sources, targets))
+
+    base.TargetCheck = TargetCheck
+    for name in ("weblate", "weblate.checks"):
+        monkeypatch.setitem(sys.modules, name, types.ModuleType(name))
+    monkeypatch.setitem(sys.modules, "weblate.checks.base", base)
+    monkeypatch.syspath_prepend(EXAMPLES)
+    import weblate_harmony
+
+    def unit(language, flags=()):
+        return types.SimpleNamespace(translation=types.SimpleNamespace(language=types.SimpleNamespace(code=language)),
+                                     all_flags=set(flags))
+
+    check = weblate_harmony.HarmonyCheck()
+    assert check.check_target(["Houses"], ["Güzel evlar"], unit("tr")) is True
+    assert check.check_target(["Houses"], ["Güzel evler"], unit("tr")) is False
+    assert check.check_target(["%s"], ["%s'nin evi"], unit("tr", ["c-format"])) is False
+    # Not Turkish: not checked.
+    assert check.check_target(["Houses"], ["evlar"], unit("de")) is False
+    assert check.get_description_text("Güzel evlar", unit("tr")) == "ünlü uyumuna aykırı: evlar → evler"
