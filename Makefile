@@ -77,6 +77,7 @@ bench: build web
 	@bench/cli-throughput $(BUILD)/cli/uyum-check
 	@bench/python-throughput $(BUILD)
 	@bench/web-throughput $(BUILD)
+	@/usr/bin/python3 bench/lsp-speed $(BUILD)/lsp/uyum-ls
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-fuzz
