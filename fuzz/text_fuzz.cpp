@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "documents.h"
 #include "windows1254_text.h"
 #include "words.h"
 
@@ -57,6 +58,41 @@ void RoundTrip(uyum::text::TextConverter& converter, std::string_view input, con
     }
 }
 
+// Valid UTF-8 read as every kind of document: each word lies inside its
+// line, in order, and is valid UTF-8 itself.
+void Documents(std::string_view text) {
+    static uyum::text::WordFinder finder;
+    std::vector<std::string_view> lines;
+    for (std::size_t from = 0;;) {
+        const std::size_t end = text.find('\n', from);
+        std::string_view line = text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos) break;
+        from = end + 1;
+    }
+    using uyum::text::DocumentFormat;
+    for (DocumentFormat format : {DocumentFormat::Plain, DocumentFormat::Markdown, DocumentFormat::Po, DocumentFormat::Message}) {
+        uyum::text::DocumentOptions options;
+        options.format = format;
+        options.flags = {"c-format", "qt-format", "sh-format"};
+        options.ignoreMarkedLines = true;
+        std::uint64_t line = 0;
+        std::size_t end = 0;
+        std::string check;
+        uyum::text::FindDocumentWords(text, options, finder, [&](const uyum::text::PlacedWord& word) {
+            Require(word.line >= 1 && word.line <= lines.size() && word.line >= line);
+            if (word.line != line) end = 0;
+            line = word.line;
+            const std::string_view source = lines[line - 1];
+            Require(word.span.from >= end && word.span.from < word.span.to && word.span.to <= source.size());
+            Require(word.column >= 1 && word.column <= word.span.from + 1);
+            Require(!word.text.empty() && Utf8().ToCheckBytes(word.text, check));
+            end = word.span.from + 1;
+        });
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -66,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (uyum::text::TextConverter* converter : {&Utf8(), &Turkish()}) {
         const bool valid = converter->ToCheckBytes(input, bytes);
         if (valid) RoundTrip(*converter, input, bytes);
+        if (valid && converter == &Utf8()) Documents(input);
         else Require(bytes.empty());
 
         converter->BeginValidation();

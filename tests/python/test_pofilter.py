@@ -38,6 +38,11 @@ def test_pofilter_fails_the_units_with_a_fault(tmp_path):
         "# (pofilter) harmony: ünlü uyumuna aykırı: evlar → evler",
         "# (pofilter) harmony: ünlü uyumuna aykırı: pencerelar → pencereler",
     ]
+    # The fixture of every mark: its faults are known exceptions, and nothing fails.
+    clean = tmp_path / "clean.po"
+    subprocess.run([sys.executable, "-m", "uyum.pofilter", "-t", "harmony", os.path.join(FIXTURES, "translations.po"),
+                    str(clean)], check=True, env=env, capture_output=True)
+    assert "(pofilter)" not in (clean.read_text(encoding="utf-8") if clean.exists() else "")
     listed = subprocess.run([sys.executable, "-m", "uyum.pofilter", "-l"], capture_output=True, text=True, env=env)
     assert "harmony\tChecks the translation against the vowel harmony rules (uyum)." in listed.stdout
 
