@@ -583,6 +583,10 @@ void Server::Handle(const Json& message) {
         bool handled = false;
         Json result = Dispatch(method, params, handled);
         if (!request) return;
+        // What a command changed is published before its answer: some clients
+        // (Emacs 28's jsonrpc) leave unread what comes in the same read after
+        // the answer they wait for.
+        if (method == "workspace/executeCommand") Flush();
         if (!handled) send_(Error(id, MethodNotFound, "no such method: " + method));
         else send_({{"jsonrpc", "2.0"}, {"id", id}, {"result", result}});
     } catch (const std::exception& error) {

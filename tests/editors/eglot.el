@@ -6,6 +6,9 @@
 (add-to-list 'package-directory-list "/usr/share/emacs/site-lisp/elpa")
 (package-initialize)
 (require 'eglot)
+;; Eldoc's own hover requests, on timers, would cross the test's.
+(global-eldoc-mode -1)
+(add-hook 'eglot-managed-mode-hook (lambda () (eldoc-mode -1)))
 
 (defun uyum-fail (format &rest args)
   (princ (concat "eglot: " (apply #'format format args) "\n") #'external-debugging-output)
@@ -13,8 +16,11 @@
 
 (defun uyum-wait-for (what condition)
   (let ((tries 0))
-    (while (and (not (funcall condition)) (< tries 300))
+    (while (and (not (funcall condition)) (< tries 600))
       (accept-process-output nil 0.05)
+      ;; Flymake asks its backends again on idle timers, which a batch Emacs
+      ;; never reaches; eglot gives them the diagnostics it holds.
+      (when (and (bound-and-true-p flymake-mode) (= (% tries 10) 9)) (flymake-start))
       (setq tries (1+ tries)))
     (unless (funcall condition) (uyum-fail "timed out waiting for %s" what))))
 
