@@ -142,3 +142,41 @@ TEST(Library, NamesOfVerdictsAndReasons) {
     EXPECT_EQ(reasons, "yor ek bilesik kok ozel yabanci liste alinti ");
     EXPECT_EQ(uyum::Name(uyum::Reason::None), "");
 }
+
+TEST(Library, DocumentsAreReadByTheirFormat) {
+    uyum::Checker checker;
+    uyum::DocumentOptions po;
+    po.format = uyum::FormatOfName("tr.po");
+    ASSERT_EQ(po.format, uyum::DocumentFormat::Po);
+    const uyum::DocumentResult r =
+        checker.CheckDocument("msgid \"doktor\"\nmsgstr \"Çok \\\"Kay~det\\\" evlar\"\n", po, {uyum::RuleSet::Both, true});
+    ASSERT_EQ(r.words.size(), 3u);
+    EXPECT_TRUE(r.problems.empty());
+    // Kaydet: column 15 of its line (Ç is one character, two bytes), its bytes 15 to 21, the mark and all.
+    EXPECT_EQ(r.words[1].text, "Kaydet");
+    EXPECT_EQ(r.words[1].line, 2u);
+    EXPECT_EQ(r.words[1].column, 15u);
+    EXPECT_EQ(r.words[1].from, 15u);
+    EXPECT_EQ(r.words[1].to, 22u);
+    EXPECT_EQ(r.words[2].result.verdict, uyum::Verdict::Breaks);
+    // Found, not checked.
+    const uyum::DocumentResult found = checker.FindWords("`doktor` evlar\n", {uyum::DocumentFormat::Markdown});
+    ASSERT_EQ(found.words.size(), 1u);
+    EXPECT_EQ(found.words[0].text, "evlar");
+    EXPECT_EQ(found.words[0].result.verdict, uyum::Verdict::NoVowel);
+    const uyum::DocumentResult broken = checker.FindWords("msgstr \"a\n", po);
+    ASSERT_EQ(broken.problems.size(), 2u);
+    EXPECT_EQ(broken.problems[1].message, "unterminated string");
+    EXPECT_THROW(checker.FindWords("\xFF", po), uyum::InvalidUtf8);
+}
+
+TEST(Library, VowelsAsTheCheckNumbersThem) {
+    uyum::Checker checker;
+    const std::vector<uyum::Position> vowels = checker.Vowels("Öğretmen");
+    ASSERT_EQ(vowels.size(), 3u);
+    EXPECT_EQ(vowels[0].byte, 0u);
+    EXPECT_EQ(vowels[1].byte, 5u);   // Ö and ğ are two bytes each, then r
+    EXPECT_EQ(vowels[1].codePoint, 3u);
+    EXPECT_EQ(vowels[2].byte, 8u);
+    EXPECT_TRUE(checker.Vowels("krş").empty());
+}
