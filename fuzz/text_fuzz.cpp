@@ -102,8 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (uyum::text::TextConverter* converter : {&Utf8(), &Turkish()}) {
         const bool valid = converter->ToCheckBytes(input, bytes);
         if (valid) RoundTrip(*converter, input, bytes);
-        if (valid && converter == &Utf8()) Documents(input);
         else Require(bytes.empty());
+        if (valid && converter == &Utf8()) Documents(input);
 
         converter->BeginValidation();
         const std::size_t half = size / 2;
