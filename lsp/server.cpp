@@ -444,10 +444,10 @@ std::string Server::AddWord(const std::string& word, const std::string& where) {
     } else if (where == "user") {
         path = UserWordList();
         if (path.empty()) return "neither XDG_CONFIG_HOME nor HOME is set";
-        // The folders of the user's list, as XDG asks: for the user alone.
-        const std::string folder = path.substr(0, path.rfind('/'));
-        ::mkdir(folder.substr(0, folder.rfind('/')).c_str(), 0700);
-        ::mkdir(folder.c_str(), 0700);
+        // The folders of the user's list, each made where missing, as XDG
+        // asks: for the user alone.
+        for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+            ::mkdir(path.substr(0, slash).c_str(), 0700);
     } else {
         return "no such word list: " + where;
     }

@@ -20,7 +20,8 @@ def home(tmp_path):
 
 
 def start(home, **initialize):
-    env = dict(os.environ, XDG_CONFIG_HOME=str(home / "config"))
+    # The config folder is not there yet, as on a fresh account.
+    env = dict(os.environ, XDG_CONFIG_HOME=str(home / "config" / "new"))
     server = Server(BINARY, env=env)
     server.seen = []
     server.initialize(root=str(home / "work"), **initialize)
@@ -104,7 +105,7 @@ def test_word_lists_and_ignoring(home):
     other = "file:///tmp/uyum-test/öteki.txt"
     assert len(open_text(server, "avler", uri=other)["diagnostics"]) == 1
     server.answer(server.request("workspace/executeCommand", {"command": "uyum.addWord", "arguments": ["avler", "user"]}))
-    assert (home / "config" / "uyum" / "words").read_text() == "avler\n"
+    assert (home / "config" / "new" / "uyum" / "words").read_text() == "avler\n"
     assert server.diagnostics(other)["diagnostics"] == []
 
     # Only one word, and only into the two lists.
@@ -112,7 +113,7 @@ def test_word_lists_and_ignoring(home):
         answer = server.answer(server.request("workspace/executeCommand",
                                               {"command": "uyum.addWord", "arguments": arguments}))
         assert answer["error"]["code"] == -32602, arguments
-    assert (home / "config" / "uyum" / "words").read_text() == "avler\n"
+    assert (home / "config" / "new" / "uyum" / "words").read_text() == "avler\n"
     assert sorted(os.listdir(home / "work")) == [".uyum-words"]
 
     third = "file:///tmp/uyum-test/üçüncü.txt"
