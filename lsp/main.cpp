@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
 
         server.cancelled.clear();
         for (const auto& [message, malformed] : batch)
-            if (message.is_object() && message.value("method", "") == "$/cancelRequest" &&
+            if (message.is_object() && message.contains("method") && message["method"] == "$/cancelRequest" &&
                 message.contains("params") && message["params"].is_object() && message["params"].contains("id"))
                 server.cancelled.insert(message["params"]["id"].dump());
         for (const auto& [message, malformed] : batch) {

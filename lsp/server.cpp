@@ -168,18 +168,20 @@ void Server::Configure(const Json& given) {
 }
 
 Json Server::Initialize(const Json& params) {
-    const Json& capabilities = params.value("capabilities", Json::object());
-    if (capabilities.contains("general") && capabilities["general"].contains("positionEncodings"))
+    const Json capabilities = params.is_object() ? params.value("capabilities", Json::object()) : Json::object();
+    if (capabilities.is_object() && capabilities.contains("general") && capabilities["general"].is_object() &&
+        capabilities["general"].contains("positionEncodings") && capabilities["general"]["positionEncodings"].is_array())
         for (const Json& encoding : capabilities["general"]["positionEncodings"])
             if (encoding == "utf-8") utf8_ = true;
     std::string root;
     if (params.contains("workspaceFolders") && params["workspaceFolders"].is_array() &&
-        !params["workspaceFolders"].empty())
-        root = PathOf(params["workspaceFolders"][0].value("uri", ""));
+        !params["workspaceFolders"].empty() && params["workspaceFolders"][0].is_object() &&
+        params["workspaceFolders"][0].contains("uri") && params["workspaceFolders"][0]["uri"].is_string())
+        root = PathOf(params["workspaceFolders"][0]["uri"]);
     if (root.empty() && params.contains("rootUri") && params["rootUri"].is_string()) root = PathOf(params["rootUri"]);
     if (root.empty() && params.contains("rootPath") && params["rootPath"].is_string()) root = params["rootPath"];
     root_ = IsDirectory(root) ? root : std::string();
-    if (params.contains("initializationOptions")) Configure(params["initializationOptions"]);
+    if (params.is_object() && params.contains("initializationOptions")) Configure(params["initializationOptions"]);
     else Rebuild();
     initialized_ = true;
     return {
@@ -512,13 +514,13 @@ Json Server::Dispatch(const std::string& method, const Json& params, bool& handl
     if (method == "workspace/executeCommand") return ExecuteCommand(params);
     if (method == "textDocument/didOpen") {
         const Json& item = params.at("textDocument");
-        Document& document = documents_[item.at("uri").get<std::string>()];
-        document = Document{};
+        Document document;
         document.uri = item.at("uri");
         document.languageId = item.value("languageId", "");
         document.version = item.value("version", 0);
         document.text = item.at("text");
         document.Index();
+        documents_[document.uri] = std::move(document);
         return nullptr;
     }
     if (method == "textDocument/didChange") {
@@ -560,7 +562,12 @@ void Server::Handle(const Json& message) {
         return;
     }
     const std::string method = message["method"];
-    const bool request = message.contains("id");
+    // An id is a number or a string; anything else makes no request.
+    const bool request = message.contains("id") && (message["id"].is_number() || message["id"].is_string());
+    if (message.contains("id") && !request) {
+        send_(Error(nullptr, InvalidRequest, "an id is a number or a string"));
+        return;
+    }
     const Json id = request ? message["id"] : Json(nullptr);
     const Json params = message.value("params", Json::object());
     if (method == "exit") {

@@ -221,6 +221,32 @@ def test_malformed_input_gets_errors_and_the_server_goes_on():
     assert len(messages) == 7
 
 
+def test_messages_of_every_wrong_shape_are_answered_and_the_server_goes_on():
+    odd = [{"jsonrpc": "2.0", "method": 5}, {"jsonrpc": "2.0", "id": 7, "method": 5},
+           {"method": "$/cancelRequest", "params": 3}, "text", None, 12,
+           {"jsonrpc": "2.0", "id": {"a": 1}, "method": "initialize", "params": {}},
+           {"jsonrpc": "2.0", "id": 8, "method": "initialize",
+            "params": {"capabilities": {"general": {"positionEncodings": "utf-8"}}, "rootUri": 5, "workspaceFolders": [3]}},
+           {"jsonrpc": "2.0", "method": "textDocument/didOpen", "params": {"textDocument": {"uri": URI, "text": 5}}},
+           {"jsonrpc": "2.0", "method": "textDocument/didChange", "params": {
+               "textDocument": {"uri": URI, "version": 2},
+               "contentChanges": [{"range": {"start": {"line": -5, "character": 99}, "end": {"line": 99, "character": -3}},
+                                   "text": "evlar"}]}},
+           {"jsonrpc": "2.0", "id": 9, "method": "textDocument/hover",
+            "params": {"textDocument": {"uri": URI}, "position": {"line": 1e9, "character": -1}}},
+           {"jsonrpc": "2.0", "id": 10, "method": "workspace/executeCommand", "params": {"command": "uyum.addWord", "arguments": []}},
+           {"jsonrpc": "2.0", "method": "workspace/didChangeConfiguration",
+            "params": {"settings": {"uyum": {"rule": 3, "maxSize": -1, "wordLists": [1, "/nonexistent"]}}}}]
+    messages, status = exchange(b"".join(frame(m) for m in odd) + SHUTDOWN + EXIT)
+    assert status == 0
+    # A notification before initialize is dropped without a word; the rest get errors.
+    assert [(m.get("id"), m["error"]["code"]) for m in messages[:6]] == [(None, -32600), (7, -32600)] + [(None, -32600)] * 4
+    assert messages[6]["id"] == 8 and "capabilities" in messages[6]["result"]
+    # The document that never opened is no document: the hover finds nothing there.
+    assert [(m.get("id"), m.get("result", m.get("error", {}).get("code"))) for m in messages[7:] if "id" in m] == [
+        (9, None), (10, -32602), (99, None)]
+
+
 def test_requests_before_initialize_and_after_shutdown():
     hover = frame({"jsonrpc": "2.0", "id": 5, "method": "textDocument/hover", "params": {}})
     messages, status = exchange(hover + INITIALIZE + SHUTDOWN + hover + EXIT)
