@@ -163,7 +163,8 @@ DocumentFormat FormatOfName(std::string_view fileName) noexcept {
     }
 }
 
-DocumentResult Checker::FindWords(std::string_view text, const DocumentOptions& document) {
+std::vector<DocumentProblem> Checker::FindWords(std::string_view text, const DocumentOptions& document,
+                                                const std::function<void(const DocumentWord&)>& found) {
     RequireUtf8(text);
     if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) text.remove_prefix(ByteOrderMark.size());
     text::DocumentOptions options;
@@ -173,17 +174,24 @@ DocumentResult Checker::FindWords(std::string_view text, const DocumentOptions& 
     options.flags = document.flags;
     options.ignoreMarkedLines = document.ignoreMarkedLines;
 
-    DocumentResult result;
-    const auto found = [&](const text::PlacedWord& word) {
-        DocumentWord& out = result.words.emplace_back();
+    DocumentWord out;  // one, filled again for each word
+    const auto each = [&](const text::PlacedWord& word) {
         out.line = word.line;
         out.column = word.column;
         out.from = word.span.from;
         out.to = word.span.to;
-        out.text = word.text;
+        out.text.assign(word.text);
+        found(out);
     };
-    for (const text::DocumentProblem& problem : text::FindDocumentWords(text, options, impl_->finder, found))
-        result.problems.push_back({problem.line, problem.message});
+    std::vector<DocumentProblem> problems;
+    for (const text::DocumentProblem& problem : text::FindDocumentWords(text, options, impl_->finder, each))
+        problems.push_back({problem.line, problem.message});
+    return problems;
+}
+
+DocumentResult Checker::FindWords(std::string_view text, const DocumentOptions& document) {
+    DocumentResult result;
+    result.problems = FindWords(text, document, [&](const DocumentWord& word) { result.words.push_back(word); });
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -221,9 +222,9 @@ std::size_t Server::Byte(std::string_view line, std::int64_t character) const {
     return i;
 }
 
-Json Server::Range(const Document& document, const DocumentWord& word) const {
-    const std::string_view line = document.Line(word.line - 1);
-    const std::int64_t number = static_cast<std::int64_t>(word.line - 1);
+Json Server::Range(const Document& document, const Word& word) const {
+    const std::string_view line = document.Line(word.line);
+    const std::int64_t number = word.line;
     return {{"start", {{"line", number}, {"character", Character(line, word.from)}}},
             {"end", {{"line", number}, {"character", Character(line, word.to)}}}};
 }
@@ -271,13 +272,16 @@ std::string Server::Code(const TextResult& result) const {
 void Server::Check(Document& document) {
     document.dirty = false;
     document.tooLarge = document.text.size() > settings_.maxSize;
-    document.words = {};
+    document.words.clear();
     if (!document.tooLarge) {
         DocumentOptions options;
         options.format = FormatOf(document);
         options.ignoreMarkedLines = true;
         try {
-            document.words = checker_->FindWords(document.text, options);
+            checker_->FindWords(document.text, options, [&](const DocumentWord& word) {
+                document.words.push_back({static_cast<std::uint32_t>(word.line - 1), static_cast<std::uint32_t>(word.from),
+                                          static_cast<std::uint32_t>(word.to), word.text});
+            });
         } catch (const InvalidUtf8&) {
             // JSON's strings are valid UTF-8; nothing else is checked.
         }
@@ -296,7 +300,7 @@ Json Server::Diagnostics(Document& document) {
                                {"message", texts::TooLarge}});
         return diagnostics;
     }
-    for (const DocumentWord& word : document.words.words) {
+    for (const Word& word : document.words) {
         if (document.ignored.count(word.text)) continue;
         const Checked& checked = Result(word.text);
         const TextResult& result = checked.result;
@@ -342,10 +346,18 @@ void Server::ApplyChange(Document& document, const Json& change) {
     document.Index();
 }
 
-const DocumentWord* Server::WordAt(Document& document, std::int64_t line, std::int64_t character) {
-    for (const DocumentWord& word : document.words.words) {
-        if (static_cast<std::int64_t>(word.line) - 1 != line) continue;
-        const std::string_view text = document.Line(word.line - 1);
+// The words of a document stand in the order of their lines.
+std::vector<Word>::const_iterator FirstOnLine(const Document& document, std::int64_t line) {
+    if (line <= 0) return document.words.begin();
+    return std::lower_bound(document.words.begin(), document.words.end(), line,
+                            [](const Word& word, std::int64_t l) { return static_cast<std::int64_t>(word.line) < l; });
+}
+
+const Word* Server::WordAt(Document& document, std::int64_t line, std::int64_t character) {
+    for (auto at = FirstOnLine(document, line); at != document.words.end(); ++at) {
+        const Word& word = *at;
+        if (static_cast<std::int64_t>(word.line) != line) break;
+        const std::string_view text = document.Line(word.line);
         if (Character(text, word.from) <= character && character < Character(text, word.to)) return &word;
     }
     return nullptr;
@@ -358,10 +370,11 @@ Json Server::CodeActions(const Json& params) {
     const Json& range = params.at("range");
     const std::int64_t fromLine = range.at("start").at("line"), toLine = range.at("end").at("line");
     const std::int64_t fromCharacter = range.at("start").at("character"), toCharacter = range.at("end").at("character");
-    for (const DocumentWord& word : document->words.words) {
-        const std::int64_t line = static_cast<std::int64_t>(word.line) - 1;
-        if (line < fromLine || line > toLine) continue;
-        const std::string_view text = document->Line(word.line - 1);
+    for (auto at = FirstOnLine(*document, fromLine); at != document->words.end(); ++at) {
+        const Word& word = *at;
+        const std::int64_t line = word.line;
+        if (line > toLine) break;
+        const std::string_view text = document->Line(word.line);
         const std::int64_t start = Character(text, word.from), end = Character(text, word.to);
         if ((line == fromLine && end < fromCharacter) || (line == toLine && start > toCharacter)) continue;
         if (document->ignored.count(word.text)) continue;
@@ -402,7 +415,7 @@ Json Server::Hover(const Json& params) {
     Document* document = Find(params.at("textDocument"));
     if (!document) return nullptr;
     const Json& position = params.at("position");
-    const DocumentWord* word = WordAt(*document, position.at("line"), position.at("character"));
+    const Word* word = WordAt(*document, position.at("line"), position.at("character"));
     if (!word) return nullptr;
     CheckOptions options;
     options.rules = RuleSet::Both;

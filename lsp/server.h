@@ -27,6 +27,13 @@ struct Settings {
     std::size_t maxSize = 5u << 20;  // larger documents are not checked
 };
 
+// A word of a document, where it stands.
+struct Word {
+    std::uint32_t line = 0;  // from 0
+    std::uint32_t from = 0, to = 0;  // bytes of the line
+    std::string text;  // as checked
+};
+
 // A document as the editor holds it.
 struct Document {
     std::string uri, languageId;
@@ -36,7 +43,7 @@ struct Document {
     std::set<std::string> ignored;  // "Bu belgede yoksay"
     bool dirty = true;
     bool tooLarge = false;
-    DocumentResult words;  // as last checked, without their results
+    std::vector<Word> words;  // as last checked
 
     void Index();
     std::string_view Line(std::size_t line) const;
@@ -80,7 +87,7 @@ private:
     // Positions: a byte offset of a line to the client's character, and back.
     std::int64_t Character(std::string_view line, std::size_t byte) const;
     std::size_t Byte(std::string_view line, std::int64_t character) const;
-    Json Range(const Document& document, const DocumentWord& word) const;
+    Json Range(const Document& document, const Word& word) const;
 
     // A word's check with the settings of now, and the message of its
     // diagnostic: the report of the rules it is shown for.
@@ -98,7 +105,7 @@ private:
     Json ExecuteCommand(const Json& params);
     // Appends word to a word list; an error message, or empty.
     std::string AddWord(const std::string& word, const std::string& where);
-    const DocumentWord* WordAt(Document& document, std::int64_t line, std::int64_t character);
+    const Word* WordAt(Document& document, std::int64_t line, std::int64_t character);
 
     Send send_;
     bool initialized_ = false, shutdown_ = false, exit_ = false;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -182,6 +183,10 @@ public:
     // The same words, found and not checked: for a caller that checks
     // them itself, each distinct word once.
     DocumentResult FindWords(std::string_view text, const DocumentOptions& document);
+    // The same, each word handed to found as it is found, its result empty,
+    // and no list made: for a large document. Gives the problems.
+    std::vector<DocumentProblem> FindWords(std::string_view text, const DocumentOptions& document,
+                                           const std::function<void(const DocumentWord&)>& found);
 
 private:
     struct Impl;
