@@ -317,3 +317,11 @@ TEST(Documents, FormatsByName) {
     EXPECT_EQ(uyum::text::FormatOfName("po"), DocumentFormat::Plain);
     EXPECT_EQ(uyum::text::FormatOfName("words.txt"), DocumentFormat::Plain);
 }
+
+TEST(Documents, AnEscapeTakesOneAsciiCharacter) {
+    // A backslash before a combining mark: the mark stays whole and the text valid; a mark
+    // that follows no letter begins no word.
+    uyum::text::DocumentOptions options;
+    options.format = uyum::text::DocumentFormat::Po;
+    EXPECT_EQ(DocumentWords("msgid \"a\"\nmsgstr \"\\\xCC\x88zmok \\tev\\\"ler\\\\\"\n", options), "2:11:zmok 2:18:ev 2:22:ler");
+}

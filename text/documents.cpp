@@ -433,7 +433,8 @@ private:
                 end = j + 1;
                 return true;
             }
-            if (c == '\\' && j + 1 < line.size()) {
+            // An escape takes one ASCII character; a backslash before any other is a gap.
+            if (c == '\\' && j + 1 < line.size() && static_cast<unsigned char>(line[j + 1]) < 0x80) {
                 const char e = line[j + 1];
                 char read = ' ';  // \n, \t and the rest separate words
                 if (e == '"' || e == '\\' || e == '\'') read = e;
