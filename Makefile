@@ -29,7 +29,7 @@ web-test-deps:
 	  npm install --no-audit --no-fund --silent --prefix $(BUILD)/web-test axe-core@$(AXE_VERSION) >/dev/null
 
 # The page: the core in WebAssembly and the static files, in $(BUILD)/web.
-web: deps
+web: configure
 	@scripts/build-web $(BUILD) >/dev/null
 
 # Serves the page on localhost; any static host serves the folder as well.
