@@ -148,47 +148,38 @@ bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {
 }
 
 void Session::CheckDocument(LineReader& reader, Input& input, const std::string& name, text::DocumentFormat format) {
+    // Input has dropped a UTF-8 byte order mark already.
     std::string document, line;
     std::uint64_t number = 0;
-    bool any = false;
     const LineReader::Rest piece = [&](std::string_view p) { line += p; };
     for (;;) {
         line.clear();
         if (!reader.NextInPieces(piece)) break;
         ++number;
-        any = true;
         std::string_view display;
         // A line not valid in its encoding is left empty, so the others keep their numbers.
         if (!utf8_.DecodeLine(line, false, display)) {
             Fail(name + ":" + std::to_string(number) + ": not valid " + input.Encoding() + "; skipped");
             display = {};
         }
-        if (number == 1 && display.substr(0, 3) == "\xEF\xBB\xBF") display.remove_prefix(3);
         document += display;
         document += '\n';
     }
     text::DocumentOptions options;
     options.format = format;
-    options.acceleratorsGiven = options_.accelerators.has_value();
-    if (options_.accelerators) options.accelerators = *options_.accelerators;
+    options.accelerators = options_.accelerators;
     options.ignoreMarkedLines = true;
-    bool checked = false;
-    const std::vector<text::DocumentProblem> problems =
+    const text::DocumentRead read =
         text::FindDocumentWords(document, options, finder_, [&](const text::PlacedWord& word) {
-            checked = true;
             if (done_) return;
             utf8_.Utf8ToCheckBytes(word.text, check_);
             Check(word.text, check_, name, word.line, word.column);
         });
-    for (const text::DocumentProblem& problem : problems)
+    for (const text::DocumentProblem& problem : read.problems)
         Message(output_, name + ":" + std::to_string(problem.line) + ": " + problem.message);
     // A file with problems and nothing read from it is a failure; problems
     // beside readable entries are told, and the rest is checked.
-    if (!problems.empty() && !checked && any && format == text::DocumentFormat::Po) {
-        bool readable = false;
-        text::ReadDocument(document, options, [&](const text::Piece&) { readable = true; });
-        if (!readable) status_ = 2;
-    }
+    if (!read.problems.empty() && read.pieces == 0) status_ = 2;
 }
 
 void Session::CheckSource(const std::string& name) {

@@ -169,8 +169,7 @@ std::vector<DocumentProblem> Checker::FindWords(std::string_view text, const Doc
     if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) text.remove_prefix(ByteOrderMark.size());
     text::DocumentOptions options;
     options.format = static_cast<text::DocumentFormat>(document.format);
-    options.acceleratorsGiven = document.accelerators.has_value();
-    if (document.accelerators) options.accelerators = *document.accelerators;
+    options.accelerators = document.accelerators;
     options.flags = document.flags;
     options.ignoreMarkedLines = document.ignoreMarkedLines;
 
@@ -184,7 +183,7 @@ std::vector<DocumentProblem> Checker::FindWords(std::string_view text, const Doc
         found(out);
     };
     std::vector<DocumentProblem> problems;
-    for (const text::DocumentProblem& problem : text::FindDocumentWords(text, options, impl_->finder, each))
+    for (const text::DocumentProblem& problem : text::FindDocumentWords(text, options, impl_->finder, each).problems)
         problems.push_back({problem.line, problem.message});
     return problems;
 }

@@ -190,10 +190,10 @@ void MaskMarkup(Text& t, unsigned families) {
     }
 }
 
-// Takes out accelerator marks: any of given before a letter, or by default
-// &, _ and ~ between two letters. A doubled mark stands for itself.
-void RemoveAccelerators(Text& t, bool given, std::string_view marks) {
-    if (!given) marks = "&_~";
+// Takes out accelerator marks: any of those given before a letter, or, with
+// none given, &, _ and ~ between two letters. A doubled mark stands for itself.
+void RemoveAccelerators(Text& t, const std::optional<std::string>& given) {
+    const std::string_view marks = given ? std::string_view(*given) : "&_~";
     if (marks.empty()) return;
     std::string bytes;
     std::vector<std::uint32_t> origin;
@@ -221,9 +221,9 @@ void RemoveAccelerators(Text& t, bool given, std::string_view marks) {
 class Reader {
 public:
     Reader(const DocumentOptions& options, const std::function<void(const Piece&)>& found)
-        : options_(options), found_(found) {}
+        : options_(options), found_(found), marks_(options.accelerators) {}
 
-    std::vector<DocumentProblem> Read(std::string_view document) {
+    DocumentRead Read(std::string_view document) {
         std::uint64_t number = 0;
         while (!document.empty() || number == 0) {
             const std::size_t end = document.find('\n');
@@ -231,6 +231,7 @@ public:
             document.remove_prefix(end == std::string_view::npos ? document.size() : end + 1);
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             ++number;
+            piece_.source = line;
             if (options_.ignoreMarkedLines && line.find("uyum:ignore") != std::string_view::npos) {
                 if (options_.format == DocumentFormat::Markdown) Markdown(number, line, true);
                 else if (options_.format == DocumentFormat::Po) Po(number, line, true);
@@ -244,7 +245,7 @@ public:
             }
             if (document.empty()) break;
         }
-        return std::move(problems_);
+        return std::move(read_);
     }
 
 private:
@@ -252,6 +253,7 @@ private:
         piece_.line = number;
         piece_.text.assign(text);
         piece_.origin.clear();
+        ++read_.pieces;
         found_(piece_);
     }
 
@@ -259,6 +261,7 @@ private:
         piece_.line = number;
         piece_.text.swap(t.bytes);
         piece_.origin.swap(t.origin);
+        ++read_.pieces;
         found_(piece_);
     }
 
@@ -449,7 +452,7 @@ private:
         return false;
     }
 
-    void Problem(std::uint64_t number, std::string message) { problems_.push_back({number, std::move(message)}); }
+    void Problem(std::uint64_t number, std::string message) { read_.problems.push_back({number, std::move(message)}); }
 
     void NewEntry() {
         flags_.clear();
@@ -461,7 +464,7 @@ private:
     void EndHeader() {
         if (!header_) return;
         header_ = false;
-        if (options_.acceleratorsGiven) return;
+        if (marks_) return;  // given, which the header does not override
         std::string_view h = headerText_;
         const std::size_t at = h.find("X-Accelerator-Marker:");
         if (at == std::string_view::npos) return;
@@ -470,8 +473,7 @@ private:
         std::string marks;
         for (char c : value)
             if (!IsSpace(c) && c != ',') marks += c;
-        headerMarks_ = marks;
-        headerMarksGiven_ = true;
+        marks_ = marks;
     }
 
     void Po(std::uint64_t number, std::string_view line, bool ignored) {
@@ -549,9 +551,7 @@ private:
         }
         if (ignored || t.bytes.empty()) return;
         MaskMarkup(t, FamiliesOf(flags_));
-        if (options_.acceleratorsGiven) RemoveAccelerators(t, true, options_.accelerators);
-        else if (headerMarksGiven_) RemoveAccelerators(t, true, headerMarks_);
-        else RemoveAccelerators(t, false, {});
+        RemoveAccelerators(t, marks_);
         Emit(number, t);
     }
 
@@ -567,14 +567,16 @@ private:
         t.origin.resize(line.size());
         for (std::size_t i = 0; i < line.size(); ++i) t.origin[i] = static_cast<std::uint32_t>(i);
         MaskMarkup(t, FamiliesOf(options_.flags));
-        RemoveAccelerators(t, options_.acceleratorsGiven, options_.accelerators);
+        RemoveAccelerators(t, marks_);
         Emit(number, t);
     }
 
     const DocumentOptions& options_;
     const std::function<void(const Piece&)>& found_;
     Piece piece_;
-    std::vector<DocumentProblem> problems_;
+    DocumentRead read_;
+    // The accelerator marks: given, or the PO header's; unset, the defaults.
+    std::optional<std::string> marks_;
 
     // Markdown
     char frontMatter_ = 0, fence_ = 0;
@@ -585,8 +587,7 @@ private:
     enum class Field { None, Msgid, Msgstr, Other } current_ = Field::None;
     std::vector<std::string> flags_;
     bool hasMsgid_ = false, hasMsgctxt_ = false, hasMsgstr_ = false, msgidEmpty_ = true, header_ = false;
-    std::string headerText_, headerMarks_;
-    bool headerMarksGiven_ = false;
+    std::string headerText_;
 };
 
 }  // namespace
@@ -598,59 +599,31 @@ DocumentFormat FormatOfName(std::string_view name) {
     return DocumentFormat::Plain;
 }
 
-std::vector<DocumentProblem> ReadDocument(std::string_view document, const DocumentOptions& options,
-                                          const std::function<void(const Piece&)>& found) {
+DocumentRead ReadDocument(std::string_view document, const DocumentOptions& options,
+                          const std::function<void(const Piece&)>& found) {
     Reader reader(options, found);
     return reader.Read(document);
 }
 
-SourceSpan SpanOf(const Piece& piece, std::size_t offset, std::size_t length, std::string_view line) {
-    SourceSpan span;
-    span.from = piece.Origin(offset);
-    if (length == 0) {
-        span.to = span.from;
-        return span;
-    }
-    const std::size_t last = piece.Origin(offset + length - 1);
-    std::size_t size = 1;
-    if (last < line.size()) {
-        const unsigned char b = static_cast<unsigned char>(line[last]);
-        if (b == '\\' && piece.text[offset + length - 1] != '\\') size = 2;
-        else if (b >= 0xF0) size = 4;
-        else if (b >= 0xE0) size = 3;
-        else if (b >= 0xC0) size = 2;
-    }
-    span.to = std::min(line.size(), last + size);
-    return span;
+// Each byte of a piece has its own origin, so a word's last byte, the last
+// of its last character, ends the source it covers.
+SourceSpan SpanOf(const Piece& piece, std::size_t offset, std::size_t length) {
+    const std::size_t from = piece.Origin(offset);
+    return {from, length == 0 ? from : piece.Origin(offset + length - 1) + 1};
 }
 
-std::vector<DocumentProblem> FindDocumentWords(std::string_view document, const DocumentOptions& options,
-                                               WordFinder& finder,
-                                               const std::function<void(const PlacedWord&)>& found) {
-    // The lines of the document as pieces name them, in order.
-    std::string_view line;
-    std::uint64_t lineNumber = 0;
-    std::size_t next = 0;
-    const auto lineOf = [&](std::uint64_t number) {
-        while (lineNumber < number && next <= document.size()) {
-            const std::size_t end = document.find('\n', next);
-            line = document.substr(next, end == std::string_view::npos ? std::string_view::npos : end - next);
-            next = end == std::string_view::npos ? document.size() + 1 : end + 1;
-            ++lineNumber;
-        }
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        return line;
-    };
+DocumentRead FindDocumentWords(std::string_view document, const DocumentOptions& options, WordFinder& finder,
+                               const std::function<void(const PlacedWord&)>& found) {
     std::vector<Word> words;
     PlacedWord placed;
     return ReadDocument(document, options, [&](const Piece& piece) {
-        const std::string_view source = lineOf(piece.line);
+        const std::string_view source = piece.source;
         finder.Find(piece.text, words);
         std::size_t counted = 0;
         std::uint64_t column = 1;
         for (const Word& word : words) {
             placed.line = piece.line;
-            placed.span = SpanOf(piece, word.offset, word.length, source);
+            placed.span = SpanOf(piece, word.offset, word.length);
             for (; counted < placed.span.from && counted < source.size(); ++counted)
                 if ((static_cast<unsigned char>(source[counted]) & 0xC0) != 0x80) ++column;
             placed.column = column;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,7 @@ struct DocumentOptions {
     // Accelerator marks, taken out where they stand before a letter. Unset,
     // a PO file's X-Accelerator-Marker gives them; without one, &, _ and ~
     // go where they stand between two letters.
-    bool acceleratorsGiven = false;
-    std::string accelerators;
+    std::optional<std::string> accelerators;
     // The format flags of a Message (c-format, qt-format, ...).
     std::vector<std::string> flags;
     // A line that holds uyum:ignore gives no pieces.
@@ -39,8 +39,9 @@ struct DocumentOptions {
 
 // A stretch of one line of the document, as it is read for words.
 struct Piece {
-    std::uint64_t line = 0;  // from 1
-    std::string text;        // UTF-8
+    std::uint64_t line = 0;   // from 1
+    std::string_view source;  // that line of the document, without its end
+    std::string text;         // UTF-8
     // For each byte of text, the byte of the line it stands for; empty when
     // text is the line itself, byte for byte.
     std::vector<std::uint32_t> origin;
@@ -53,17 +54,22 @@ struct DocumentProblem {
     std::string message;
 };
 
+// What reading a document gave besides its pieces.
+struct DocumentRead {
+    std::vector<DocumentProblem> problems;  // of a malformed PO file; the rest is still read
+    std::size_t pieces = 0;
+};
+
 // Reads a document of valid UTF-8, lines ended by LF (CR LF too), and
-// hands each piece to found, in order. Gives the problems of a malformed
-// PO file; the rest of it is still read.
-std::vector<DocumentProblem> ReadDocument(std::string_view document, const DocumentOptions& options,
-                                          const std::function<void(const Piece&)>& found);
+// hands each piece to found, in order.
+DocumentRead ReadDocument(std::string_view document, const DocumentOptions& options,
+                          const std::function<void(const Piece&)>& found);
 
 // The source bytes [from, to) of the line that a word of a piece covers.
 struct SourceSpan {
     std::size_t from = 0, to = 0;
 };
-SourceSpan SpanOf(const Piece& piece, std::size_t offset, std::size_t length, std::string_view line);
+SourceSpan SpanOf(const Piece& piece, std::size_t offset, std::size_t length);
 
 class WordFinder;
 
@@ -76,8 +82,7 @@ struct PlacedWord {
 };
 
 // ReadDocument, and the words of each piece by finder, in order.
-std::vector<DocumentProblem> FindDocumentWords(std::string_view document, const DocumentOptions& options,
-                                               WordFinder& finder,
-                                               const std::function<void(const PlacedWord&)>& found);
+DocumentRead FindDocumentWords(std::string_view document, const DocumentOptions& options, WordFinder& finder,
+                               const std::function<void(const PlacedWord&)>& found);
 
 }  // namespace uyum::text
