@@ -19,6 +19,12 @@ void RequireUtf8(std::string_view text) {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
+// Running text as a file holds it: a byte order mark at its start is no part of it.
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) text.remove_prefix(ByteOrderMark.size());
+    return text;
+}
+
 }  // namespace
 
 InvalidUtf8::InvalidUtf8(std::size_t offset)
@@ -34,6 +40,15 @@ struct Checker::Impl {
     std::vector<text::Place> characters;
     std::vector<std::size_t> vowels;  // the character of each vowel, by place
     std::vector<text::Word> words;
+
+    // The characters of text, whose check's bytes are in check, and which of
+    // them are vowels: both rules number the same vowels.
+    void FindVowels(std::string_view text) {
+        vowels.clear();
+        for (std::size_t i = 0; i < check.size(); ++i)
+            if (IsBackVowel(check[i]) || IsFrontVowel(check[i])) vowels.push_back(i);
+        places.Find(text, check.size(), characters);
+    }
 
     // Throws InvalidUtf8 unless text is valid UTF-8, which the conversion finds.
     void Run(std::string_view text, const CheckOptions& options, TextResult& out) {
@@ -54,11 +69,7 @@ struct Checker::Impl {
         const std::size_t breaches = (results.minor ? results.minor->breachCount : 0u) +
                                      (results.major ? results.major->breachCount : 0u);
         if (breaches > 0) {
-            // Both rules number the same vowels: the check's bytes that are vowels.
-            vowels.clear();
-            for (std::size_t i = 0; i < check.size(); ++i)
-                if (IsBackVowel(check[i]) || IsFrontVowel(check[i])) vowels.push_back(i);
-            places.Find(text, check.size(), characters);
+            FindVowels(text);
             out.breaches.reserve(breaches);
         }
         const auto where = [&](std::uint8_t place) {
@@ -123,17 +134,16 @@ std::vector<std::string> Checker::Syllables(std::string_view text) {
 std::vector<Position> Checker::Vowels(std::string_view text) {
     Impl& i = *impl_;
     if (!i.converter.Utf8ToCheckBytes(text, i.check)) RequireUtf8(text);
-    i.places.Find(text, i.check.size(), i.characters);
+    i.FindVowels(text);
     std::vector<Position> vowels;
-    for (std::size_t c = 0; c < i.check.size() && c < i.characters.size(); ++c)
-        if (IsBackVowel(i.check[c]) || IsFrontVowel(i.check[c]))
-            vowels.push_back({i.characters[c].byte, i.characters[c].codePoint});
+    for (const std::size_t c : i.vowels)
+        if (c < i.characters.size()) vowels.push_back({i.characters[c].byte, i.characters[c].codePoint});
     return vowels;
 }
 
 std::vector<WordResult> Checker::CheckText(std::string_view text, const CheckOptions& options) {
     RequireUtf8(text);
-    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) text.remove_prefix(ByteOrderMark.size());
+    text = WithoutByteOrderMark(text);
     std::vector<WordResult> results;
     std::uint64_t number = 0;
     while (!text.empty()) {
@@ -155,18 +165,20 @@ std::vector<WordResult> Checker::CheckText(std::string_view text, const CheckOpt
     return results;
 }
 
+// The interface's formats are the text layer's, in the same order.
+static_assert(static_cast<int>(DocumentFormat::Plain) == static_cast<int>(text::DocumentFormat::Plain) &&
+              static_cast<int>(DocumentFormat::Markdown) == static_cast<int>(text::DocumentFormat::Markdown) &&
+              static_cast<int>(DocumentFormat::Po) == static_cast<int>(text::DocumentFormat::Po) &&
+              static_cast<int>(DocumentFormat::Message) == static_cast<int>(text::DocumentFormat::Message));
+
 DocumentFormat FormatOfName(std::string_view fileName) noexcept {
-    switch (text::FormatOfName(fileName)) {
-        case text::DocumentFormat::Po: return DocumentFormat::Po;
-        case text::DocumentFormat::Markdown: return DocumentFormat::Markdown;
-        default: return DocumentFormat::Plain;
-    }
+    return static_cast<DocumentFormat>(text::FormatOfName(fileName));
 }
 
 std::vector<DocumentProblem> Checker::FindWords(std::string_view text, const DocumentOptions& document,
                                                 const std::function<void(const DocumentWord&)>& found) {
     RequireUtf8(text);
-    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) text.remove_prefix(ByteOrderMark.size());
+    text = WithoutByteOrderMark(text);
     text::DocumentOptions options;
     options.format = static_cast<text::DocumentFormat>(document.format);
     options.accelerators = document.accelerators;
