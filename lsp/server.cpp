@@ -303,16 +303,20 @@ Json Server::Diagnostics(Document& document) {
     for (const Word& word : document.words) {
         if (document.ignored.count(word.text)) continue;
         const Checked& checked = Result(word.text);
-        const TextResult& result = checked.result;
-        if (!Shown(result)) continue;
-        diagnostics.push_back({{"range", Range(document, word)},
-                               {"severity", result.verdict == Verdict::Breaks ? 2 : 3},
-                               {"code", Code(result)},
-                               {"source", texts::Source},
-                               {"message", checked.message},
-                               {"data", {{"word", word.text}, {"suggestions", result.suggestions}}}});
+        if (!Shown(checked.result)) continue;
+        Json diagnostic = Diagnostic(document, word, checked);
+        diagnostic["data"] = {{"word", word.text}, {"suggestions", checked.result.suggestions}};
+        diagnostics.push_back(std::move(diagnostic));
     }
     return diagnostics;
+}
+
+Json Server::Diagnostic(const Document& document, const Word& word, const Checked& checked) const {
+    return {{"range", Range(document, word)},
+            {"severity", checked.result.verdict == Verdict::Breaks ? 2 : 3},
+            {"code", Code(checked.result)},
+            {"source", texts::Source},
+            {"message", checked.message}};
 }
 
 Document* Server::Find(const Json& textDocument) {
@@ -328,16 +332,13 @@ void Server::ApplyChange(Document& document, const Json& change) {
         document.Index();
         return;
     }
+    // A character past a line's end stands for its end, before CR LF, as the protocol says.
     const auto offset = [&](const Json& position) {
         const std::int64_t line = position.at("line").get<std::int64_t>();
         if (line < 0) return std::size_t{0};
         if (static_cast<std::size_t>(line) >= document.lineStarts.size()) return document.text.size();
-        const std::size_t start = document.lineStarts[static_cast<std::size_t>(line)];
-        std::size_t end = static_cast<std::size_t>(line) + 1 < document.lineStarts.size()
-                              ? document.lineStarts[static_cast<std::size_t>(line) + 1] - 1
-                              : document.text.size();
-        const std::string_view text = std::string_view(document.text).substr(start, end - start);
-        return start + Byte(text, position.at("character").get<std::int64_t>());
+        return document.lineStarts[static_cast<std::size_t>(line)] +
+               Byte(document.Line(static_cast<std::size_t>(line)), position.at("character").get<std::int64_t>());
     };
     const Json& range = change.at("range");
     const std::size_t from = offset(range.at("start"));
@@ -381,12 +382,8 @@ Json Server::CodeActions(const Json& params) {
         const Checked& checked = Result(word.text);
         const TextResult& result = checked.result;
         if (!Shown(result)) continue;
-        const Json wordRange = Range(*document, word);
-        const Json diagnostic = {{"range", wordRange},
-                                 {"severity", result.verdict == Verdict::Breaks ? 2 : 3},
-                                 {"code", Code(result)},
-                                 {"source", texts::Source},
-                                 {"message", checked.message}};
+        const Json diagnostic = Diagnostic(*document, word, checked);
+        const Json& wordRange = diagnostic["range"];
         std::size_t given = 0;
         for (const std::string& suggestion : result.suggestions) {
             if (given == 3) break;

@@ -100,6 +100,8 @@ private:
     bool Shown(const std::optional<Verdict>& verdict) const;
     std::string Code(const TextResult& result) const;
     Json Diagnostics(Document& document);
+    // The diagnostic of a word that is shown, without its data.
+    Json Diagnostic(const Document& document, const Word& word, const Checked& checked) const;
     Json CodeActions(const Json& params);
     Json Hover(const Json& params);
     Json ExecuteCommand(const Json& params);
