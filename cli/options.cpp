@@ -2,7 +2,9 @@
 
 #include <getopt.h>
 
+#include <array>
 #include <cstring>
+#include <utility>
 
 namespace uyum::cli {
 
@@ -148,6 +150,20 @@ std::string Named(int value) {
     return std::string("--") + LongName(value);
 }
 
+// An option's value, one of three names; false, with the error, for any other.
+template <typename Choice>
+bool Choose(const char* option, const char* value, const std::array<std::pair<const char*, Choice>, 3>& choices,
+            Choice& chosen, std::string& error) {
+    for (const auto& [name, choice] : choices)
+        if (std::strcmp(value, name) == 0) {
+            chosen = choice;
+            return true;
+        }
+    error = std::string(option) + " takes " + choices[0].first + ", " + choices[1].first + " or " + choices[2].first +
+            ", not '" + value + "'";
+    return false;
+}
+
 }  // namespace
 
 Parsed ParseOptions(int argc, char** argv) {
@@ -173,26 +189,19 @@ Parsed ParseOptions(int argc, char** argv) {
             case 'H': o.heading = true; break;
             case NoHeading: o.heading = false; break;
             case Rule:
-                if (std::strcmp(optarg, "minor") == 0) o.rules = Rules::Minor;
-                else if (std::strcmp(optarg, "major") == 0) o.rules = Rules::Major;
-                else if (std::strcmp(optarg, "both") == 0) o.rules = Rules::Both;
-                else {
-                    parsed.error = std::string("--rule takes minor, major or both, not '") + optarg + "'";
+                if (!Choose("--rule", optarg, {{{"minor", Rules::Minor}, {"major", Rules::Major}, {"both", Rules::Both}}},
+                            o.rules, parsed.error))
                     return parsed;
-                }
                 break;
             case Explain: o.explain = true; break;
             case Suggest: o.explain = o.suggest = true; break;
             case Exceptions: o.exceptionFiles.emplace_back(optarg); break;
             case Encoding: o.encoding = optarg; break;
             case FormatOption:
-                if (std::strcmp(optarg, "text") == 0) o.fileFormat = FileFormat::Text;
-                else if (std::strcmp(optarg, "po") == 0) o.fileFormat = FileFormat::Po;
-                else if (std::strcmp(optarg, "markdown") == 0) o.fileFormat = FileFormat::Markdown;
-                else {
-                    parsed.error = std::string("--format takes text, po or markdown, not '") + optarg + "'";
+                if (!Choose("--format", optarg,
+                            {{{"text", FileFormat::Text}, {"po", FileFormat::Po}, {"markdown", FileFormat::Markdown}}},
+                            o.fileFormat, parsed.error))
                     return parsed;
-                }
                 break;
             case Accelerator: o.accelerators = optarg; break;
             case Info: o.info = true; break;
