@@ -189,11 +189,14 @@ INSTANTIATE_TEST_SUITE_P(Lines, FindWords, testing::Values(
     WordsCase{"Tabs", "\tçocuk\t\tev", {{"çocuk", 2}, {"ev", 9}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The shortcut for Latin text finds exactly the words that ICU's iterator
-// finds, on random lines of letters, marks, digits and punctuation.
-TEST(FindWords, ShortcutAgreesWithTheIterator) {
+// The tables find exactly the words that ICU's iterator finds, on random
+// lines of letters of many scripts, marks, joiners, digits and punctuation.
+TEST(FindWords, TablesAgreeWithTheIterator) {
     const std::vector<std::string> pieces{"a", "k", "ı", "İ", "ş", "ö", "Ü", "é", "ª", "ǅ", "ʼ", "ʰ", "˘", " ", "\t", "'", "’",
-                                          "‘", "\xC2\xAD", "-", ".", ",", "3", "_", "“", "”", "–", "—", "…", "\"", ":", "·", "×"};
+                                          "‘", "\xC2\xAD", "-", ".", ",", "3", "_", "“", "”", "–", "—", "…", "\"", ":", "·", "×",
+                                          "λ", "Ω", "ж", "Я", "ש", "א", "״", "ب", "ـ", "क", "्", "ि", "한", "ᄀ", "ᅡ", "\u0301",
+                                          "\u0307", "\u200D", "\u200C", "\uFE0F", "👍", "🏽", "🇹", "🇷", "٣", "：", "ก", "漢", "か",
+                                          "カ", "ー", "\u2060", "\u00A0", "\u3000", "@", "ⓐ", "ꞌ", "ǂ", "ᴬ", "\U0001D49C"};
     uyum::text::WordFinder finder;
     std::vector<uyum::text::Word> fast, slow;
     std::uint32_t seed = 12345;
@@ -206,7 +209,7 @@ TEST(FindWords, ShortcutAgreesWithTheIterator) {
             line += pieces[(seed >> 16) % pieces.size()];
         }
         finder.Find(line, fast);
-        finder.FindWithIterator(line, slow);
+        finder.FindWithSegmenter(line, slow);
         ASSERT_EQ(fast.size(), slow.size()) << line;
         for (std::size_t i = 0; i < fast.size(); ++i) {
             ASSERT_EQ(fast[i].offset, slow[i].offset) << line;

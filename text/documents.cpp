@@ -5,8 +5,8 @@
 
 #include "words.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
+#include "unicode.h"
+#include "utf8.h"
 
 namespace uyum::text {
 
@@ -29,18 +29,14 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' ||
 
 bool IsLetterAt(std::string_view s, std::size_t i) {
     if (i >= s.size()) return false;
-    UChar32 c;
-    int32_t at = static_cast<int32_t>(i);
-    U8_NEXT(reinterpret_cast<const uint8_t*>(s.data()), at, static_cast<int32_t>(s.size()), c);
-    return c >= 0 && (U_GET_GC_MASK(c) & U_GC_L_MASK);
+    const char32_t c = utf8::Next(s, i);
+    return c != utf8::Invalid && unicode::IsLetter(c);
 }
 
 bool IsLetterBefore(std::string_view s, std::size_t i) {
     if (i == 0) return false;
-    int32_t at = static_cast<int32_t>(i);
-    UChar32 c;
-    U8_PREV(reinterpret_cast<const uint8_t*>(s.data()), 0, at, c);
-    return c >= 0 && (U_GET_GC_MASK(c) & U_GC_L_MASK);
+    const char32_t c = utf8::Previous(s, i);
+    return c != utf8::Invalid && unicode::IsLetter(c);
 }
 
 // A piece being read: its text, and the source byte of each of its bytes.
@@ -61,12 +57,7 @@ std::size_t PastSuffix(std::string_view s, std::size_t i) {
     else if (s.substr(j, 3) == "\xE2\x80\x99") j += 3;
     else return i;
     if (!IsLetterAt(s, j)) return i;
-    while (IsLetterAt(s, j)) {
-        UChar32 c;
-        int32_t at = static_cast<int32_t>(j);
-        U8_NEXT(reinterpret_cast<const uint8_t*>(s.data()), at, static_cast<int32_t>(s.size()), c);
-        j = static_cast<std::size_t>(at);
-    }
+    while (IsLetterAt(s, j)) utf8::Next(s, j);
     return j;
 }
 

@@ -2,73 +2,26 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 #include <string>
 
-#include <unicode/ubrk.h>
-#include <unicode/uchar.h>
-#include <unicode/ucnv.h>
-#include <unicode/unorm2.h>
-#include <unicode/ustring.h>
-#include <unicode/utf16.h>
-#include <unicode/utf8.h>
+#include "unicode.h"
+#include "utf8.h"
 
 namespace uyum::text {
-namespace {
-
-UConverter* Open(const std::string& name, bool stopOnInvalid) {
-    UErrorCode error = U_ZERO_ERROR;
-    UConverter* converter = ucnv_open(name.c_str(), &error);
-    if (U_FAILURE(error) || converter == nullptr)
-        throw std::invalid_argument("unknown encoding: " + name);
-    if (stopOnInvalid) {
-        ucnv_setToUCallBack(converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &error);
-        ucnv_setFromUCallBack(converter, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &error);
-    }
-    return converter;
-}
-
-// Converts from the converter's encoding into text, growing text as needed.
-bool Decode(UConverter* converter, std::string_view input, bool flush, std::u16string& text) {
-    text.resize(input.size() + 16);
-    const char* source = input.data();
-    const char* const sourceEnd = input.data() + input.size();
-    std::size_t written = 0;
-    for (;;) {
-        UErrorCode error = U_ZERO_ERROR;
-        char16_t* target = text.data() + written;
-        ucnv_toUnicode(converter, &target, text.data() + text.size(), &source, sourceEnd, nullptr, flush, &error);
-        written = static_cast<std::size_t>(target - text.data());
-        if (error == U_BUFFER_OVERFLOW_ERROR) {
-            text.resize(text.size() * 2);
-            continue;
-        }
-        text.resize(written);
-        return U_SUCCESS(error);
-    }
-}
-
-}  // namespace
 
 namespace {
-// Each Windows-1254 byte as UTF-16 and as UTF-8 (length first), taken from ICU once.
+// Each Windows-1254 byte as UTF-16 and as UTF-8 (length first).
 struct DecodeTables {
     std::array<char16_t, 256> utf16{};
     std::array<std::array<char, 4>, 256> utf8{};
 
     DecodeTables() {
-        const ConverterHandle decoder(Open("windows-1254", false));
         for (unsigned b = 0; b < 256; ++b) {
-            const char byte = static_cast<char>(b);
-            UErrorCode error = U_ZERO_ERROR;
-            char16_t unit = u'\uFFFD';
-            ucnv_reset(decoder.get());
-            ucnv_toUChars(decoder.get(), &unit, 1, &byte, 1, &error);
-            utf16[b] = unit;
-            int32_t length = 0;
-            error = U_ZERO_ERROR;
-            u_strToUTF8(utf8[b].data() + 1, 3, &length, &unit, 1, &error);
-            utf8[b][0] = static_cast<char>(length);
+            utf16[b] = unicode::DecodeWindows1254(static_cast<unsigned char>(b));
+            std::string bytes;
+            utf8::Append(utf16[b], bytes);
+            utf8[b][0] = static_cast<char>(bytes.size());
+            std::copy(bytes.begin(), bytes.end(), utf8[b].begin() + 1);
         }
     }
 };
@@ -104,23 +57,11 @@ std::u16string ToUtf16(std::string_view windows1254) {
     return text;
 }
 
-TextConverter::TextConverter(std::string_view inputEncoding) {
-    const std::string name(inputEncoding);
-    input_.reset(Open(name, true));
-    validator_.reset(Open(name, true));
-    output_.reset(Open("windows-1254", true));
-    UErrorCode error = U_ZERO_ERROR;
-    clusters_.reset(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &error));
-    if (U_FAILURE(error)) throw std::runtime_error(std::string("ICU break iterator: ") + u_errorName(error));
-    inputIsUtf8_ = ucnv_getType(input_.get()) == UCNV_UTF8;
-
-    // Tables taken from ICU once, so the common case costs one lookup per character.
+TextConverter::TextConverter() {
+    // Tables, so the common case costs one lookup per character.
     for (char16_t c = 0; c < lowTable_.size(); ++c) {
-        char byte;
-        ucnv_reset(output_.get());
-        error = U_ZERO_ERROR;
-        const int32_t n = ucnv_fromUChars(output_.get(), &byte, 1, &c, 1, &error);
-        lowTable_[c] = U_SUCCESS(error) && n == 1 ? byte : Unmappable;
+        const int byte = unicode::EncodeWindows1254(c);
+        lowTable_[c] = byte < 0 ? Unmappable : static_cast<char>(byte);
     }
     for (char16_t c = 0; c < simpleTable_.size(); ++c)
         simpleTable_[c] = IsSimple(c) ? static_cast<std::int16_t>(static_cast<unsigned char>(lowTable_[c])) : -1;
@@ -141,30 +82,49 @@ namespace {
 // sequence that the rest of the text would finish.
 bool IsIncompleteUtf8(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > 3) return false;
-    const auto lead = static_cast<uint8_t>(bytes[0]);
-    if (!U8_IS_LEAD(lead)) return false;
-    const std::size_t needed = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (bytes.size() >= needed) return false;
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (!utf8::IsLead(lead) || bytes.size() >= utf8::LengthOf(lead)) return false;
     for (std::size_t i = 1; i < bytes.size(); ++i) {
-        const auto trail = static_cast<uint8_t>(bytes[i]);
-        if (i == 1) {
-            // The second byte of a three- or four-byte sequence has a narrower range.
-            if (needed == 3 && !U8_IS_VALID_LEAD3_AND_T1(lead, trail)) return false;
-            if (needed == 4 && !U8_IS_VALID_LEAD4_AND_T1(lead, trail)) return false;
-            if (needed == 2 && !U8_IS_TRAIL(trail)) return false;
-        } else if (!U8_IS_TRAIL(trail)) {
-            return false;
-        }
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (i == 1 ? !utf8::SecondFits(lead, b) : !utf8::IsTrail(b)) return false;
     }
     return true;
+}
+
+// The one scan of UTF-8 input for validity: how many bytes are kept, all of
+// them or all but a character cut at the end of a prefix; -1 - offset of the
+// first byte that is not valid, when the input is not. Runs of ASCII go
+// eight bytes at a time.
+int32_t ValidateUtf8(std::string_view input, bool isPrefix) {
+    const auto* s = reinterpret_cast<const unsigned char*>(input.data());
+    const std::size_t n = input.size();
+    std::size_t i = 0;
+    for (;;) {
+        for (std::uint64_t eight; i + 8 <= n; i += 8) {
+            std::memcpy(&eight, s + i, 8);
+            if (eight & 0x8080808080808080u) break;
+        }
+        while (i < n && s[i] < 0x80) ++i;
+        if (i >= n) return static_cast<int32_t>(n);
+        const std::size_t start = i;
+        if (utf8::Next(s, i, n) == utf8::Invalid) {
+            if (isPrefix && IsIncompleteUtf8(input.substr(start))) return static_cast<int32_t>(start);
+            return -1 - static_cast<int32_t>(start);
+        }
+    }
+}
+
+// Valid UTF-8 as code points.
+void Decode(std::string_view utf8Text, std::u32string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < utf8Text.size();) out.push_back(utf8::Next(utf8Text, i));
 }
 }  // namespace
 
 bool TextConverter::ToCheckBytes(std::string_view input, std::string& out, bool isPrefix) {
-    if (inputIsUtf8_) return Utf8ToCheckBytes(input, out, isPrefix);
+    if (!decoder_) return Utf8ToCheckBytes(input, out, isPrefix);
     out.clear();
-    ucnv_resetToUnicode(input_.get());
-    if (!Decode(input_.get(), input, !isPrefix, utf16_)) return false;
+    if (!decoder_->Decode(input, !isPrefix, utf16_)) return false;
     FromUtf16(utf16_, out);
     return true;
 }
@@ -172,33 +132,6 @@ bool TextConverter::ToCheckBytes(std::string_view input, std::string& out, bool 
 bool TextConverter::Utf8ToCheckBytes(std::string_view input, std::string& out, bool isPrefix) {
     return ConvertUtf8(input, out, isPrefix) >= 0;
 }
-
-namespace {
-// The one scan of UTF-8 input for validity: how many bytes are kept, all of
-// them or all but a character cut at the end of a prefix; -1 - offset of the
-// first byte that is not valid, when the input is not. Runs of ASCII go
-// eight bytes at a time.
-int32_t ValidateUtf8(std::string_view input, bool isPrefix) {
-    const auto* s = reinterpret_cast<const uint8_t*>(input.data());
-    const auto n = static_cast<int32_t>(input.size());
-    int32_t i = 0;
-    for (;;) {
-        for (std::uint64_t eight; i + 8 <= n; i += 8) {
-            std::memcpy(&eight, s + i, 8);
-            if (eight & 0x8080808080808080u) break;
-        }
-        while (i < n && s[i] < 0x80) ++i;
-        if (i >= n) return n;
-        const int32_t start = i;
-        UChar32 c;
-        U8_NEXT(s, i, n, c);
-        if (c < 0) {
-            if (isPrefix && IsIncompleteUtf8(input.substr(static_cast<std::size_t>(start)))) return start;
-            return -1 - start;
-        }
-    }
-}
-}  // namespace
 
 int32_t TextConverter::ConvertUtf8(std::string_view input, std::string& out, bool isPrefix) {
     out.clear();
@@ -233,19 +166,13 @@ int32_t TextConverter::ConvertUtf8(std::string_view input, std::string& out, boo
         out.clear();
     }
     // Characters from U+0300 on, a prefix cut inside a character, or bytes that
-    // are not valid: checked, then converted the whole way, through UTF-16.
+    // are not valid: checked, then converted the whole way.
     const int32_t end = ValidateUtf8(input, isPrefix);
     if (end < 0) return -1;
-    UErrorCode error = U_ZERO_ERROR;
-    int32_t length = 0;
-    utf16_.resize(static_cast<std::size_t>(end));
-    u_strFromUTF8(utf16_.data(), end, &length, input.data(), end, &error);
-    if (U_FAILURE(error)) return -1;
-    utf16_.resize(static_cast<std::size_t>(length));
-    FromUtf16(utf16_, out);
+    Decode(input.substr(0, static_cast<std::size_t>(end)), points_);
+    FromCodePoints(points_, out);
     return end;
 }
-
 
 std::size_t FirstInvalidUtf8(std::string_view utf8) {
     const int32_t kept = ValidateUtf8(utf8, false);
@@ -253,7 +180,7 @@ std::size_t FirstInvalidUtf8(std::string_view utf8) {
 }
 
 bool TextConverter::DecodeLine(std::string_view input, bool isPrefix, std::string_view& display) {
-    if (!inputIsUtf8_) {
+    if (decoder_) {
         std::string check;
         return DecodeLine(input, isPrefix, check, display);
     }
@@ -263,8 +190,24 @@ bool TextConverter::DecodeLine(std::string_view input, bool isPrefix, std::strin
     return true;
 }
 
+namespace {
+// UTF-16 as code points; a lone surrogate stays itself.
+void Decode(std::u16string_view text, std::u32string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+            out.push_back(0x10000 + ((char32_t{unit} - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            out.push_back(unit);
+        }
+    }
+}
+}  // namespace
+
 bool TextConverter::DecodeLine(std::string_view input, bool isPrefix, std::string& check, std::string_view& display) {
-    if (inputIsUtf8_) {
+    if (!decoder_) {
         // A character cut at the end is no part of what is shown either.
         const int32_t kept = ConvertUtf8(input, check, isPrefix);
         if (kept < 0) return false;
@@ -272,16 +215,12 @@ bool TextConverter::DecodeLine(std::string_view input, bool isPrefix, std::strin
         return true;
     }
     check.clear();
-    ucnv_resetToUnicode(input_.get());
-    if (!Decode(input_.get(), input, !isPrefix, utf16_)) return false;
-    display_.resize(utf16_.size() * 3);
-    int32_t length = 0;
-    UErrorCode error = U_ZERO_ERROR;
-    u_strToUTF8WithSub(display_.data(), static_cast<int32_t>(display_.size()), &length, utf16_.data(),
-                       static_cast<int32_t>(utf16_.size()), 0xFFFD, nullptr, &error);
-    display_.resize(U_SUCCESS(error) ? static_cast<std::size_t>(length) : 0);
+    if (!decoder_->Decode(input, !isPrefix, utf16_)) return false;
+    Decode(utf16_, points_);
+    display_.clear();
+    for (char32_t c : points_) utf8::Append(c, display_);
     display = display_;
-    FromUtf16(utf16_, check);
+    FromCodePoints(points_, check);
     return true;
 }
 
@@ -302,97 +241,77 @@ void TextConverter::FromUtf16(std::u16string_view text, std::string& out) {
         for (std::size_t i = 0; i < text.size() && out.size() < MaxCharacters; ++i) out.push_back(lowTable_[text[i]]);
         return;
     }
-
-    UErrorCode error = U_ZERO_ERROR;
-    const UNormalizer2* nfc = unorm2_getNFCInstance(&error);
-    const auto length = static_cast<int32_t>(text.size());
-    std::u16string_view normal = text;
-    if (unorm2_quickCheck(nfc, text.data(), length, &error) != UNORM_YES) {
-        normalised_.resize(text.size() + 16);
-        for (;;) {
-            error = U_ZERO_ERROR;
-            const int32_t n = unorm2_normalize(nfc, text.data(), length, normalised_.data(),
-                                               static_cast<int32_t>(normalised_.size()), &error);
-            if (error == U_BUFFER_OVERFLOW_ERROR) {
-                normalised_.resize(static_cast<std::size_t>(n));
-                continue;
-            }
-            normalised_.resize(U_SUCCESS(error) ? static_cast<std::size_t>(n) : 0);
-            break;
-        }
-        normal = normalised_;
-    }
-
-    error = U_ZERO_ERROR;
-    ubrk_setText(clusters_.get(), normal.data(), static_cast<int32_t>(normal.size()), &error);
-    int32_t start = ubrk_first(clusters_.get());
-    for (int32_t end = ubrk_next(clusters_.get()); end != UBRK_DONE && out.size() < MaxCharacters;
-         start = end, end = ubrk_next(clusters_.get())) {
-        out.push_back(EncodeCluster(normal.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start))));
-    }
-    // Let go of the text, which may not outlive this call.
-    ubrk_setText(clusters_.get(), nullptr, 0, &error);
+    Decode(text, points_);
+    FromCodePoints(points_, out);
 }
 
-bool TextConverter::EncodeSingle(std::u16string_view text, char& byte) {
-    UChar32 c;
-    std::size_t i = 0;
-    U16_NEXT(text.data(), i, text.size(), c);
-    if (i != text.size() || U_IS_SURROGATE(c)) return false;  // several code points, or a lone surrogate
-    byte = c < static_cast<UChar32>(lowTable_.size()) ? lowTable_[static_cast<std::size_t>(c)] : EncodeOne(text);
-    return byte != Unmappable || c == Unmappable;
+void TextConverter::FromCodePoints(std::u32string_view text, std::string& out) {
+    std::u32string_view normal = text;
+    if (!unicode::IsNfc(text)) {
+        unicode::ToNfc(text, normal_);
+        normal = normal_;
+    }
+    for (std::size_t start = 0; start < normal.size() && out.size() < MaxCharacters;) {
+        const std::size_t end = unicode::ClusterEnd(normal, start);
+        out.push_back(EncodeCluster(normal.substr(start, end - start)));
+        start = end;
+    }
 }
 
-char TextConverter::EncodeCluster(std::u16string_view cluster) {
+bool TextConverter::EncodeSingle(std::u32string_view text, char& byte) const {
+    if (text.size() != 1) return false;
+    const char32_t c = text[0];
+    if (c >= 0xD800 && c < 0xE000) return false;  // a lone surrogate
+    const int b = c < lowTable_.size() ? static_cast<unsigned char>(lowTable_[c]) : unicode::EncodeWindows1254(c);
+    byte = b < 0 ? Unmappable : static_cast<char>(b);
+    return byte != Unmappable || c == 0x1A;
+}
+
+char TextConverter::EncodeCluster(std::u32string_view cluster) {
     char byte;
     if (EncodeSingle(cluster, byte)) return byte;
     // A letter with marks the code page cannot show with it: drop marks from
     // the end, so that i + U+0307 (the lowercase of İ elsewhere) is i. What
     // the code page holds (â, ü) never gets here.
-    UErrorCode error = U_ZERO_ERROR;
-    const UNormalizer2* nfd = unorm2_getNFDInstance(&error);
-    const UNormalizer2* nfc = unorm2_getNFCInstance(&error);
-    char16_t decomposed[64], composed[64];
-    int32_t length = unorm2_normalize(nfd, cluster.data(), static_cast<int32_t>(cluster.size()), decomposed,
-                                      static_cast<int32_t>(std::size(decomposed)), &error);
-    if (U_FAILURE(error)) return Unmappable;  // a cluster too long to be a letter with marks
+    unicode::ToNfd(cluster, decomposed_);
+    if (decomposed_.size() > 32) return Unmappable;  // too long to be a letter with marks
     for (;;) {
-        error = U_ZERO_ERROR;
-        const int32_t n = unorm2_normalize(nfc, decomposed, length, composed, static_cast<int32_t>(std::size(composed)), &error);
-        if (U_FAILURE(error)) return Unmappable;
-        if (EncodeSingle({composed, static_cast<std::size_t>(n)}, byte)) return byte;
+        unicode::ToNfc(decomposed_, composed_);
+        if (EncodeSingle(composed_, byte)) return byte;
         // Drop the last code point, if it is a mark; otherwise the cluster is
         // more than a letter with marks (an emoji sequence, CR LF).
-        int32_t last = length;
-        UChar32 mark;
-        U16_PREV(decomposed, 0, last, mark);
-        if (last == 0 || !(U_GET_GC_MASK(mark) & U_GC_M_MASK)) return Unmappable;
-        length = last;
+        if (decomposed_.size() < 2 || !unicode::IsMark(decomposed_.back())) return Unmappable;
+        decomposed_.pop_back();
     }
 }
 
-char TextConverter::EncodeOne(std::u16string_view character) {
-    char bytes[4];
-    UErrorCode error = U_ZERO_ERROR;
-    ucnv_reset(output_.get());
-    const int32_t n = ucnv_fromUChars(output_.get(), bytes, sizeof bytes, character.data(),
-                                      static_cast<int32_t>(character.size()), &error);
-    return U_SUCCESS(error) && n == 1 ? bytes[0] : Unmappable;
+void TextConverter::BeginValidation() {
+    if (decoder_) return decoder_->BeginValidation();
+    carry_.clear();
+    failed_ = false;
 }
-
-void TextConverter::BeginValidation() { ucnv_resetToUnicode(validator_.get()); }
 
 bool TextConverter::FeedValidation(std::string_view piece, bool last) {
-    char16_t scratch[1024];
-    const char* source = piece.data();
-    const char* const sourceEnd = piece.data() + piece.size();
-    for (;;) {
-        UErrorCode error = U_ZERO_ERROR;
-        char16_t* target = scratch;
-        ucnv_toUnicode(validator_.get(), &target, scratch + std::size(scratch), &source, sourceEnd, nullptr, last, &error);
-        if (error == U_BUFFER_OVERFLOW_ERROR) continue;
-        return U_SUCCESS(error);
+    if (decoder_) return decoder_->FeedValidation(piece, last);
+    if (failed_) return false;
+    // Finish a character cut at the end of the piece before.
+    if (!carry_.empty()) {
+        const std::size_t needed = utf8::LengthOf(static_cast<unsigned char>(carry_[0]));
+        const std::size_t take = std::min(needed - carry_.size(), piece.size());
+        carry_.append(piece.substr(0, take));
+        piece.remove_prefix(take);
+        if (carry_.size() < needed) {  // the piece was too short to finish it
+            if (last || !IsIncompleteUtf8(carry_)) failed_ = true;
+            return !failed_;
+        }
+        if (ValidateUtf8(carry_, false) < 0) return !(failed_ = true);
+        carry_.clear();
     }
+    const int32_t kept = ValidateUtf8(piece, !last);
+    if (kept < 0) return !(failed_ = true);
+    carry_.assign(piece.substr(static_cast<std::size_t>(kept)));
+    if (last && !carry_.empty()) failed_ = true;
+    return !failed_;
 }
 
 }  // namespace uyum::text

@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "harmony.h"
-#include "icu_handles.h"
-
 
 namespace uyum::text {
 
@@ -42,13 +40,24 @@ private:
     std::string* joined_ = nullptr;
 };
 
-// Holds its ICU converters open, so one instance serves any number of texts.
-// Not for use from two threads at once.
+// Text of another encoding than UTF-8 as UTF-16, for TextConverter.
+class InputDecoder {
+public:
+    virtual ~InputDecoder() = default;
+    // The input, to out; flush: it ends here. False when it is not valid.
+    virtual bool Decode(std::string_view input, bool flush, std::u16string& out) = 0;
+    virtual void BeginValidation() = 0;
+    virtual bool FeedValidation(std::string_view piece, bool last) = 0;
+};
+
+// One instance serves any number of texts. Not for use from two threads at once.
 class TextConverter {
 public:
+    // For UTF-8 input.
+    TextConverter();
     // inputEncoding is any name ICU knows ("UTF-8", "windows-1254", ...).
     // Throws std::invalid_argument when the name is unknown.
-    explicit TextConverter(std::string_view inputEncoding = "UTF-8");
+    explicit TextConverter(std::string_view inputEncoding);
     ~TextConverter();
     TextConverter(const TextConverter&) = delete;
     TextConverter& operator=(const TextConverter&) = delete;
@@ -82,26 +91,23 @@ public:
 
 private:
     void FromUtf16(std::u16string_view text, std::string& out);
+    void FromCodePoints(std::u32string_view text, std::string& out);
     // The UTF-8 conversion: how many bytes of input it kept (all, or all but
     // a character cut at the end of a prefix), or -1 when input is invalid.
     int32_t ConvertUtf8(std::string_view input, std::string& out, bool isPrefix);
-    char EncodeCluster(std::u16string_view cluster);
+    char EncodeCluster(std::u32string_view cluster);
     // True, with byte, when text is one code point that the code page holds.
-    bool EncodeSingle(std::u16string_view text, char& byte);
-    char EncodeOne(std::u16string_view character);
+    bool EncodeSingle(std::u32string_view text, char& byte) const;
     bool IsSimple(char32_t c) const;
 
-    using Converter = ConverterHandle;
-
-    Converter input_;      // input encoding to UTF-16, stops on invalid bytes
-    Converter validator_;  // the same, for piecewise checks
-    Converter output_;     // UTF-16 to Windows-1254, stops on unmappable
-    BreakIteratorHandle clusters_;
-    bool inputIsUtf8_ = false;
+    std::unique_ptr<InputDecoder> decoder_;  // none for UTF-8
     std::array<char, 0x300> lowTable_{};          // code points below U+0300
     std::array<std::int16_t, 0x300> simpleTable_{};  // the same where IsSimple, else -1
-    std::u16string utf16_, normalised_;
+    std::u16string utf16_;
+    std::u32string points_, normal_, decomposed_, composed_;
     std::string display_;
+    std::string carry_;  // the start of a character cut between pieces, in validation
+    bool failed_ = false;
 };
 
 }  // namespace uyum::text

@@ -2,9 +2,8 @@
 
 #include <cstring>
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
+#include "unicode.h"
+#include "utf8.h"
 #include "windows1254_text.h"
 
 namespace uyum::text {
@@ -36,15 +35,13 @@ bool CutsBetweenWords(std::string_view s, std::size_t p) {
     const auto before = static_cast<unsigned char>(s[p - 1]);
     if (before >= 0x80 || IsAsciiLetter(before) || before == '\'') return false;
     if (static_cast<unsigned char>(s[p]) < 0x80) return true;
-    const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
-    auto i = static_cast<int32_t>(p);
-    UChar32 c;
-    U8_NEXT(bytes, i, static_cast<int32_t>(s.size()), c);
-    if (c < 0) return false;
-    const int word = u_getIntPropertyValue(c, UCHAR_WORD_BREAK);
-    const int cluster = u_getIntPropertyValue(c, UCHAR_GRAPHEME_CLUSTER_BREAK);
-    return word != U_WB_EXTEND && word != U_WB_FORMAT && word != U_WB_ZWJ && cluster != U_GCB_EXTEND &&
-           cluster != U_GCB_ZWJ && cluster != U_GCB_SPACING_MARK;
+    std::size_t i = p;
+    const char32_t c = utf8::Next(s, i);
+    if (c == utf8::Invalid) return false;
+    const unicode::Properties properties = unicode::Of(c);
+    const unicode::Grapheme cluster = properties.grapheme();
+    return !properties.clings() && cluster != unicode::Grapheme::Extend && cluster != unicode::Grapheme::ZWJ &&
+           cluster != unicode::Grapheme::SpacingMark;
 }
 
 std::size_t WholeCharacters(std::string_view s) {

@@ -1,4 +1,5 @@
-// Words of running text, found by ICU's word segmentation (UAX #29).
+// Words of running text, found as UAX #29 segments them: on the text
+// layer's tables where they tell, else by a word segmenter.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "icu_handles.h"
 
 namespace uyum::text {
 
@@ -18,8 +18,20 @@ struct Word {
     std::uint64_t column = 1;  // 1-based, in code points of the line
 };
 
-// Holds its ICU iterator open, so one instance serves any number of lines.
-// Not for use from two threads at once.
+// Where UAX #29 ends the segments of a line of valid UTF-8: the byte offset
+// of each end, in order, the last being the line's size. ICU's break
+// iterator in the native build, the browser's Intl.Segmenter in the page.
+class WordSegmenter {
+public:
+    virtual ~WordSegmenter() = default;
+    virtual void Ends(std::string_view utf8Line, std::vector<std::size_t>& ends) = 0;
+};
+
+// The build's own segmenter: the native text layer and the page each define it.
+std::unique_ptr<WordSegmenter> MakeWordSegmenter();
+
+// Opens its segmenter when a line first needs it, and keeps it, so one
+// instance serves any number of lines. Not for use from two threads at once.
 class WordFinder {
 public:
     WordFinder();
@@ -33,18 +45,18 @@ public:
     // is one word. Hyphens, digits, spaces and punctuation end a word.
     void Find(std::string_view utf8Line, std::vector<Word>& words);
 
-    // The same through ICU's iterator alone, never the shortcut: for tests.
-    void FindWithIterator(std::string_view utf8Line, std::vector<Word>& words);
+    // The same through the segmenter alone, never the tables: for tests.
+    void FindWithSegmenter(std::string_view utf8Line, std::vector<Word>& words);
 
 private:
-    bool FindLatin(std::string_view line, std::vector<Word>& words) const;
+    bool FindWithTables(std::string_view line, std::vector<Word>& words) const;
 
-    // Below U+0250 and a few punctuation marks, UAX #29 never breaks inside
-    // a run of letters and never joins a letter to anything a word here
-    // keeps, so such lines need no iterator. The classes come from ICU.
+    // Where the tables say so, UAX #29 never breaks inside a run of letters
+    // and never joins a letter to anything a word here keeps, so such lines
+    // need no segmenter. Below U+0250, a copy of them, for speed.
     std::array<unsigned char, 0x250> latin_{};
-    BreakIteratorHandle words_;
-    TextHandle text_;
+    std::unique_ptr<WordSegmenter> segmenter_;
+    std::vector<std::size_t> ends_;
 };
 
 // Where a character as the user sees it (a grapheme cluster) begins in UTF-8
@@ -77,8 +89,6 @@ public:
     void Syllables(std::string_view utf8, std::string_view check, std::vector<SyllableSpan>& spans);
 
 private:
-    BreakIteratorHandle characters_;
-    TextHandle text_;
     std::vector<Place> places_;  // for Syllables
 };
 
