@@ -73,7 +73,7 @@ private:
         bool checkedSome = false;
     } line_;
     std::string check_;
-    text::EnglishWords english_;
+    EnglishWords english_;
     HarmonyChecker checker_{&english_};
     int status_ = 0;
     bool done_ = false;

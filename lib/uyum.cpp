@@ -34,7 +34,7 @@ struct Checker::Impl {
     text::TextConverter converter;
     text::WordFinder finder;
     text::CharacterPlaces places;
-    text::EnglishWords english;
+    EnglishWords english;
     HarmonyChecker checker{&english};
     std::string check;
     std::vector<text::Place> characters;
