@@ -7,6 +7,7 @@
 #define UYUM_OUTCOMES_H
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace uyum {
@@ -36,6 +37,11 @@ inline constexpr std::array<Verdict, 6> EveryVerdict{Verdict::NoVowel, Verdict::
                                                      Verdict::Breaks, Verdict::Exception, Verdict::Unknown};
 inline constexpr std::array<Reason, 8> EveryReason{Reason::Yor,  Reason::Suffix,  Reason::Compound, Reason::Root,
                                                    Reason::Name, Reason::Foreign, Reason::Listed,   Reason::Loan};
+// How many reasons there are with None, for a count of each by its value.
+inline constexpr std::size_t ReasonCount = EveryReason.size() + 1;
+// The order in which counts of verdicts are given: the plain ones first.
+inline constexpr std::array<Verdict, 6> CountOrder{Verdict::Obeys,   Verdict::Breaks,   Verdict::Exception,
+                                                   Verdict::Unknown, Verdict::OneVowel, Verdict::NoVowel};
 
 }  // namespace uyum
 

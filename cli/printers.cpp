@@ -132,8 +132,7 @@ public:
     void Finish() override {
         std::string& out = output_.Buffer();
         std::uint64_t total = 0;
-        for (Verdict v : {Verdict::Obeys, Verdict::Breaks, Verdict::Exception, Verdict::Unknown, Verdict::OneVowel,
-                          Verdict::NoVowel}) {
+        for (Verdict v : CountOrder) {
             if ((v == Verdict::Exception || v == Verdict::Unknown) && !explain_) continue;
             const std::uint64_t n = counts_[static_cast<std::size_t>(v)];
             total += n;
@@ -159,7 +158,7 @@ private:
     Output& output_;
     bool explain_;
     std::array<std::uint64_t, EveryVerdict.size()> counts_{};
-    std::array<std::uint64_t, 9> reasons_{};
+    std::array<std::uint64_t, ReasonCount> reasons_{};
 };
 
 // Each text in syllables, one a line: the core divides the characters it

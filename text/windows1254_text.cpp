@@ -245,6 +245,30 @@ void TextConverter::FromUtf16(std::u16string_view text, std::string& out) {
     FromCodePoints(points_, out);
 }
 
+void TextConverter::Characters(std::u16string_view input, std::u16string& nfc, std::vector<std::size_t>& starts) {
+    nfc.clear();
+    starts.clear();
+    Decode(input, points_);
+    std::u32string_view normal = points_;
+    if (!unicode::IsNfc(points_)) {
+        unicode::ToNfc(points_, normal_);
+        normal = normal_;
+    }
+    std::size_t start = 0;
+    const auto append = [&](std::size_t end) {
+        for (; start < end; ++start) {
+            const char32_t c = normal[start];
+            if (c < 0x10000) nfc.push_back(static_cast<char16_t>(c));
+            else nfc += {static_cast<char16_t>(0xD7C0 + (c >> 10)), static_cast<char16_t>(0xDC00 | (c & 0x3FF))};
+        }
+    };
+    while (start < normal.size() && starts.size() < MaxCharacters) {
+        starts.push_back(nfc.size());
+        append(unicode::ClusterEnd(normal, start));
+    }
+    append(normal.size());
+}
+
 void TextConverter::FromCodePoints(std::u32string_view text, std::string& out) {
     std::u32string_view normal = text;
     if (!unicode::IsNfc(text)) {

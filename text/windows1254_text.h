@@ -84,6 +84,10 @@ public:
     // one unmappable character.
     void ToCheckBytes(std::u16string_view input, std::string& out);
 
+    // The NFC text of UTF-16 input, as the check reads it, and where in it
+    // each of the characters the check gives a byte begins.
+    void Characters(std::u16string_view input, std::u16string& nfc, std::vector<std::size_t>& starts);
+
     // Checks input in pieces, for text too long to hold at once. Begin,
     // then Feed the pieces in order with last true on the final one.
     void BeginValidation();

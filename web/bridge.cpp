@@ -1,35 +1,27 @@
-// The page's way into the core: plain C functions, compiled to WebAssembly,
-// that take the check's bytes as the page makes them and give JSON. The
-// page has no English dictionary, so no word counts as English here.
+// The page's way into the core and the text layer: plain C functions,
+// compiled to WebAssembly, that take the page's text as UTF-16 (as the
+// browser holds it) and give JSON. The words, the conversion, the English
+// words and every name and limit are those of uyum-check.
 #include <emscripten/emscripten.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "checker.h"
+#include "english.h"
+#include "outcomes.h"
 #include "rows.h"
 #include "syllables.h"
 #include "texts.h"
-#include "windows1254_literal.h"
+#include "utf8.h"
+#include "verdicts.h"
+#include "windows1254_text.h"
+#include "words.h"
 
 namespace {
-
-void AppendUtf8(std::string_view windows1254, std::string& out) {
-    for (char byte : windows1254) {
-        const char32_t c = uyum::windows1254::DecodeByte(static_cast<unsigned char>(byte));
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-}
 
 // A JSON string of UTF-8 text.
 void AppendJsonUtf8(std::string_view utf8, std::string& out) {
@@ -54,7 +46,18 @@ void AppendJsonUtf8(std::string_view utf8, std::string& out) {
 // A JSON string of Windows-1254 text.
 void AppendJson(std::string_view windows1254, std::string& out) {
     std::string utf8;
-    AppendUtf8(windows1254, utf8);
+    uyum::text::AppendUtf8(windows1254, utf8);
+    AppendJsonUtf8(utf8, out);
+}
+
+void AppendJsonUtf16(std::u16string_view text, std::string& out) {
+    std::string utf8;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        uyum::text::utf8::Append(c, utf8);  // a lone surrogate as U+FFFD
+    }
     AppendJsonUtf8(utf8, out);
 }
 
@@ -73,14 +76,17 @@ private:
     bool first_ = true;
 };
 
-uyum::HarmonyChecker& Checker() {
-    static uyum::HarmonyChecker checker;
-    return checker;
-}
+struct Core {
+    uyum::EnglishWords english;
+    uyum::HarmonyChecker checker{&english};
+    uyum::text::TextConverter converter;
+    uyum::text::WordFinder finder;
+    std::string answer;
+};
 
-std::string& Answer() {
-    static std::string answer;
-    return answer;
+Core& TheCore() {
+    static Core core;
+    return core;
 }
 
 uyum::CheckChoice Choice(int rules, bool explain) { return {rules != 1, rules != 0, explain}; }
@@ -105,17 +111,108 @@ void AppendBreaches(const uyum::CheckResult* result, const uyum::Explained* expl
     }
 }
 
+// The columns of a word's row after the word, as uyum-check -w --tsv
+// --explain writes them.
+void AppendColumns(const uyum::RuleResults& r, std::string& out) {
+    uyum::AppendRuleColumns(r, out);
+    std::string roots;
+    uyum::text::AppendUtf8(uyum::RootsColumn(r), roots);
+    uyum::AppendField(roots, out);
+}
+
+bool Marked(uyum::Verdict v) {
+    return v == uyum::Verdict::Breaks || v == uyum::Verdict::Exception || v == uyum::Verdict::Unknown;
+}
+
+// Running text being checked, a batch of lines at a time.
+struct Text {
+    std::u16string text;
+    std::size_t at = 0;  // where the next line begins
+    std::uint64_t line = 0;
+    std::uint64_t words = 0;
+    std::array<std::uint64_t, uyum::EveryVerdict.size()> verdicts{};
+    std::array<std::uint64_t, uyum::ReasonCount> reasons{};
+    // A line as UTF-8, and the UTF-16 offset of each of its bytes.
+    std::string utf8;
+    std::vector<std::uint32_t> offsets;
+    std::vector<uyum::text::Word> found;
+    std::string check;
+};
+
+Text& TheText() {
+    static Text text;
+    return text;
+}
+
+// A line of UTF-16 as UTF-8, with the offset of each byte; false when it
+// holds a lone surrogate, which no UTF-8 can hold.
+bool ToUtf8(std::u16string_view line, std::size_t base, Text& t) {
+    t.utf8.clear();
+    t.offsets.clear();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const std::size_t from = i;
+        char32_t c = line[i];
+        if (c >= 0xD800 && c < 0xE000) {
+            if (c >= 0xDC00 || i + 1 >= line.size() || line[i + 1] < 0xDC00 || line[i + 1] >= 0xE000) return false;
+            c = 0x10000 + ((c - 0xD800) << 10) + (line[++i] - 0xDC00);
+        }
+        const std::size_t before = t.utf8.size();
+        uyum::text::utf8::Append(c, t.utf8);
+        t.offsets.insert(t.offsets.end(), t.utf8.size() - before, static_cast<std::uint32_t>(base + from));
+    }
+    t.offsets.push_back(static_cast<std::uint32_t>(base + line.size()));
+    return true;
+}
+
 }  // namespace
 
 extern "C" {
 
-// The check of one text of the check's bytes, for rules 0 minor, 1 major, 2
-// both: its verdicts, the report as uyum-check prints it (and the one with
-// explanations), each breach with its reason, the places of its vowels and
-// syllables (character indices), and the columns of its --tsv row.
-EMSCRIPTEN_KEEPALIVE const char* uyum_check(const char* bytes, int length, int rules) {
-    const std::string_view text(bytes, static_cast<std::size_t>(length));
-    std::string& out = Answer();
+// What the page shows that the core defines: the most characters a word
+// has, the verdicts in the order their counts are given, those that running
+// text marks, and the reasons.
+EMSCRIPTEN_KEEPALIVE const char* uyum_facts() {
+    std::string& out = TheCore().answer;
+    out = "{\"maxCharacters\":" + std::to_string(uyum::text::MaxCharacters) + ",\"verdicts\":[";
+    bool first = true;
+    for (uyum::Verdict v : uyum::CountOrder) {
+        out += first ? "" : ",";
+        first = false;
+        AppendJson(uyum::VerdictName(v), out);
+    }
+    out += "],\"marked\":[";
+    first = true;
+    for (uyum::Verdict v : uyum::CountOrder) {
+        if (!Marked(v)) continue;
+        out += first ? "" : ",";
+        first = false;
+        AppendJson(uyum::VerdictName(v), out);
+    }
+    out += "],\"reasons\":[";
+    first = true;
+    for (uyum::Reason r : uyum::EveryReason) {
+        out += first ? "" : ",";
+        first = false;
+        AppendJson(uyum::ReasonName(r), out);
+    }
+    out += "]}";
+    return out.c_str();
+}
+
+// The check of one word, UTF-16, for rules 0 minor, 1 major, 2 both: its
+// verdicts, the report as uyum-check prints it (and the one with
+// explanations), each breach with its reason, its NFC text and where each
+// character begins in it, the places of its vowels and syllables (character
+// indices), and the columns of its --tsv row.
+EMSCRIPTEN_KEEPALIVE const char* uyum_check(const char16_t* units, int length, int rules) {
+    Core& core = TheCore();
+    const std::u16string_view word(units, static_cast<std::size_t>(length));
+    std::string text;
+    core.converter.ToCheckBytes(word, text);
+    std::u16string nfc;
+    std::vector<std::size_t> starts;
+    core.converter.Characters(word, nfc, starts);
+    std::string& out = core.answer;
     out.clear();
     // The verdict and the report, plain (as the window and uyum-check without
     // --explain give them) and with explanations; the rest is of the latter.
@@ -127,13 +224,17 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_check(const char* bytes, int length, int r
         uyum::WriteReports(r, lines);
         lines.Close();
     };
-    verdictAndReport(Checker().Check(text, Choice(rules, false)), "{\"plainVerdict\":", ",\"report\":");
-    const uyum::RuleResults& r = Checker().Check(text, Choice(rules, true));
+    verdictAndReport(core.checker.Check(text, Choice(rules, false)), "{\"plainVerdict\":", ",\"report\":");
+    const uyum::RuleResults& r = core.checker.Check(text, Choice(rules, true));
     verdictAndReport(r, ",\"verdict\":", ",\"explainedReport\":");
     out += ",\"breaches\":[";
     bool first = true;
     AppendBreaches(r.minor, r.minorExplained, out, first);
     AppendBreaches(r.major, r.majorExplained, out, first);
+    out += "],\"nfc\":";
+    AppendJsonUtf16(nfc, out);
+    out += ",\"starts\":[";
+    for (std::size_t i = 0; i < starts.size(); ++i) out += (i ? "," : "") + std::to_string(starts[i]);
     out += "],\"vowels\":[";
     first = true;
     for (std::size_t i = 0; i < text.size() && i < uyum::MaxInputLength; ++i) {
@@ -143,55 +244,106 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_check(const char* bytes, int length, int r
         out += std::to_string(i);
     }
     out += "],\"syllables\":[";
-    const uyum::SyllableStarts starts = uyum::Syllabify(text);
-    for (std::uint8_t i = 0; i < starts.count; ++i)
-        out += (i ? ",[" : "[") + std::to_string(starts.at[i]) + (starts.joined[i] ? ",1]" : ",0]");
+    const uyum::SyllableStarts syllables = uyum::Syllabify(text);
+    for (std::uint8_t i = 0; i < syllables.count; ++i)
+        out += (i ? ",[" : "[") + std::to_string(syllables.at[i]) + (syllables.joined[i] ? ",1]" : ",0]");
     out += "],\"columns\":";
     std::string columns;
-    uyum::AppendRuleColumns(r, columns);
-    std::string roots;
-    AppendUtf8(uyum::RootsColumn(r), roots);
-    uyum::AppendField(roots, columns);
+    AppendColumns(r, columns);
     AppendJsonUtf8(columns, out);
     out += "}";
     return out.c_str();
 }
 
-// Many words at once, each a run of the check's bytes in bytes: lengths
-// gives their sizes. For running text, with both rules and explanations, as
-// uyum-check -w --tsv --rule both --explain: for each word its verdict and
-// the columns of its row after the word, one word a line, then a last line
-// with the breaches each reason explained, as -c --explain counts them.
-EMSCRIPTEN_KEEPALIVE const char* uyum_check_words(const char* bytes, const int* lengths, int count) {
-    std::string& out = Answer();
-    out.clear();
-    std::array<std::uint64_t, 9> reasons{};
-    std::size_t at = 0;
-    for (int w = 0; w < count; ++w) {
-        const std::string_view text(bytes + at, static_cast<std::size_t>(lengths[w]));
-        at += text.size();
-        const uyum::RuleResults& r = Checker().Check(text, {true, true, true});
-        out += uyum::VerdictName(uyum::Overall(r));
-        uyum::AppendRuleColumns(r, out);
-        std::string roots;
-        AppendUtf8(uyum::RootsColumn(r), roots);
-        uyum::AppendField(roots, out);
-        out.push_back('\n');
-        for (const auto& [result, explained] : {std::pair{r.minor, r.minorExplained}, std::pair{r.major, r.majorExplained}})
-            for (std::size_t i = 0; i < result->breachCount; ++i) ++reasons[static_cast<std::size_t>(explained->of[i].reason)];
+// Running text, UTF-16, checked as uyum-check -w --tsv --rule both
+// --explain checks a file: begin with the text, then ask for the next batch
+// until one says it is the last. A byte order mark at the start is dropped,
+// as uyum-check drops it; places stay those of the text as given.
+EMSCRIPTEN_KEEPALIVE void uyum_text_begin(const char16_t* units, int length) {
+    Text& t = TheText();
+    t = Text{};
+    t.text.assign(units, static_cast<std::size_t>(length));
+    if (!t.text.empty() && t.text[0] == 0xFEFF) t.at = 1;
+}
+
+// The next lines, until about maxWords words: {"done": where the next line
+// begins, "rows": their TSV rows, "faults": [[offset, length, verdict]] of
+// the marked words (UTF-16 places), "skipped": lines that hold a lone
+// surrogate, "last": whether the text is done}, and with the last, the
+// counts of verdicts and of the reasons of breaches, and of words.
+EMSCRIPTEN_KEEPALIVE const char* uyum_text_next(int maxWords) {
+    Core& core = TheCore();
+    Text& t = TheText();
+    std::string rows, faults, skipped;
+    std::uint64_t batch = 0;
+    while (t.at <= t.text.size() && batch < static_cast<std::uint64_t>(maxWords)) {
+        if (t.at == t.text.size() && t.line > 0 && t.text.back() == u'\n') break;  // no line after the last LF
+        const std::size_t end = std::min(t.text.find(u'\n', t.at), t.text.size());
+        const std::u16string_view line = std::u16string_view(t.text).substr(t.at, end - t.at);
+        ++t.line;
+        if (!ToUtf8(line, t.at, t)) {
+            skipped += (skipped.empty() ? "" : ",") + std::to_string(t.line);
+        } else {
+            core.finder.Find(t.utf8, t.found);
+            for (const uyum::text::Word& w : t.found) {
+                const std::string_view word = std::string_view(t.utf8).substr(w.offset, w.length);
+                core.converter.Utf8ToCheckBytes(word, t.check);
+                const uyum::RuleResults& r = core.checker.Check(t.check, {true, true, true});
+                const uyum::Verdict verdict = uyum::Overall(r);
+                ++t.verdicts[static_cast<std::size_t>(verdict)];
+                for (const auto& [result, explained] :
+                     {std::pair{r.minor, r.minorExplained}, std::pair{r.major, r.majorExplained}})
+                    for (std::size_t i = 0; i < result->breachCount; ++i)
+                        ++t.reasons[static_cast<std::size_t>(explained->of[i].reason)];
+                rows += "-\t" + std::to_string(t.line) + "\t" + std::to_string(w.column) + "\t";
+                uyum::AppendField(word, rows);
+                AppendColumns(r, rows);
+                rows.push_back('\n');
+                if (Marked(verdict)) {
+                    const std::uint32_t from = t.offsets[w.offset], to = t.offsets[w.offset + w.length];
+                    faults += (faults.empty() ? "[" : ",[") + std::to_string(from) + "," + std::to_string(to - from) + ",";
+                    AppendJson(uyum::VerdictName(verdict), faults);
+                    faults += "]";
+                }
+                ++batch;
+                ++t.words;
+            }
+        }
+        t.at = end + 1;
     }
-    for (uyum::Reason reason : uyum::EveryReason) {
-        out += uyum::ReasonName(reason);
-        out.push_back('=');
-        out += std::to_string(reasons[static_cast<std::size_t>(reason)]);
-        out.push_back(' ');
+    const bool last = t.at > t.text.size() || (t.at == t.text.size() && t.line > 0 && t.text.back() == u'\n');
+    std::string& out = core.answer;
+    out = "{\"done\":" + std::to_string(std::min(t.at, t.text.size())) + ",\"rows\":";
+    AppendJsonUtf8(rows, out);
+    out += ",\"faults\":[" + faults + "],\"skipped\":[" + skipped + "],\"last\":";
+    out += last ? "true" : "false";
+    if (last) {
+        out += ",\"words\":" + std::to_string(t.words) + ",\"counts\":{";
+        bool first = true;
+        for (uyum::Verdict v : uyum::CountOrder) {
+            out += first ? "" : ",";
+            first = false;
+            AppendJson(uyum::VerdictName(v), out);
+            out += ":" + std::to_string(t.verdicts[static_cast<std::size_t>(v)]);
+        }
+        out += "},\"reasons\":{";
+        first = true;
+        for (uyum::Reason r : uyum::EveryReason) {
+            out += first ? "" : ",";
+            first = false;
+            AppendJson(uyum::ReasonName(r), out);
+            out += ":" + std::to_string(t.reasons[static_cast<std::size_t>(r)]);
+        }
+        out += "}";
+        t = Text{};
     }
+    out += "}";
     return out.c_str();
 }
 
 // The information text of rules 0 minor, 1 major or 2 both, as uyum-check --info prints it.
 EMSCRIPTEN_KEEPALIVE const char* uyum_info(int rules) {
-    std::string& out = Answer();
+    std::string& out = TheCore().answer;
     out.clear();
     JsonLines lines(out);
     uyum::WriteInformation(rules != 1, rules != 0, lines);

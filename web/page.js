@@ -4,12 +4,11 @@
 'use strict';
 (() => {
   const $ = (id) => document.getElementById(id);
-  const MaxWord = 255;              // characters, as the window's box
   const MaxText = 1024 * 1024;      // characters of running text
   const RuleNumber = { minor: 0, major: 1, both: 2 };
-  const CountOrder = ['UYAR', 'AYKIRI', 'ISTISNA', 'BILINMIYOR', 'TEK', 'YOK'];
-  // How each verdict that is marked in running text is drawn.
-  const MarkOf = { AYKIRI: 'aykiri', ISTISNA: 'istisna', BILINMIYOR: 'bilinmiyor' };
+  // The core's: the most characters of a word (the window's box holds as
+  // many), the verdicts in the order of their counts. Asked of the worker first.
+  let facts = null;
 
   function say(element, text) {
     element.textContent = text;
@@ -63,18 +62,21 @@
     radio.checked = true;
   }
 
-  // The box keeps 255 characters, as the window's does, and says so when it cuts.
+  // The box keeps as many characters as the window's does, and says so when it cuts.
   function cutWord(text) {
     const characters = Array.from(text);
-    if (characters.length <= MaxWord) return { text, cut: false };
-    return { text: characters.slice(0, MaxWord).join(''), cut: true };
+    if (characters.length <= facts.maxCharacters) return { text, cut: false };
+    return { text: characters.slice(0, facts.maxCharacters).join(''), cut: true };
   }
 
-  box.addEventListener('input', () => {
+  function cutBox() {
+    if (!facts) return;  // the worker's first answer is on its way, and cuts then
     const { text, cut } = cutWord(box.value);
     if (cut) box.value = text;
-    say($('kelime-uyari'), cut ? `Kelime ${MaxWord} karakterden uzundu; ilk ${MaxWord} karakteri kaldı, gerisi atıldı.` : '');
-  });
+    const n = facts.maxCharacters;
+    say($('kelime-uyari'), cut ? `Kelime ${n} karakterden uzundu; ilk ${n} karakteri kaldı, gerisi atıldı.` : '');
+  }
+  box.addEventListener('input', cutBox);
 
   function drawSyllables(result) {
     const holder = $('heceler');
@@ -212,7 +214,8 @@
     const { text, cut } = cutWord(word);
     box.value = text;
     setRule(rule);
-    say($('kelime-uyari'), cut ? `Bağlantıdaki kelime ${MaxWord} karakterden uzundu; ilk ${MaxWord} karakteri alındı.` : '');
+    const n = facts.maxCharacters;
+    say($('kelime-uyari'), cut ? `Bağlantıdaki kelime ${n} karakterden uzundu; ilk ${n} karakteri alındı.` : '');
     examine();
   }
   window.addEventListener('hashchange', openFragment);
@@ -242,7 +245,7 @@
       body.append(tr);
     };
     let total = 0;
-    for (const verdict of CountOrder) {
+    for (const verdict of facts.verdicts) {
       row(verdict, counts[verdict] || 0);
       total += counts[verdict] || 0;
     }
@@ -254,7 +257,6 @@
   $('metni-incele').addEventListener('click', async () => {
     if (running) return;
     let text = $('metin').value;
-    if (text.charCodeAt(0) === 0xfeff) text = text.slice(1);
     let warning = '';
     if (text.length > MaxText) {
       let end = MaxText;
@@ -277,7 +279,7 @@
         if (f.at > drawn) part.append(text.slice(drawn, f.at));
         const word = document.createElement('button');
         word.type = 'button';
-        word.className = `sozcuk ${MarkOf[f.verdict]}`;
+        word.className = `sozcuk ${f.verdict.toLowerCase()}`;  // aykiri, istisna, bilinmiyor: the page's styles
         word.textContent = text.substr(f.at, f.length);
         word.setAttribute('aria-label', `${f.word}: ${f.verdict}`);
         word.dataset.word = f.word;
@@ -342,5 +344,9 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   });
 
-  openFragment();
+  ask({ type: 'facts' }).then((m) => {
+    facts = m.facts;
+    if (location.hash.length > 1) openFragment();
+    else cutBox();
+  }, (error) => say($('kelime-uyari'), `Sayfanın denetimi başlatılamadı: ${error.message}`));
 })();
