@@ -84,15 +84,9 @@ void Session::Fail(const std::string& message) {
 
 void Session::Check(std::string_view text, std::string_view check, std::string_view file, std::uint64_t line,
                     std::uint64_t column) {
-    Checked checked;
-    checked.text = text;
-    checked.check = check;
-    checked.file = file;
-    checked.line = line;
-    checked.column = column;
     const RuleResults& results = checker_.Check(check, {options_.ChecksMinor(), options_.ChecksMajor(), options_.explain, options_.suggest});
-    static_cast<RuleResults&>(checked) = results;
-    checked.overall = Overall(results);
+    // Each member set once: zeroing the whole first costs as much again, word by word.
+    const Checked checked{results, text, check, file, line, column, Overall(results)};
     // The status first: a reader that goes away during Print ends the run.
     if (checked.Broken()) {
         if (status_ == 0) status_ = 1;
@@ -130,17 +124,34 @@ void Session::CheckLine(std::string_view line, bool cut, const std::string& file
 }
 
 bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {
-    std::string_view display;
-    if (!utf8_.DecodeLine(chunk, false, display)) {
-        Fail(*line_.file + ":" + std::to_string(line_.number) + ": not valid " + *line_.encoding +
-             (line_.checkedSome ? "; the rest of the line is skipped" : "; skipped"));
-        return false;
+    // Most lines in one pass: their words, the check's bytes of each, and that the line is valid.
+    if (finder_.FindSimple(chunk, words_, checks_, checkEnds_)) {
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            const text::Word& word = words_[i];
+            const std::string_view check = std::string_view(checks_).substr(from, checkEnds_[i] - from);
+            from = checkEnds_[i];
+            Check(chunk.substr(word.offset, word.length), check, *line_.file, line_.number, column + word.column);
+            if (done_) return false;
+        }
+        line_.checkedSome = true;
+        return true;
     }
-    finder_.Find(display, words_);
+    std::string_view display = chunk;
+    // Else the tables find the words, and that the line is valid; failing that, the whole way.
+    if (!finder_.FindOnTables(chunk, words_)) {
+        if (!utf8_.DecodeLine(chunk, false, display)) {
+            Fail(*line_.file + ":" + std::to_string(line_.number) + ": not valid " + *line_.encoding +
+                 (line_.checkedSome ? "; the rest of the line is skipped" : "; skipped"));
+            return false;
+        }
+        finder_.Find(display, words_);
+    }
     for (const text::Word& word : words_) {
         const std::string_view text = display.substr(word.offset, word.length);
-        utf8_.Utf8ToCheckBytes(text, check_);
-        Check(text, check_, *line_.file, line_.number, column + word.column);
+        std::string_view check;
+        utf8_.Utf8ToCheckView(text, check);
+        Check(text, check, *line_.file, line_.number, column + word.column);
         if (done_) return false;
     }
     line_.checkedSome = true;

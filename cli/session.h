@@ -64,6 +64,8 @@ private:
     text::TextConverter utf8_;  // every input is UTF-8 by the time it is checked
     text::WordFinder finder_;
     std::vector<text::Word> words_;
+    std::string checks_;  // the check's bytes of the words of a line, end to end
+    std::vector<std::uint32_t> checkEnds_;
     text::WordChunker chunker_;
     // The word-mode line being read, and whether some of it was checked.
     struct WordLine {

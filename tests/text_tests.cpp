@@ -198,15 +198,21 @@ TEST(FindWords, TablesAgreeWithTheIterator) {
                                           "\u0307", "\u200D", "\u200C", "\uFE0F", "👍", "🏽", "🇹", "🇷", "٣", "：", "ก", "漢", "か",
                                           "カ", "ー", "\u2060", "\u00A0", "\u3000", "@", "ⓐ", "ꞌ", "ǂ", "ᴬ", "\U0001D49C"};
     uyum::text::WordFinder finder;
-    std::vector<uyum::text::Word> fast, slow;
+    TextConverter converter;
+    std::vector<uyum::text::Word> fast, slow, simple;
+    std::string checks;
+    std::vector<std::uint32_t> ends;
+    int simpleLines = 0;
     std::uint32_t seed = 12345;
-    for (int round = 0; round < 20000; ++round) {
+    for (int round = 0; round < 40000; ++round) {
         std::string line;
         seed = seed * 1103515245 + 12345;
         const int length = 1 + static_cast<int>((seed >> 16) % 12);
+        // Every other line of the first 34 pieces alone, which are all below U+0300 but for a few.
+        const std::size_t kinds = round % 2 ? pieces.size() : 34;
         for (int i = 0; i < length; ++i) {
             seed = seed * 1103515245 + 12345;
-            line += pieces[(seed >> 16) % pieces.size()];
+            line += pieces[(seed >> 16) % kinds];
         }
         finder.Find(line, fast);
         finder.FindWithSegmenter(line, slow);
@@ -216,7 +222,22 @@ TEST(FindWords, TablesAgreeWithTheIterator) {
             ASSERT_EQ(fast[i].length, slow[i].length) << line;
             ASSERT_EQ(fast[i].column, slow[i].column) << line;
         }
+        // Where the one pass of the common lines reads a line, it gives the
+        // same words, and each word's bytes as the converter does.
+        if (finder.FindSimple(line, simple, checks, ends)) {
+            ++simpleLines;
+            ASSERT_EQ(simple.size(), slow.size()) << line;
+            for (std::size_t i = 0; i < simple.size(); ++i) {
+                ASSERT_EQ(simple[i].offset, slow[i].offset) << line;
+                ASSERT_EQ(simple[i].length, slow[i].length) << line;
+                ASSERT_EQ(simple[i].column, slow[i].column) << line;
+                std::string expected;
+                ASSERT_TRUE(converter.Utf8ToCheckBytes(line.substr(slow[i].offset, slow[i].length), expected));
+                ASSERT_EQ(checks.substr(i ? ends[i - 1] : 0, ends[i] - (i ? ends[i - 1] : 0)), expected) << line;
+            }
+        }
     }
+    EXPECT_GT(simpleLines, 1000);  // the common lines were met
 }
 
 // ---- Decoding in pieces ---------------------------------------------------
@@ -327,4 +348,22 @@ TEST(Documents, AnEscapeTakesOneAsciiCharacter) {
     uyum::text::DocumentOptions options;
     options.format = uyum::text::DocumentFormat::Po;
     EXPECT_EQ(DocumentWords("msgid \"a\"\nmsgstr \"\\\xCC\x88zmok \\tev\\\"ler\\\\\"\n", options), "2:11:zmok 2:18:ev 2:22:ler");
+}
+
+// The one pass of the common lines: a word's bytes stop where the check
+// stops reading; CR is read; anything it cannot read alone is left whole
+// to the rest of the text layer.
+TEST(FindWords, CommonLinesInOnePass) {
+    uyum::text::WordFinder finder;
+    std::vector<uyum::text::Word> words;
+    std::string checks;
+    std::vector<std::uint32_t> ends;
+    const std::string longWord = std::string(300, 'a') + "ş";
+    ASSERT_TRUE(finder.FindSimple("ev " + longWord + " \r", words, checks, ends));
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[1].length, 302u);
+    EXPECT_EQ(ends, (std::vector<std::uint32_t>{2, 2 + 255}));
+    EXPECT_EQ(checks.substr(2), std::string(255, 'a'));
+    for (const char* other : {"kitap ā", "dok\xFFtor", "göz\xCC\x88", "λόγος", "Ankara\xE2\x80\x99" "da"})
+        EXPECT_FALSE(finder.FindSimple(other, words, checks, ends)) << other;
 }

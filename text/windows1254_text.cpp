@@ -57,25 +57,23 @@ std::u16string ToUtf16(std::string_view windows1254) {
     return text;
 }
 
-TextConverter::TextConverter() {
-    // Tables, so the common case costs one lookup per character.
-    for (char16_t c = 0; c < lowTable_.size(); ++c) {
-        const int byte = unicode::EncodeWindows1254(c);
-        lowTable_[c] = byte < 0 ? Unmappable : static_cast<char>(byte);
-    }
-    for (char16_t c = 0; c < simpleTable_.size(); ++c)
-        simpleTable_[c] = IsSimple(c) ? static_cast<std::int16_t>(static_cast<unsigned char>(lowTable_[c])) : -1;
+const LowBytes& Low() {
+    static const LowBytes tables = [] {
+        LowBytes t;
+        for (char16_t c = 0; c < t.low.size(); ++c) {
+            const int byte = unicode::EncodeWindows1254(c);
+            t.low[c] = byte < 0 ? Unmappable : static_cast<char>(byte);
+            const bool simple = c != u'\r' && (t.low[c] != Unmappable || c == 0x1A);
+            t.simple[c] = simple ? static_cast<std::int16_t>(static_cast<unsigned char>(t.low[c])) : -1;
+        }
+        return t;
+    }();
+    return tables;
 }
+
+TextConverter::TextConverter() : low_(Low()) {}
 
 TextConverter::~TextConverter() = default;
-
-// Everything below U+0300 is one character on its own: combining marks, the
-// only things that join a letter into a larger character or change it under
-// NFC, start there. CR is the exception, as CR LF is one character, and so is
-// a letter the code page lacks (ā), which may lose its mark.
-bool TextConverter::IsSimple(char32_t c) const {
-    return c < 0x300 && c != u'\r' && (lowTable_[c] != Unmappable || c == 0x1A);
-}
 
 namespace {
 // True when bytes, at the very end of a text, are the valid start of a UTF-8
@@ -104,7 +102,15 @@ int32_t ValidateUtf8(std::string_view input, bool isPrefix) {
             std::memcpy(&eight, s + i, 8);
             if (eight & 0x8080808080808080u) break;
         }
-        while (i < n && s[i] < 0x80) ++i;
+        // ASCII, and the two-byte sequences of Turkish letters, in a tight loop.
+        for (; i < n; ++i) {
+            if (s[i] < 0x80) continue;
+            if (s[i] >= 0xC2 && s[i] < 0xE0 && i + 1 < n && utf8::IsTrail(s[i + 1])) {
+                ++i;
+                continue;
+            }
+            break;
+        }
         if (i >= n) return static_cast<int32_t>(n);
         const std::size_t start = i;
         if (utf8::Next(s, i, n) == utf8::Invalid) {
@@ -130,20 +136,26 @@ bool TextConverter::ToCheckBytes(std::string_view input, std::string& out, bool 
 }
 
 bool TextConverter::Utf8ToCheckBytes(std::string_view input, std::string& out, bool isPrefix) {
-    return ConvertUtf8(input, out, isPrefix) >= 0;
+    std::string_view check;
+    const bool valid = ConvertUtf8(input, check, isPrefix) >= 0;
+    out.assign(check);
+    return valid;
 }
 
-int32_t TextConverter::ConvertUtf8(std::string_view input, std::string& out, bool isPrefix) {
-    out.clear();
+bool TextConverter::Utf8ToCheckView(std::string_view input, std::string_view& check) {
+    return ConvertUtf8(input, check, false) >= 0;
+}
+
+int32_t TextConverter::ConvertUtf8(std::string_view input, std::string_view& check, bool isPrefix) {
+    check = {};
     // The common case first: every character ASCII or a two-byte sequence
     // below U+0300, each simple, one lookup each. Anything else, an invalid
     // byte among it, goes the whole way below.
     {
         const auto* s = reinterpret_cast<const uint8_t*>(input.data());
         const std::size_t n = input.size();
-        out.resize(std::min(n, MaxCharacters));
-        char* const into = out.data();
-        const std::size_t room = out.size();
+        char* const into = simple_.data();
+        const std::size_t room = simple_.size();
         std::size_t kept = 0, i = 0;
         while (i < n) {
             unsigned c = s[i];
@@ -155,22 +167,23 @@ int32_t TextConverter::ConvertUtf8(std::string_view input, std::string& out, boo
             } else {
                 break;
             }
-            const std::int16_t byte = simpleTable_[c];
+            const std::int16_t byte = low_.simple[c];
             if (byte < 0) break;
             if (kept < room) into[kept++] = static_cast<char>(byte);
         }
         if (i == n) {
-            out.resize(kept);
+            check = std::string_view(into, kept);
             return static_cast<int32_t>(n);
         }
-        out.clear();
     }
     // Characters from U+0300 on, a prefix cut inside a character, or bytes that
     // are not valid: checked, then converted the whole way.
     const int32_t end = ValidateUtf8(input, isPrefix);
     if (end < 0) return -1;
     Decode(input.substr(0, static_cast<std::size_t>(end)), points_);
-    FromCodePoints(points_, out);
+    converted_.clear();
+    FromCodePoints(points_, converted_);
+    check = converted_;
     return end;
 }
 
@@ -209,7 +222,9 @@ void Decode(std::u16string_view text, std::u32string& out) {
 bool TextConverter::DecodeLine(std::string_view input, bool isPrefix, std::string& check, std::string_view& display) {
     if (!decoder_) {
         // A character cut at the end is no part of what is shown either.
-        const int32_t kept = ConvertUtf8(input, check, isPrefix);
+        std::string_view converted;
+        const int32_t kept = ConvertUtf8(input, converted, isPrefix);
+        check.assign(converted);
         if (kept < 0) return false;
         display = input.substr(0, static_cast<std::size_t>(kept));
         return true;
@@ -232,13 +247,13 @@ void TextConverter::ToCheckBytes(std::u16string_view input, std::string& out) {
 void TextConverter::FromUtf16(std::u16string_view text, std::string& out) {
     bool simple = true;
     for (char16_t unit : text) {
-        if (!IsSimple(unit)) {
+        if (unit >= low_.simple.size() || low_.simple[unit] < 0) {
             simple = false;
             break;
         }
     }
     if (simple) {
-        for (std::size_t i = 0; i < text.size() && out.size() < MaxCharacters; ++i) out.push_back(lowTable_[text[i]]);
+        for (std::size_t i = 0; i < text.size() && out.size() < MaxCharacters; ++i) out.push_back(low_.low[text[i]]);
         return;
     }
     Decode(text, points_);
@@ -286,7 +301,7 @@ bool TextConverter::EncodeSingle(std::u32string_view text, char& byte) const {
     if (text.size() != 1) return false;
     const char32_t c = text[0];
     if (c >= 0xD800 && c < 0xE000) return false;  // a lone surrogate
-    const int b = c < lowTable_.size() ? static_cast<unsigned char>(lowTable_[c]) : unicode::EncodeWindows1254(c);
+    const int b = c < low_.low.size() ? static_cast<unsigned char>(low_.low[c]) : unicode::EncodeWindows1254(c);
     byte = b < 0 ? Unmappable : static_cast<char>(b);
     return byte != Unmappable || c == 0x1A;
 }

@@ -23,6 +23,19 @@ inline constexpr std::size_t MaxCharacters = MaxInputLength;
 // The offset of the first byte of utf8 that is not valid UTF-8, or npos.
 std::size_t FirstInvalidUtf8(std::string_view utf8);
 
+// Below U+0300, where each code point is a character of its own, its byte:
+// low, the code page's or Unmappable; simple, the same where the character
+// needs no more than a lookup, else -1. Everything below U+0300 is one
+// character on its own: combining marks, the only things that join a letter
+// into a larger character or change it under NFC, start there. CR is the
+// exception, as CR LF is one character, and so is a letter the code page
+// lacks (ā), which may lose its mark.
+struct LowBytes {
+    std::array<char, 0x300> low{};
+    std::array<std::int16_t, 0x300> simple{};
+};
+const LowBytes& Low();
+
 // Windows-1254 bytes as text, for writing out: one table lookup a byte.
 void AppendUtf8(std::string_view windows1254, std::string& out);
 std::u16string ToUtf16(std::string_view windows1254);
@@ -72,6 +85,10 @@ public:
     // The same for UTF-8 text, whatever the input encoding.
     bool Utf8ToCheckBytes(std::string_view utf8, std::string& out, bool isPrefix = false);
 
+    // The same, as a view of the converter's own buffer, which the next
+    // call reuses: for words checked one at a time.
+    bool Utf8ToCheckView(std::string_view utf8, std::string_view& check);
+
     // One line of input, decoded once: its check bytes, and its text as UTF-8
     // for display (a view of input itself when that is UTF-8, else of a buffer
     // that the next call reuses). False when the line is not valid.
@@ -98,18 +115,18 @@ private:
     void FromCodePoints(std::u32string_view text, std::string& out);
     // The UTF-8 conversion: how many bytes of input it kept (all, or all but
     // a character cut at the end of a prefix), or -1 when input is invalid.
-    int32_t ConvertUtf8(std::string_view input, std::string& out, bool isPrefix);
+    int32_t ConvertUtf8(std::string_view input, std::string_view& check, bool isPrefix);
     char EncodeCluster(std::u32string_view cluster);
     // True, with byte, when text is one code point that the code page holds.
     bool EncodeSingle(std::u32string_view text, char& byte) const;
-    bool IsSimple(char32_t c) const;
 
     std::unique_ptr<InputDecoder> decoder_;  // none for UTF-8
-    std::array<char, 0x300> lowTable_{};          // code points below U+0300
-    std::array<std::int16_t, 0x300> simpleTable_{};  // the same where IsSimple, else -1
+    const LowBytes& low_;
     std::u16string utf16_;
     std::u32string points_, normal_, decomposed_, composed_;
     std::string display_;
+    std::array<char, MaxCharacters> simple_{};  // what the common case gives
+    std::string converted_;  // what the whole way gives
     std::string carry_;  // the start of a character cut between pieces, in validation
     bool failed_ = false;
 };

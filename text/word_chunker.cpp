@@ -100,7 +100,9 @@ void WordChunker::Drain(bool lineEnds) {
             continue;
         }
         if (lineEnds) {
-            Hand(pending_.size());
+            // The rest of the line: no column to count past it.
+            if (onChunk_(pending_, column_)) pending_.clear();
+            else stopped_ = true;
             return;
         }
         if (pending_.size() < size_) return;

@@ -4,6 +4,7 @@
 
 #include "unicode.h"
 #include "utf8.h"
+#include "windows1254_text.h"
 
 namespace uyum::text {
 namespace {
@@ -95,6 +96,80 @@ bool ScanWords(const unsigned char* s, std::size_t from, std::size_t to, std::ui
 WordFinder::WordFinder() {
     for (char32_t c = 0; c < latin_.size(); ++c)
         latin_[c] = unicode::Of(c).needsSegmenter() ? Slow : Classify(c);
+    const LowBytes& low = Low();
+    for (char32_t c = 0; c < simple_.size(); ++c) {
+        const bool slow = unicode::Of(c).needsSegmenter();
+        simple_[c] = slow || low.simple[c] < 0 ? None : static_cast<std::uint16_t>((Classify(c) << 8) | low.simple[c]);
+    }
+    // CR is no simple character only for the LF after it, and a line has none.
+    simple_[u'\r'] = static_cast<std::uint16_t>((Other << 8) | '\r');
+}
+
+bool WordFinder::FindSimple(std::string_view line, std::vector<Word>& words, std::string& checks,
+                            std::vector<std::uint32_t>& ends) const {
+    words.clear();
+    ends.clear();
+    const auto* s = reinterpret_cast<const unsigned char*>(line.data());
+    const std::size_t n = line.size();
+    // No more bytes than the line has: one a character, at most.
+    checks.resize(n);
+    char* const out = checks.data();
+    std::size_t used = 0;
+    // The entry of the character at s[i], with i moved past it; None when
+    // it is not of the kind this reads.
+    const auto next = [&](std::size_t& i) -> std::uint16_t {
+        const unsigned c = s[i];
+        if (c < 0x80) {
+            ++i;
+            return simple_[c];
+        }
+        if (c >= 0xC2 && c < 0xCC && i + 1 < n && utf8::IsTrail(s[i + 1])) {
+            i += 2;
+            return simple_[((c & 0x1F) << 6) | (s[i - 1] & 0x3F)];
+        }
+        return None;
+    };
+    // As ScanWords: runs of letters with the joiners inside them, which an
+    // apostrophe between two letters does not end; and each word's bytes,
+    // at most MaxCharacters of them, as the converter gives them.
+    std::uint64_t column = 0;
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t start = i;
+        const std::uint16_t entry = next(i);
+        if (entry == None) return false;
+        ++column;
+        if (static_cast<Class>(entry >> 8) != Letter) continue;
+        const std::uint64_t startColumn = column;
+        const std::size_t first = used;
+        out[used++] = static_cast<char>(entry);
+        std::size_t end = i;
+        while (i < n) {
+            std::size_t j = i;
+            const std::uint16_t e = next(j);
+            if (e == None) return false;
+            const auto k = static_cast<Class>(e >> 8);
+            if (k == Letter || k == Joiner) {
+                if (used - first < MaxCharacters) out[used++] = static_cast<char>(e);
+                i = end = j;
+                ++column;
+                continue;
+            }
+            if (k != Apostrophe || j >= n) break;
+            // An apostrophe is the word's only when a letter follows it.
+            std::size_t after = j;
+            const std::uint16_t then = next(after);
+            if (then == None) return false;
+            if (static_cast<Class>(then >> 8) != Letter) break;
+            for (const std::uint16_t kept : {e, then})
+                if (used - first < MaxCharacters) out[used++] = static_cast<char>(kept);
+            i = end = after;
+            column += 2;
+        }
+        words.push_back({start, end - start, startColumn});
+        ends.push_back(static_cast<std::uint32_t>(used));
+    }
+    checks.resize(used);
+    return true;
 }
 
 WordFinder::~WordFinder() = default;
@@ -102,9 +177,14 @@ WordFinder::~WordFinder() = default;
 bool WordFinder::FindWithTables(std::string_view line, std::vector<Word>& words) const {
     const auto classOf = [this](char32_t c) -> Class {
         if (c < latin_.size()) return static_cast<Class>(latin_[c]);
-        return unicode::Of(c).needsSegmenter() ? Slow : Classify(c);
+        return c == utf8::Invalid || unicode::Of(c).needsSegmenter() ? Slow : Classify(c);
     };
     return ScanWords(reinterpret_cast<const unsigned char*>(line.data()), 0, line.size(), 1, classOf, words);
+}
+
+bool WordFinder::FindOnTables(std::string_view line, std::vector<Word>& words) {
+    words.clear();
+    return FindWithTables(line, words);
 }
 
 void WordFinder::Find(std::string_view line, std::vector<Word>& words) {

@@ -45,6 +45,19 @@ public:
     // is one word. Hyphens, digits, spaces and punctuation end a word.
     void Find(std::string_view utf8Line, std::vector<Word>& words);
 
+    // The same, when the tables alone tell the words of the line, which is
+    // then valid UTF-8 too; false, part-way, when they do not, or the line is
+    // not valid: then Find, on a line known to be valid, asks the segmenter.
+    bool FindOnTables(std::string_view line, std::vector<Word>& words);
+
+    // The same, with the check's bytes of each word, for a line of the
+    // common kind: ASCII and letters below U+0300 that the code page holds,
+    // each one lookup. Word i's bytes are checks[ends[i - 1], ends[i]). False,
+    // part-way, for any other line: a line that holds anything else, or is
+    // not valid UTF-8.
+    bool FindSimple(std::string_view line, std::vector<Word>& words, std::string& checks,
+                    std::vector<std::uint32_t>& ends) const;
+
     // The same through the segmenter alone, never the tables: for tests.
     void FindWithSegmenter(std::string_view utf8Line, std::vector<Word>& words);
 
@@ -55,6 +68,9 @@ private:
     // and never joins a letter to anything a word here keeps, so such lines
     // need no segmenter. Below U+0250, a copy of them, for speed.
     std::array<unsigned char, 0x250> latin_{};
+    // Below U+0300: the class, then the check's byte; None where FindSimple gives up.
+    static constexpr std::uint16_t None = 0xFFFF;
+    std::array<std::uint16_t, 0x300> simple_{};
     std::unique_ptr<WordSegmenter> segmenter_;
     std::vector<std::size_t> ends_;
 };
