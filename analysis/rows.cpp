@@ -12,7 +12,7 @@ void AppendEscaped(std::string_view text, std::string& out) {
     std::size_t run = 0;  // start of the stretch that needs no escape
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c > '\\' && c != 0x7F) continue;  // letters, and every byte of a non-ASCII character
+        if (c >= 0x20 && c != 0x7F && c != '\\') continue;  // letters, and every byte of a non-ASCII character
         char escape[4] = {'\\', 0, 0, 0};
         std::size_t length = 2;
         if (Field && (c == '\t' || c == '\n' || c == '\r' || c == '\\')) {

@@ -48,7 +48,21 @@ public:
 
     void Print(const Checked& c) override {
         std::string& out = output_.Buffer();
-        if (words_) AppendPlace(c, '\t', out);
+        if (words_) {
+            // FILE and LINE, written once for all the words of a line.
+            if (c.line != placeLine_ || c.file != placeFile_) {
+                placeFile_.assign(c.file);
+                placeLine_ = c.line;
+                place_.clear();
+                AppendField(c.file, place_);
+                place_.push_back('\t');
+                AppendNumber(c.line, place_);
+                place_.push_back('\t');
+            }
+            out.append(place_);
+            AppendNumber(c.column, out);
+            out.push_back('\t');
+        }
         AppendField(c.text, out);
         AppendRuleColumns(c, out);
         if (explain_) {
@@ -71,6 +85,8 @@ private:
     bool words_;
     bool explain_;
     bool suggest_;
+    std::string placeFile_, place_;
+    std::uint64_t placeLine_ = 0;
 };
 
 // FILE:LINE:COLUMN: WORD: AYKIRI PAIRS, for words that break a rule; with

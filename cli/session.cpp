@@ -115,12 +115,12 @@ void Session::CheckArgument(std::string_view word, std::size_t index) {
 
 void Session::CheckLine(std::string_view line, bool cut, const std::string& file, std::uint64_t number,
                         const std::string& encoding) {
-    std::string_view display;
-    if (!utf8_.DecodeLine(line, cut, check_, display)) {
+    std::string_view display, check;
+    if (!utf8_.DecodeLine(line, cut, check, display)) {
         Fail(file + ":" + std::to_string(number) + ": not valid " + encoding + "; skipped");
         return;
     }
-    Check(display, check_, file, number, 0);
+    Check(display, check, file, number, 0);
 }
 
 bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {

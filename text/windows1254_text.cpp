@@ -219,15 +219,26 @@ void Decode(std::u16string_view text, std::u32string& out) {
 }
 }  // namespace
 
-bool TextConverter::DecodeLine(std::string_view input, bool isPrefix, std::string& check, std::string_view& display) {
+bool TextConverter::DecodeLine(std::string_view input, bool isPrefix, std::string_view& check,
+                               std::string_view& display) {
     if (!decoder_) {
         // A character cut at the end is no part of what is shown either.
-        std::string_view converted;
-        const int32_t kept = ConvertUtf8(input, converted, isPrefix);
-        check.assign(converted);
+        const int32_t kept = ConvertUtf8(input, check, isPrefix);
         if (kept < 0) return false;
         display = input.substr(0, static_cast<std::size_t>(kept));
         return true;
+    }
+    const bool valid = DecodeLine(input, isPrefix, converted_, display);
+    check = converted_;
+    return valid;
+}
+
+bool TextConverter::DecodeLine(std::string_view input, bool isPrefix, std::string& check, std::string_view& display) {
+    if (!decoder_) {
+        std::string_view converted;
+        const bool valid = DecodeLine(input, isPrefix, converted, display);
+        check.assign(converted);
+        return valid;
     }
     check.clear();
     if (!decoder_->Decode(input, !isPrefix, utf16_)) return false;

@@ -94,6 +94,10 @@ public:
     // that the next call reuses). False when the line is not valid.
     bool DecodeLine(std::string_view input, bool isPrefix, std::string& check, std::string_view& display);
 
+    // The same with the check's bytes as a view of the converter's own
+    // buffer, which the next call reuses.
+    bool DecodeLine(std::string_view input, bool isPrefix, std::string_view& check, std::string_view& display);
+
     // Only the display form, for text that is checked in parts.
     bool DecodeLine(std::string_view input, bool isPrefix, std::string_view& display);
 
