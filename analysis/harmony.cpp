@@ -183,16 +183,19 @@ CheckResult CheckMinor(std::string_view typed) {
 // pair with BrokenRule, in one pass: a corpus runs it for every word.
 void CheckMinor(std::string_view typed, CheckResult& result) {
     result.harmony = Harmony::Minor;
-    result.breachCount = 0;
-    std::uint8_t count = 0, previous = 0;
+    // Without a branch on the letters, which no predictor guesses: a pair
+    // with a letter that is no vowel has no rule, and a breach is written
+    // at every letter and kept only when it is one.
+    std::uint8_t count = 0, previous = 0, breaches = 0;
     for (char c : typed.substr(0, MaxInputLength)) {
         const std::uint8_t vowel = MinorVowels[static_cast<unsigned char>(c)];
-        if (vowel == 0) continue;
-        ++count;
         const Rule rule = PairRules[previous][vowel];
-        if (rule != Rule::None) result.breaches[result.breachCount++] = {rule, static_cast<std::uint8_t>(count - 1)};
-        previous = vowel;
+        count += vowel != 0;
+        result.breaches[breaches] = {rule, static_cast<std::uint8_t>(count - 1)};
+        breaches += rule != Rule::None;
+        previous = vowel ? vowel : previous;
     }
+    result.breachCount = breaches;
     result.vowelCount = count;
     result.verdict = VerdictOfCounts(result.vowelCount, result.breachCount);
 }
