@@ -56,6 +56,26 @@ void RoundTrip(uyum::text::TextConverter& converter, std::string_view input, con
         end = word.offset + word.length;
         column = word.column;
     }
+    // The one pass of common lines, and the tables' own, find the same
+    // words, and the former the same bytes of each.
+    static std::vector<uyum::text::Word> simple;
+    static std::string checks;
+    static std::vector<std::uint32_t> ends;
+    if (finder.FindSimple(line, simple, checks, ends) || finder.FindOnTables(line, simple)) {
+        Require(simple.size() == words.size());
+        for (std::size_t i = 0; i < words.size(); ++i)
+            Require(simple[i].offset == words[i].offset && simple[i].length == words[i].length &&
+                    simple[i].column == words[i].column);
+    }
+    if (finder.FindSimple(line, simple, checks, ends)) {
+        for (std::size_t i = 0; i < simple.size(); ++i) {
+            Require(Utf8().ToCheckBytes(std::string_view(line).substr(simple[i].offset, simple[i].length), again));
+            Require(std::string_view(checks).substr(i ? ends[i - 1] : 0, ends[i] - (i ? ends[i - 1] : 0)) == again);
+        }
+    }
+    // Bytes that are not valid UTF-8 are never read as a line of words.
+    if (uyum::text::FirstInvalidUtf8(input) != std::string_view::npos)
+        Require(!finder.FindSimple(input, simple, checks, ends) && !finder.FindOnTables(input, simple));
 }
 
 // Valid UTF-8 read as every kind of document: each word lies inside its

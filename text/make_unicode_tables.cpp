@@ -136,6 +136,8 @@ int main(int argc, char** argv) {
         }
         index[static_cast<std::size_t>(c)] = at->second;
     }
+    ubrk_close(words);
+    ubrk_close(clusters);
     int bestShift = 0;
     std::size_t bestSize = SIZE_MAX;
     std::vector<std::uint16_t> stage1;
