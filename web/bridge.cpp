@@ -120,6 +120,29 @@ void AppendColumns(const uyum::RuleResults& r, std::string& out) {
     uyum::AppendField(roots, out);
 }
 
+// A JSON list of the names of items.
+template <typename Items, typename Name>
+void AppendNames(const Items& items, Name name, std::string& out) {
+    out.push_back('[');
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i) out.push_back(',');
+        AppendJson(name(items[i]), out);
+    }
+    out.push_back(']');
+}
+
+// A JSON object of the count of each of items, by name, in their order.
+template <typename Items, typename Name, typename Counts>
+void AppendCounts(const Items& items, Name name, const Counts& counts, std::string& out) {
+    out.push_back('{');
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i) out.push_back(',');
+        AppendJson(name(items[i]), out);
+        out += ":" + std::to_string(counts[static_cast<std::size_t>(items[i])]);
+    }
+    out.push_back('}');
+}
+
 bool Marked(uyum::Verdict v) {
     return v == uyum::Verdict::Breaks || v == uyum::Verdict::Exception || v == uyum::Verdict::Unknown;
 }
@@ -169,33 +192,14 @@ bool ToUtf8(std::u16string_view line, std::size_t base, Text& t) {
 extern "C" {
 
 // What the page shows that the core defines: the most characters a word
-// has, the verdicts in the order their counts are given, those that running
-// text marks, and the reasons.
+// has, the verdicts in the order their counts are given, and the reasons.
 EMSCRIPTEN_KEEPALIVE const char* uyum_facts() {
     std::string& out = TheCore().answer;
-    out = "{\"maxCharacters\":" + std::to_string(uyum::text::MaxCharacters) + ",\"verdicts\":[";
-    bool first = true;
-    for (uyum::Verdict v : uyum::CountOrder) {
-        out += first ? "" : ",";
-        first = false;
-        AppendJson(uyum::VerdictName(v), out);
-    }
-    out += "],\"marked\":[";
-    first = true;
-    for (uyum::Verdict v : uyum::CountOrder) {
-        if (!Marked(v)) continue;
-        out += first ? "" : ",";
-        first = false;
-        AppendJson(uyum::VerdictName(v), out);
-    }
-    out += "],\"reasons\":[";
-    first = true;
-    for (uyum::Reason r : uyum::EveryReason) {
-        out += first ? "" : ",";
-        first = false;
-        AppendJson(uyum::ReasonName(r), out);
-    }
-    out += "]}";
+    out = "{\"maxCharacters\":" + std::to_string(uyum::text::MaxCharacters) + ",\"verdicts\":";
+    AppendNames(uyum::CountOrder, uyum::VerdictName, out);
+    out += ",\"reasons\":";
+    AppendNames(uyum::EveryReason, uyum::ReasonName, out);
+    out += "}";
     return out.c_str();
 }
 
@@ -318,23 +322,10 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_text_next(int maxWords) {
     out += ",\"faults\":[" + faults + "],\"skipped\":[" + skipped + "],\"last\":";
     out += last ? "true" : "false";
     if (last) {
-        out += ",\"words\":" + std::to_string(t.words) + ",\"counts\":{";
-        bool first = true;
-        for (uyum::Verdict v : uyum::CountOrder) {
-            out += first ? "" : ",";
-            first = false;
-            AppendJson(uyum::VerdictName(v), out);
-            out += ":" + std::to_string(t.verdicts[static_cast<std::size_t>(v)]);
-        }
-        out += "},\"reasons\":{";
-        first = true;
-        for (uyum::Reason r : uyum::EveryReason) {
-            out += first ? "" : ",";
-            first = false;
-            AppendJson(uyum::ReasonName(r), out);
-            out += ":" + std::to_string(t.reasons[static_cast<std::size_t>(r)]);
-        }
-        out += "}";
+        out += ",\"words\":" + std::to_string(t.words) + ",\"counts\":";
+        AppendCounts(uyum::CountOrder, uyum::VerdictName, t.verdicts, out);
+        out += ",\"reasons\":";
+        AppendCounts(uyum::EveryReason, uyum::ReasonName, t.reasons, out);
         t = Text{};
     }
     out += "}";

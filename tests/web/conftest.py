@@ -5,6 +5,7 @@ import pathlib
 import shutil
 import subprocess
 import tempfile
+import time
 
 import pytest
 from selenium import webdriver
@@ -80,6 +81,18 @@ class Page:
         self.el("incele").click()
         self.wait.until(lambda d: self.text("sonuc") or self.text("kelime-uyari").startswith("İnceleme yapılamadı"))
         return self.text("rapor")
+
+
+def download_tsv(page, downloads):
+    """What TSV indir downloads, once the file is there whole."""
+    for old in downloads.glob("*.tsv"):
+        old.unlink()
+    page.el("tsv-indir").click()
+    deadline = time.time() + 30
+    while not list(downloads.glob("uyum*.tsv")) and time.time() < deadline:
+        time.sleep(0.1)
+    time.sleep(0.5)  # written whole
+    return next(downloads.glob("uyum*.tsv")).read_text(encoding="utf-8")
 
 
 def cli(*args, stdin=None):

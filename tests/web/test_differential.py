@@ -5,10 +5,9 @@ very long lines. The page's TSV must be the command line's, row for row."""
 
 import pathlib
 import subprocess
-import time
 import unicodedata
 
-from conftest import Page, chromium, cli
+from conftest import Page, chromium, cli, download_tsv
 
 SOURCE = pathlib.Path(__file__).resolve().parent.parent.parent
 
@@ -53,14 +52,7 @@ def test_the_page_gives_the_command_lines_rows(downloads):
         driver.execute_script("document.getElementById('metin').value = arguments[0];", text)
         page.el("metni-incele").click()
         page.wait.until(lambda d: not page.el("tsv-indir").get_attribute("disabled"))
-        for old in downloads.glob("*.tsv"):
-            old.unlink()
-        page.el("tsv-indir").click()
-        deadline = time.time() + 30
-        while not list(downloads.glob("uyum*.tsv")) and time.time() < deadline:
-            time.sleep(0.1)
-        time.sleep(0.5)  # the file is written whole
-        got = next(downloads.glob("uyum*.tsv")).read_text(encoding="utf-8").splitlines()
+        got = download_tsv(page, downloads).splitlines()
     finally:
         driver.quit()
     expected = cli("-w", "--tsv", "--rule", "both", "--explain", stdin=text).splitlines()

@@ -12,7 +12,7 @@ import pytest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from conftest import CHECK, FIXTURES, WEB, Page, chromium, cli, page_url
+from conftest import CHECK, FIXTURES, WEB, Page, chromium, cli, download_tsv, page_url
 
 RULE_OPTION = {"minor": [], "major": ["--rule", "major"], "both": ["--rule", "both"]}
 
@@ -99,13 +99,7 @@ def test_running_text_and_its_tsv(tmp_path, downloads):
         assert "\n".join(r.replace("\n", "") for r in rows) == "\n".join(
             line.replace("\t", "") for line in counted.splitlines())
         # The download is the command line's rows, with - as FILE.
-        for old in downloads.glob("*.tsv"):
-            old.unlink()
-        page.el("tsv-indir").click()
-        deadline = time.time() + 20
-        while not list(downloads.glob("uyum*.tsv")) and time.time() < deadline:
-            time.sleep(0.1)
-        got = next(downloads.glob("uyum*.tsv")).read_text(encoding="utf-8")
+        got = download_tsv(page, downloads)
         assert got == cli("-w", "--tsv", "--rule", "both", "--explain", stdin=text)
         # A word of it shows its report, by keyboard too.
         zivuk = next(b for b in driver.find_elements(By.CSS_SELECTOR, "#metin-gorunum button")
