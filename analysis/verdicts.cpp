@@ -51,8 +51,10 @@ Verdict VerdictOf(const CheckResult& result, const Explained* explained) {
 Verdict Overall(const RuleResults& r) {
     const Verdict first = r.minor ? VerdictOf(*r.minor, r.minorExplained) : VerdictOf(*r.major, r.majorExplained);
     const Verdict second = r.minor && r.major ? VerdictOf(*r.major, r.majorExplained) : first;
-    for (Verdict v : {Verdict::Breaks, Verdict::Unknown, Verdict::Exception})
-        if (first == v || second == v) return v;
+    // The worse of the two: Breaks, then Unknown, then Exception.
+    if (first == Verdict::Breaks || second == Verdict::Breaks) return Verdict::Breaks;
+    if (first == Verdict::Unknown || second == Verdict::Unknown) return Verdict::Unknown;
+    if (first == Verdict::Exception || second == Verdict::Exception) return Verdict::Exception;
     return first;
 }
 

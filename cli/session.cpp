@@ -23,7 +23,8 @@ Session::Session(const Options& options, Output& output, Printer& printer)
     : options_(options),
       output_(output),
       printer_(printer),
-      chunker_([this](std::string_view chunk, std::uint64_t column) { return CheckChunk(chunk, column); }) {
+      chunker_([this](std::string_view chunk, std::uint64_t column) { return CheckChunk(chunk, column); }),
+      choice_{options.ChecksMinor(), options.ChecksMajor(), options.explain, options.suggest} {
     text::StreamDecoder known(options.encoding);  // throws for an unknown name
 }
 
@@ -84,7 +85,7 @@ void Session::Fail(const std::string& message) {
 
 void Session::Check(std::string_view text, std::string_view check, std::string_view file, std::uint64_t line,
                     std::uint64_t column) {
-    const RuleResults& results = checker_.Check(check, {options_.ChecksMinor(), options_.ChecksMajor(), options_.explain, options_.suggest});
+    const RuleResults& results = checker_.Check(check, choice_);
     // Each member set once: zeroing the whole first costs as much again, word by word.
     const Checked checked{results, text, check, file, line, column, Overall(results)};
     // The status first: a reader that goes away during Print ends the run.

@@ -77,6 +77,7 @@ private:
     std::string check_;
     EnglishWords english_;
     HarmonyChecker checker_{&english_};
+    CheckChoice choice_;
     int status_ = 0;
     bool done_ = false;
 };

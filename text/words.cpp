@@ -99,10 +99,12 @@ WordFinder::WordFinder() {
     const LowBytes& low = Low();
     for (char32_t c = 0; c < simple_.size(); ++c) {
         const bool slow = unicode::Of(c).needsSegmenter();
-        simple_[c] = slow || low.simple[c] < 0 ? None : static_cast<std::uint16_t>((Classify(c) << 8) | low.simple[c]);
+        const Class k = Classify(c);
+        const unsigned what = k == Letter ? StartsWord | InWord : k == Joiner ? InWord : k == Class::Apostrophe ? Apostrophe : 0;
+        simple_[c] = slow || low.simple[c] < 0 ? None : static_cast<std::uint16_t>(what | low.simple[c]);
     }
     // CR is no simple character only for the LF after it, and a line has none.
-    simple_[u'\r'] = static_cast<std::uint16_t>((Other << 8) | '\r');
+    simple_[u'\r'] = '\r';
 }
 
 bool WordFinder::FindSimple(std::string_view line, std::vector<Word>& words, std::string& checks,
@@ -116,7 +118,9 @@ bool WordFinder::FindSimple(std::string_view line, std::vector<Word>& words, std
     char* const out = checks.data();
     std::size_t used = 0;
     // The entry of the character at s[i], with i moved past it; None when
-    // it is not of the kind this reads.
+    // it is not of the kind this reads. A column is a code point: the bytes
+    // before it less the second bytes of two-byte characters among them.
+    std::size_t seconds = 0;
     const auto next = [&](std::size_t& i) -> std::uint16_t {
         const unsigned c = s[i];
         if (c < 0x80) {
@@ -125,47 +129,49 @@ bool WordFinder::FindSimple(std::string_view line, std::vector<Word>& words, std
         }
         if (c >= 0xC2 && c < 0xCC && i + 1 < n && utf8::IsTrail(s[i + 1])) {
             i += 2;
+            ++seconds;
             return simple_[((c & 0x1F) << 6) | (s[i - 1] & 0x3F)];
         }
         return None;
     };
     // As ScanWords: runs of letters with the joiners inside them, which an
     // apostrophe between two letters does not end; and each word's bytes,
-    // at most MaxCharacters of them, as the converter gives them.
-    std::uint64_t column = 0;
+    // at most MaxCharacters of them, as the converter gives them. Bytes past
+    // those are written and then given up, which costs less than a test a byte.
     for (std::size_t i = 0; i < n;) {
         const std::size_t start = i;
+        const std::size_t before = seconds;
         const std::uint16_t entry = next(i);
         if (entry == None) return false;
-        ++column;
-        if (static_cast<Class>(entry >> 8) != Letter) continue;
-        const std::uint64_t startColumn = column;
+        if (!(entry & StartsWord)) continue;
         const std::size_t first = used;
         out[used++] = static_cast<char>(entry);
         std::size_t end = i;
         while (i < n) {
+            // What is looked at past the word's end is read again after it.
+            const std::size_t counted = seconds;
             std::size_t j = i;
             const std::uint16_t e = next(j);
             if (e == None) return false;
-            const auto k = static_cast<Class>(e >> 8);
-            if (k == Letter || k == Joiner) {
-                if (used - first < MaxCharacters) out[used++] = static_cast<char>(e);
+            if (e & InWord) {
+                out[used++] = static_cast<char>(e);
                 i = end = j;
-                ++column;
                 continue;
             }
-            if (k != Apostrophe || j >= n) break;
-            // An apostrophe is the word's only when a letter follows it.
             std::size_t after = j;
-            const std::uint16_t then = next(after);
+            // An apostrophe is the word's only when a letter follows it.
+            const std::uint16_t then = e & Apostrophe && j < n ? next(after) : 0;
             if (then == None) return false;
-            if (static_cast<Class>(then >> 8) != Letter) break;
-            for (const std::uint16_t kept : {e, then})
-                if (used - first < MaxCharacters) out[used++] = static_cast<char>(kept);
+            if (!(then & StartsWord)) {
+                seconds = counted;
+                break;
+            }
+            out[used++] = static_cast<char>(e);
+            out[used++] = static_cast<char>(then);
             i = end = after;
-            column += 2;
         }
-        words.push_back({start, end - start, startColumn});
+        if (used - first > MaxCharacters) used = first + MaxCharacters;
+        words.push_back({start, end - start, start - before + 1});
         ends.push_back(static_cast<std::uint32_t>(used));
     }
     checks.resize(used);

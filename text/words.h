@@ -68,8 +68,9 @@ private:
     // and never joins a letter to anything a word here keeps, so such lines
     // need no segmenter. Below U+0250, a copy of them, for speed.
     std::array<unsigned char, 0x250> latin_{};
-    // Below U+0300: the class, then the check's byte; None where FindSimple gives up.
-    static constexpr std::uint16_t None = 0xFFFF;
+    // Below U+0300: what FindSimple asks of a character, then the check's
+    // byte; None where it gives up.
+    static constexpr std::uint16_t StartsWord = 0x100, InWord = 0x200, Apostrophe = 0x400, None = 0xFFFF;
     std::array<std::uint16_t, 0x300> simple_{};
     std::unique_ptr<WordSegmenter> segmenter_;
     std::vector<std::size_t> ends_;
