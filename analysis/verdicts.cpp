@@ -21,17 +21,20 @@ void WriteExplainedReport(const CheckResult& result, const Explained& explained,
         lines.Append(line);
     }
     const Verdict verdict = VerdictOf(result, &explained);
-    if (verdict == Verdict::Breaks && explained.corrections.count > 0) {
-        line = report::SuggestionLineStart;
-        line += explained.corrections.Joined(", ");
-        line += report::SuggestionLineEnd;
-        lines.Append(line);
-    }
+    if (verdict == Verdict::Breaks && SuggestionLine(explained.corrections, line)) lines.Append(line);
     lines.Append(report::Separator);
     const bool minor = result.harmony == Harmony::Minor;
     if (verdict == Verdict::Exception) lines.Append(minor ? report::ExceptionVerdict : report::MajorExceptionVerdict);
     else if (verdict == Verdict::Unknown) lines.Append(minor ? report::UnknownVerdict : report::MajorUnknownVerdict);
     else lines.Append(minor ? report::ViolationVerdict : report::MajorViolationVerdict);
+}
+
+bool SuggestionLine(const Corrections& corrections, std::string& line) {
+    if (corrections.count == 0) return false;
+    line = report::SuggestionLineStart;
+    line += corrections.Joined(", ");
+    line += report::SuggestionLineEnd;
+    return true;
 }
 
 const Corrections& CorrectionsOf(const RuleResults& r) {

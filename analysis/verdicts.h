@@ -2,6 +2,7 @@
 // of both, and the reports, with the reason after each explained breach.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "explain.h"
@@ -21,6 +22,10 @@ struct RuleResults {
     const Explained* minorExplained = nullptr;
     const Explained* majorExplained = nullptr;
 };
+
+// The report's line of corrections ("   Önerilen yazım: evler, avlar."),
+// when there are any.
+bool SuggestionLine(const Corrections& corrections, std::string& line);
 
 // The corrections of the text: those of the first rule that has any.
 const Corrections& CorrectionsOf(const RuleResults& results);

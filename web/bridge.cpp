@@ -89,7 +89,8 @@ Core& TheCore() {
     return core;
 }
 
-uyum::CheckChoice Choice(int rules, bool explain) { return {rules != 1, rules != 0, explain}; }
+// With explanations, the corrections too, as uyum-check --suggest gives them.
+uyum::CheckChoice Choice(int rules, bool explain) { return {rules != 1, rules != 0, explain, explain}; }
 
 void AppendBreaches(const uyum::CheckResult* result, const uyum::Explained* explained, std::string& out, bool& first) {
     if (!result) return;
@@ -112,12 +113,16 @@ void AppendBreaches(const uyum::CheckResult* result, const uyum::Explained* expl
 }
 
 // The columns of a word's row after the word, as uyum-check -w --tsv
-// --explain writes them.
+// --explain --suggest writes them.
 void AppendColumns(const uyum::RuleResults& r, std::string& out) {
     uyum::AppendRuleColumns(r, out);
-    std::string roots;
-    uyum::text::AppendUtf8(uyum::RootsColumn(r), roots);
-    uyum::AppendField(roots, out);
+    std::string utf8;
+    uyum::text::AppendUtf8(uyum::RootsColumn(r), utf8);
+    uyum::AppendField(utf8, out);
+    out.push_back('\t');
+    utf8.clear();
+    uyum::text::AppendUtf8(uyum::SuggestionsColumn(r), utf8);
+    uyum::AppendField(utf8, out);
 }
 
 // A JSON list of the names of items.
@@ -205,7 +210,8 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_facts() {
 
 // The check of one word, UTF-16, for rules 0 minor, 1 major, 2 both: its
 // verdicts, the report as uyum-check prints it (and the one with
-// explanations), each breach with its reason, its NFC text and where each
+// explanations and corrections), each breach with its reason, the line of
+// corrections of a fault, its NFC text and where each
 // character begins in it, the places of its vowels and syllables (character
 // indices), and the columns of its --tsv row.
 EMSCRIPTEN_KEEPALIVE const char* uyum_check(const char16_t* units, int length, int rules) {
@@ -235,7 +241,11 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_check(const char16_t* units, int length, i
     bool first = true;
     AppendBreaches(r.minor, r.minorExplained, out, first);
     AppendBreaches(r.major, r.majorExplained, out, first);
-    out += "],\"nfc\":";
+    out += "],\"suggestion\":";
+    std::string suggestion;
+    if (uyum::Overall(r) == uyum::Verdict::Breaks) uyum::SuggestionLine(uyum::CorrectionsOf(r), suggestion);
+    AppendJson(suggestion, out);
+    out += ",\"nfc\":";
     AppendJsonUtf16(nfc, out);
     out += ",\"starts\":[";
     for (std::size_t i = 0; i < starts.size(); ++i) out += (i ? "," : "") + std::to_string(starts[i]);
@@ -260,7 +270,7 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_check(const char16_t* units, int length, i
 }
 
 // Running text, UTF-16, checked as uyum-check -w --tsv --rule both
-// --explain checks a file: begin with the text, then ask for the next batch
+// --explain --suggest checks a file: begin with the text, then ask for the next batch
 // until one says it is the last. A byte order mark at the start is dropped,
 // as uyum-check drops it; places stay those of the text as given.
 EMSCRIPTEN_KEEPALIVE void uyum_text_begin(const char16_t* units, int length) {
@@ -292,7 +302,7 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_text_next(int maxWords) {
             for (const uyum::text::Word& w : t.found) {
                 const std::string_view word = std::string_view(t.utf8).substr(w.offset, w.length);
                 core.converter.Utf8ToCheckBytes(word, t.check);
-                const uyum::RuleResults& r = core.checker.Check(t.check, {true, true, true});
+                const uyum::RuleResults& r = core.checker.Check(t.check, {true, true, true, true});
                 const uyum::Verdict verdict = uyum::Overall(r);
                 ++t.verdicts[static_cast<std::size_t>(verdict)];
                 for (const auto& [result, explained] :

@@ -165,6 +165,7 @@
     try {
       const { result } = await ask({ type: 'word', word, rules: RuleNumber[rule] });
       report.textContent = result.report.join('\n');
+      say($('oneri'), result.suggestion.trim());  // "Önerilen yazım: okulda.", for a fault
       drawSyllables(result);
       say($('hece-ipucu'), '');
       drawReasons(result);
@@ -185,6 +186,7 @@
     try {
       const { lines } = await ask({ type: 'info', rules: RuleNumber[chosenRule()] });
       report.textContent = lines.join('\n');
+      say($('oneri'), '');
       $('heceler').hidden = true;
       $('nedenler').hidden = true;
       say($('hece-ipucu'), '');

@@ -1,7 +1,8 @@
 """The page against uyum-check on real text: several thousand lines of
 Debian's Turkish message catalogues (bench/turkish-text), among them lines
 of other scripts, emoji and flags, combining marks, text in NFD, tabs and
-very long lines. The page's TSV must be the command line's, row for row."""
+very long lines. The page's TSV must be the command line's (-w --tsv --rule
+both --explain --suggest), row for row."""
 
 import pathlib
 import subprocess
@@ -55,7 +56,7 @@ def test_the_page_gives_the_command_lines_rows(downloads):
         got = download_tsv(page, downloads).splitlines()
     finally:
         driver.quit()
-    expected = cli("-w", "--tsv", "--rule", "both", "--explain", stdin=text).splitlines()
+    expected = cli("-w", "--tsv", "--rule", "both", "--explain", "--suggest", stdin=text).splitlines()
     assert len(expected) > 30000
     differ = [(e, g) for e, g in zip(expected, got) if e != g]
     assert not differ[:5], f"{len(differ)} rows differ"

@@ -28,6 +28,21 @@ def test_report_is_the_command_lines(browser, word, rule):
     assert got + "\n" == cli(*RULE_OPTION[rule], "--", word)
 
 
+@pytest.mark.parametrize("word,rule,correction", [
+    ("gözlükçılar", "minor", "Önerilen yazım: gözlükçüler."),
+    ("okulde", "both", "Önerilen yazım: okulda."),
+    ("evlar", "major", "Önerilen yazım: evler, avlar."),
+    ("kitaplerimiz", "both", "Önerilen yazım: kitaplarımız."),
+    ("doktor", "minor", ""),  # an exception: no correction
+    ("kitap", "minor", ""),
+])
+def test_a_fault_shows_its_correction(browser, word, rule, correction):
+    page = Page(browser)
+    page.check(word, rule)
+    assert page.text("oneri") == correction
+    assert (page.el("oneri").get_attribute("hidden") is None) == bool(correction)
+
+
 @pytest.mark.parametrize("rule,fixture", [("minor", "info-minor.txt"), ("major", "info-major.txt")])
 def test_information_is_the_golden_text(browser, rule, fixture):
     page = Page(browser)
@@ -100,13 +115,20 @@ def test_running_text_and_its_tsv(tmp_path, downloads):
             line.replace("\t", "") for line in counted.splitlines())
         # The download is the command line's rows, with - as FILE.
         got = download_tsv(page, downloads)
-        assert got == cli("-w", "--tsv", "--rule", "both", "--explain", stdin=text)
+        assert got == cli("-w", "--tsv", "--rule", "both", "--explain", "--suggest", stdin=text)
         # A word of it shows its report, by keyboard too.
         zivuk = next(b for b in driver.find_elements(By.CSS_SELECTOR, "#metin-gorunum button")
                      if b.get_attribute("textContent") == "zivuk")
         driver.execute_script("arguments[0].focus()", zivuk)
         page.wait.until(lambda d: page.text("secilen-rapor"))
-        assert page.text("secilen-rapor") + "\n" == cli("--rule", "both", "--explain", "zivuk")
+        assert page.text("secilen-rapor") + "\n" == cli("--rule", "both", "--suggest", "zivuk")
+        # A fault of it shows its correction there.
+        okulde = next(b for b in driver.find_elements(By.CSS_SELECTOR, "#metin-gorunum button")
+                      if b.get_attribute("textContent") == "okulde")
+        driver.execute_script("arguments[0].focus()", okulde)
+        page.wait.until(lambda d: "okulde" in page.text("secilen-baslik"))
+        assert "   Önerilen yazım: okulda." in page.text("secilen-rapor").split("\n")
+        assert page.text("secilen-rapor") + "\n" == cli("--rule", "both", "--suggest", "okulde")
     finally:
         driver.quit()
 
