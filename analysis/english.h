@@ -13,7 +13,7 @@
 namespace uyum {
 
 namespace english {
-extern const std::size_t formCount, blockSize, blockCount, packedSize;
+extern const std::size_t blockCount, packedSize;
 extern const std::uint32_t blockStarts[];
 extern const char packed[];
 }  // namespace english

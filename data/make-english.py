@@ -77,9 +77,6 @@ def forms(rules, dic):
                             yield from apply(form, rule)
 
 
-rules = read_affixes(path + ".aff")
-
-
 def accepted(path, candidates):
     """The candidates that Hunspell itself accepts, asked through libhunspell."""
     lib = ctypes.CDLL(ctypes.util.find_library("hunspell-1.7") or "libhunspell-1.7.so.0")
@@ -98,6 +95,12 @@ def capitalised(word):
     return word[:1].upper() + word[1:]
 
 
+def plain(word):
+    """Whether the word is in small letters, capitalised or in capitals."""
+    lower = word.lower()
+    return word in (lower, capitalised(lower), word.upper())
+
+
 rules = read_affixes(path + ".aff")
 kept_forms = {w for w in forms(rules, path + ".dic") if len(w) >= 2 and re.fullmatch(r"[A-Za-z']+", w)}
 # The check asks a word as written, in small letters, capitalised and in
@@ -110,8 +113,7 @@ for form in kept_forms:
 known = accepted(path, candidates)
 # A word is known when any of its three plain cases is, so the small letters
 # stand for those; a form of mixed case (McDonald) is kept as it is.
-kept = sorted({w.lower() for w in known if w in (w.lower(), capitalised(w.lower()), w.upper())} |
-              {w for w in known if w not in (w.lower(), capitalised(w.lower()), w.upper())})
+kept = sorted({w.lower() if plain(w) else w for w in known})
 
 packed = bytearray()
 starts = []
@@ -130,8 +132,7 @@ for i, word in enumerate(kept):
 with open(output, "w", encoding="ascii") as out:
     out.write("// Made by data/make-english.py from %s; not to be edited.\n" % path)
     out.write('#include "english.h"\n\nnamespace uyum::english {\n\n')
-    out.write("extern const std::size_t formCount = %d;\n" % len(kept))
-    out.write("extern const std::size_t blockSize = %d;\n" % BLOCK)
+    out.write("// %d forms, in blocks of %d.\n" % (len(kept), BLOCK))
     out.write("extern const std::uint32_t blockStarts[] = {\n")
     for i in range(0, len(starts), 12):
         out.write("    " + ", ".join(str(s) for s in starts[i : i + 12]) + ",\n")
