@@ -7,6 +7,13 @@
 #include <string>
 #include <string_view>
 
+namespace uyum::text {
+
+// A surrogate, which stands for a code point only in a pair in UTF-16.
+inline constexpr bool IsSurrogate(char32_t c) { return c >= 0xD800 && c < 0xE000; }
+
+}  // namespace uyum::text
+
 namespace uyum::text::utf8 {
 
 inline constexpr bool IsTrail(unsigned char b) { return (b & 0xC0) == 0x80; }
@@ -69,7 +76,7 @@ inline char32_t Previous(std::string_view s, std::size_t& i) {
 
 // The UTF-8 of a code point; a surrogate, which UTF-8 cannot hold, as U+FFFD.
 inline void Append(char32_t c, std::string& out) {
-    if (c >= 0xD800 && c < 0xE000) c = 0xFFFD;
+    if (IsSurrogate(c)) c = 0xFFFD;
     if (c < 0x80) {
         out.push_back(static_cast<char>(c));
     } else if (c < 0x800) {
@@ -88,3 +95,24 @@ inline void Append(char32_t c, std::string& out) {
 }
 
 }  // namespace uyum::text::utf8
+
+namespace uyum::text::utf16 {
+
+// The code point at s[i], with i moved past it; a lone surrogate is itself.
+inline char32_t Next(std::u16string_view s, std::size_t& i) {
+    const char32_t unit = s[i++];
+    if (unit >= 0xD800 && unit < 0xDC00 && i < s.size() && s[i] >= 0xDC00 && s[i] < 0xE000)
+        return 0x10000 + ((unit - 0xD800) << 10) + (s[i++] - 0xDC00);
+    return unit;
+}
+
+inline void Append(char32_t c, std::u16string& out) {
+    if (c < 0x10000) {
+        out.push_back(static_cast<char16_t>(c));
+        return;
+    }
+    out.push_back(static_cast<char16_t>(0xD7C0 + (c >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 | (c & 0x3FF)));
+}
+
+}  // namespace uyum::text::utf16

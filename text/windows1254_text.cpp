@@ -207,15 +207,7 @@ namespace {
 // UTF-16 as code points; a lone surrogate stays itself.
 void Decode(std::u16string_view text, std::u32string& out) {
     out.clear();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i];
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
-            out.push_back(0x10000 + ((char32_t{unit} - 0xD800) << 10) + (text[i + 1] - 0xDC00));
-            ++i;
-        } else {
-            out.push_back(unit);
-        }
-    }
+    for (std::size_t i = 0; i < text.size();) out.push_back(utf16::Next(text, i));
 }
 }  // namespace
 
@@ -275,18 +267,10 @@ void TextConverter::Characters(std::u16string_view input, std::u16string& nfc, s
     nfc.clear();
     starts.clear();
     Decode(input, points_);
-    std::u32string_view normal = points_;
-    if (!unicode::IsNfc(points_)) {
-        unicode::ToNfc(points_, normal_);
-        normal = normal_;
-    }
+    const std::u32string_view normal = Nfc(points_);
     std::size_t start = 0;
     const auto append = [&](std::size_t end) {
-        for (; start < end; ++start) {
-            const char32_t c = normal[start];
-            if (c < 0x10000) nfc.push_back(static_cast<char16_t>(c));
-            else nfc += {static_cast<char16_t>(0xD7C0 + (c >> 10)), static_cast<char16_t>(0xDC00 | (c & 0x3FF))};
-        }
+        for (; start < end; ++start) utf16::Append(normal[start], nfc);
     };
     while (start < normal.size() && starts.size() < MaxCharacters) {
         starts.push_back(nfc.size());
@@ -295,12 +279,14 @@ void TextConverter::Characters(std::u16string_view input, std::u16string& nfc, s
     append(normal.size());
 }
 
+std::u32string_view TextConverter::Nfc(std::u32string_view text) {
+    if (unicode::IsNfc(text)) return text;
+    unicode::ToNfc(text, normal_);
+    return normal_;
+}
+
 void TextConverter::FromCodePoints(std::u32string_view text, std::string& out) {
-    std::u32string_view normal = text;
-    if (!unicode::IsNfc(text)) {
-        unicode::ToNfc(text, normal_);
-        normal = normal_;
-    }
+    const std::u32string_view normal = Nfc(text);
     for (std::size_t start = 0; start < normal.size() && out.size() < MaxCharacters;) {
         const std::size_t end = unicode::ClusterEnd(normal, start);
         out.push_back(EncodeCluster(normal.substr(start, end - start)));
@@ -311,7 +297,7 @@ void TextConverter::FromCodePoints(std::u32string_view text, std::string& out) {
 bool TextConverter::EncodeSingle(std::u32string_view text, char& byte) const {
     if (text.size() != 1) return false;
     const char32_t c = text[0];
-    if (c >= 0xD800 && c < 0xE000) return false;  // a lone surrogate
+    if (IsSurrogate(c)) return false;  // a lone one
     const int b = c < low_.low.size() ? static_cast<unsigned char>(low_.low[c]) : unicode::EncodeWindows1254(c);
     byte = b < 0 ? Unmappable : static_cast<char>(b);
     return byte != Unmappable || c == 0x1A;

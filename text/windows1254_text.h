@@ -117,6 +117,8 @@ public:
 private:
     void FromUtf16(std::u16string_view text, std::string& out);
     void FromCodePoints(std::u32string_view text, std::string& out);
+    // text in NFC: itself when it is already, else normal_.
+    std::u32string_view Nfc(std::u32string_view text);
     // The UTF-8 conversion: how many bytes of input it kept (all, or all but
     // a character cut at the end of a prefix), or -1 when input is invalid.
     int32_t ConvertUtf8(std::string_view input, std::string_view& check, bool isPrefix);

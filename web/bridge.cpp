@@ -52,12 +52,8 @@ void AppendJson(std::string_view windows1254, std::string& out) {
 
 void AppendJsonUtf16(std::u16string_view text, std::string& out) {
     std::string utf8;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        uyum::text::utf8::Append(c, utf8);  // a lone surrogate as U+FFFD
-    }
+    // A lone surrogate as U+FFFD.
+    for (std::size_t i = 0; i < text.size();) uyum::text::utf8::Append(uyum::text::utf16::Next(text, i), utf8);
     AppendJsonUtf8(utf8, out);
 }
 
@@ -177,13 +173,10 @@ Text& TheText() {
 bool ToUtf8(std::u16string_view line, std::size_t base, Text& t) {
     t.utf8.clear();
     t.offsets.clear();
-    for (std::size_t i = 0; i < line.size(); ++i) {
+    for (std::size_t i = 0; i < line.size();) {
         const std::size_t from = i;
-        char32_t c = line[i];
-        if (c >= 0xD800 && c < 0xE000) {
-            if (c >= 0xDC00 || i + 1 >= line.size() || line[i + 1] < 0xDC00 || line[i + 1] >= 0xE000) return false;
-            c = 0x10000 + ((c - 0xD800) << 10) + (line[++i] - 0xDC00);
-        }
+        const char32_t c = uyum::text::utf16::Next(line, i);
+        if (uyum::text::IsSurrogate(c)) return false;
         const std::size_t before = t.utf8.size();
         uyum::text::utf8::Append(c, t.utf8);
         t.offsets.insert(t.offsets.end(), t.utf8.size() - before, static_cast<std::uint32_t>(base + from));
