@@ -125,33 +125,30 @@ void Session::CheckLine(std::string_view line, bool cut, const std::string& file
 }
 
 bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {
-    // Most lines in one pass: their words, the check's bytes of each, and that the line is valid.
-    if (finder_.FindSimple(chunk, words_, checks_, checkEnds_)) {
-        std::size_t from = 0;
-        for (std::size_t i = 0; i < words_.size(); ++i) {
-            const text::Word& word = words_[i];
-            const std::string_view check = std::string_view(checks_).substr(from, checkEnds_[i] - from);
-            from = checkEnds_[i];
-            Check(chunk.substr(word.offset, word.length), check, *line_.file, line_.number, column + word.column);
-            if (done_) return false;
-        }
-        line_.checkedSome = true;
-        return true;
-    }
-    std::string_view display = chunk;
-    // Else the tables find the words, and that the line is valid; failing that, the whole way.
-    if (!finder_.FindOnTables(chunk, words_)) {
-        if (!utf8_.DecodeLine(chunk, false, display)) {
+    // Most lines in one pass: their words, the check's bytes of each, and
+    // that the line is valid. Else the tables find the words, and that the
+    // line is valid; failing that, a line found valid asks the segmenter.
+    const bool simple = finder_.FindSimple(chunk, words_, checks_, checkEnds_);
+    if (!simple && !finder_.FindOnTables(chunk, words_)) {
+        std::string_view valid;
+        if (!utf8_.DecodeLine(chunk, false, valid)) {
             Fail(*line_.file + ":" + std::to_string(line_.number) + ": not valid " + *line_.encoding +
                  (line_.checkedSome ? "; the rest of the line is skipped" : "; skipped"));
             return false;
         }
-        finder_.Find(display, words_);
+        finder_.FindWithSegmenter(chunk, words_);
     }
-    for (const text::Word& word : words_) {
-        const std::string_view text = display.substr(word.offset, word.length);
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        const text::Word& word = words_[i];
+        const std::string_view text = chunk.substr(word.offset, word.length);
         std::string_view check;
-        utf8_.Utf8ToCheckView(text, check);
+        if (simple) {
+            check = std::string_view(checks_).substr(from, checkEnds_[i] - from);
+            from = checkEnds_[i];
+        } else {
+            utf8_.Utf8ToCheckView(text, check);
+        }
         Check(text, check, *line_.file, line_.number, column + word.column);
         if (done_) return false;
     }

@@ -180,7 +180,8 @@ bool WordFinder::FindSimple(std::string_view line, std::vector<Word>& words, std
 
 WordFinder::~WordFinder() = default;
 
-bool WordFinder::FindWithTables(std::string_view line, std::vector<Word>& words) const {
+bool WordFinder::FindOnTables(std::string_view line, std::vector<Word>& words) const {
+    words.clear();
     const auto classOf = [this](char32_t c) -> Class {
         if (c < latin_.size()) return static_cast<Class>(latin_[c]);
         return c == utf8::Invalid || unicode::Of(c).needsSegmenter() ? Slow : Classify(c);
@@ -188,15 +189,8 @@ bool WordFinder::FindWithTables(std::string_view line, std::vector<Word>& words)
     return ScanWords(reinterpret_cast<const unsigned char*>(line.data()), 0, line.size(), 1, classOf, words);
 }
 
-bool WordFinder::FindOnTables(std::string_view line, std::vector<Word>& words) {
-    words.clear();
-    return FindWithTables(line, words);
-}
-
 void WordFinder::Find(std::string_view line, std::vector<Word>& words) {
-    words.clear();
-    if (FindWithTables(line, words)) return;
-    FindWithSegmenter(line, words);
+    if (!FindOnTables(line, words)) FindWithSegmenter(line, words);
 }
 
 void WordFinder::FindWithSegmenter(std::string_view line, std::vector<Word>& words) {

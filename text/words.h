@@ -47,8 +47,8 @@ public:
 
     // The same, when the tables alone tell the words of the line, which is
     // then valid UTF-8 too; false, part-way, when they do not, or the line is
-    // not valid: then Find, on a line known to be valid, asks the segmenter.
-    bool FindOnTables(std::string_view line, std::vector<Word>& words);
+    // not valid: a line known to be valid then goes to FindWithSegmenter.
+    bool FindOnTables(std::string_view line, std::vector<Word>& words) const;
 
     // The same, with the check's bytes of each word, for a line of the
     // common kind: ASCII and letters below U+0300 that the code page holds,
@@ -58,11 +58,10 @@ public:
     bool FindSimple(std::string_view line, std::vector<Word>& words, std::string& checks,
                     std::vector<std::uint32_t>& ends) const;
 
-    // The same through the segmenter alone, never the tables: for tests.
+    // The same through the segmenter alone, never the tables.
     void FindWithSegmenter(std::string_view utf8Line, std::vector<Word>& words);
 
 private:
-    bool FindWithTables(std::string_view line, std::vector<Word>& words) const;
 
     // Where the tables say so, UAX #29 never breaks inside a run of letters
     // and never joins a letter to anything a word here keeps, so such lines
