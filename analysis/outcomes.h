@@ -37,6 +37,9 @@ inline constexpr std::array<Verdict, 6> EveryVerdict{Verdict::NoVowel, Verdict::
                                                      Verdict::Breaks, Verdict::Exception, Verdict::Unknown};
 inline constexpr std::array<Reason, 8> EveryReason{Reason::Yor,  Reason::Suffix,  Reason::Compound, Reason::Root,
                                                    Reason::Name, Reason::Foreign, Reason::Listed,   Reason::Loan};
+// AYKIRI, ISTISNA and BILINMIYOR: a word with a breach, which uyum-check
+// names by its place and the page marks in running text.
+constexpr bool IsMarked(Verdict v) { return v == Verdict::Breaks || v == Verdict::Exception || v == Verdict::Unknown; }
 // How many reasons there are with None, for a count of each by its value.
 inline constexpr std::size_t ReasonCount = EveryReason.size() + 1;
 // The order in which counts of verdicts are given: the plain ones first.

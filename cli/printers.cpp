@@ -98,7 +98,7 @@ public:
 
     void Print(const Checked& c) override {
         const Verdict outcome = c.overall;
-        if (outcome != Verdict::Breaks && outcome != Verdict::Exception && outcome != Verdict::Unknown) return;
+        if (!IsMarked(outcome)) return;
         std::string& out = output_.Buffer();
         AppendPlace(c, ':', out);
         out.push_back(' ');

@@ -144,10 +144,6 @@ void AppendCounts(const Items& items, Name name, const Counts& counts, std::stri
     out.push_back('}');
 }
 
-bool Marked(uyum::Verdict v) {
-    return v == uyum::Verdict::Breaks || v == uyum::Verdict::Exception || v == uyum::Verdict::Unknown;
-}
-
 // Running text being checked, a batch of lines at a time.
 struct Text {
     std::u16string text;
@@ -306,7 +302,7 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_text_next(int maxWords) {
                 uyum::AppendField(word, rows);
                 AppendColumns(r, rows);
                 rows.push_back('\n');
-                if (Marked(verdict)) {
+                if (uyum::IsMarked(verdict)) {
                     const std::uint32_t from = t.offsets[w.offset], to = t.offsets[w.offset + w.length];
                     faults += (faults.empty() ? "[" : ",[") + std::to_string(from) + "," + std::to_string(to - from) + ",";
                     AppendJson(uyum::VerdictName(verdict), faults);
