@@ -22,6 +22,28 @@ enum Flag : std::uint8_t {
     TurkishOrigin = 16,
 };
 
+// The sound changes an entry marks, which the grammar applies: the kind of
+// softening of the last consonant in the low three bits, then one bit each.
+enum Change : std::uint16_t {
+    SoftensKToGh = 1,  // çocuk/çocuğu
+    SoftensKToG = 2,   // renk/rengi
+    SoftensTToD = 3,   // kaybet-/kaybediyor
+    SoftensCToJ = 4,   // ağaç/ağacı
+    SoftensPToB = 5,   // kitap/kitabı
+    SoftensGToGh = 6,  // psikolog/psikoloğu
+    Softening = 7,
+    DropsVowel = 8,        // karın/karnı
+    Doubles = 16,          // hak/hakkı
+    PronominalN = 32,      // o/onu, bu/bunlar: n before every suffix
+    Bana = 64,             // ben/bana, sen/sana
+    Benim = 128,           // ben/benim, biz/bizim
+    TakesY = 256,          // su/suyu, ne/neyin
+    Narrows = 512,         // de-/diyecek, ye-/yiyecek
+    TakesKu = 1024,        // dün/dünkü
+    FrontCircumflex = 2048,  // hâl/hâli
+    Pronoun = 4096,
+};
+
 // Offsets into Strings carry the length in their low byte.
 struct RootRecord {
     std::uint32_t text;  // the root as written
@@ -29,6 +51,7 @@ struct RootRecord {
     std::uint8_t origin;  // into Origins
     std::uint8_t flags;
     std::uint16_t given;  // GivenSplit: into Given
+    std::uint16_t changes;  // Change bits
 };
 
 // One of uyum's own words: the word with | at its joints, and its parts as
@@ -74,6 +97,8 @@ struct Root {
     std::string_view Origin() const { return Origins[Record().origin]; }
     PartOfSpeech Pos() const { return static_cast<PartOfSpeech>(Record().pos); }
     bool Has(Flag flag) const { return (Record().flags & flag) != 0; }
+    bool Has(Change change) const { return (Record().changes & change) != 0; }
+    Change SofteningOf() const { return static_cast<Change>(Record().changes & Softening); }
 };
 
 // The roots whose key is exactly key (lower-cased), or none.

@@ -10,6 +10,7 @@
 #include "output.h"
 #include "printers.h"
 #include "session.h"
+#include "suffixes.h"
 #include "checker.h"
 #include "windows1254_text.h"
 
@@ -27,6 +28,8 @@ int Run(const Options& options, Output& output, std::optional<Session>& session)
         Message(output, message + "\nTry 'uyum-check --help' for more information.");
         return 2;
     };
+    if (options.withSuffixes) return RunSuffixes(options, output);
+    if (options.parts) return RunParts(options, output);
     // Headings are settled before anything is read, so no report waits for the next text.
     const bool readsStreams = options.operands.empty() || !options.files.empty() ||
                               std::find(options.operands.begin(), options.operands.end(), "-") != options.operands.end();

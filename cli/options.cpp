@@ -67,6 +67,18 @@ Translations and Markdown (word mode):
                        letter (Kay~det is Kaydet); by default the header's
                        X-Accelerator-Marker, else &, _ and ~ between letters
 
+Suffixes, for learners:
+      --suffix SUFFIXES  print each WORD with SUFFIXES, then the steps that
+                       chose their forms (harmony, sound changes, buffer
+                       letters, exceptions); SUFFIXES are joined, each with its
+                       dash, in the usual notation (A a/e, I ı/i/u/ü, D d/t,
+                       C c/ç, a letter that drops in parentheses) or in any of
+                       their forms: -lAr-(I)m-DA, -ler-im-de; in TSV, WORD,
+                       SUFFIXES, FORM and the steps, TAB-separated
+      --parts          print each WORD's root and suffixes in place of its
+                       report (defterlerimde = defter + -ler + -im + -de); in
+                       TSV, WORD, then PARTS
+
 Input and information:
       --encoding NAME  read files and standard input in encoding NAME
                        (windows-1254, ISO-8859-9, UTF-16LE, ...); the default is
@@ -91,6 +103,11 @@ Examples:
   kitap	UYAR	
   $ echo 'Doktor, bugün kitapları okudu.' | uyum-check -w
   -:1:1: Doktor: AYKIRI 2:1-2
+  $ uyum-check --suffix -DA kitap
+  kitapta
+     kitap: sözlükte bir isim.
+     -DA (bulunma hâli eki) > -ta: önündeki p sert ünsüz olduğundan D, t olur
+     (ünsüz benzeşmesi); son ünlü a kalın olduğundan A, a olur.
 
 Exit status:
   0  no text breaks the rule
@@ -112,6 +129,8 @@ enum LongOnly {
     Encoding,
     FormatOption,
     Accelerator,
+    SuffixOption,
+    Parts,
     Info,
     Help,
     Version,
@@ -133,6 +152,8 @@ const option OptionTable[] = {
     {"encoding", required_argument, nullptr, Encoding},
     {"format", required_argument, nullptr, FormatOption},
     {"accelerator", required_argument, nullptr, Accelerator},
+    {"suffix", required_argument, nullptr, SuffixOption},
+    {"parts", no_argument, nullptr, Parts},
     {"info", no_argument, nullptr, Info},
     {"help", no_argument, nullptr, Help},
     {"version", no_argument, nullptr, Version},
@@ -204,6 +225,11 @@ Parsed ParseOptions(int argc, char** argv) {
                     return parsed;
                 break;
             case Accelerator: o.accelerators = optarg; break;
+            case SuffixOption:
+                o.suffixes = optarg;
+                o.withSuffixes = true;
+                break;
+            case Parts: o.parts = true; break;
             case Info: o.info = true; break;
             case Help: o.help = true; return parsed;
             case Version: o.version = true; return parsed;
@@ -238,6 +264,13 @@ Parsed ParseOptions(int argc, char** argv) {
         parsed.error = "--info prints the explanation alone; it takes no words, files or output options";
     else if ((o.fileFormat != FileFormat::Auto || o.accelerators) && o.mode != Mode::Words)
         parsed.error = "--format and --accelerator are for word mode (-w)";
+    else if ((o.withSuffixes || o.parts) &&
+             (o.withSuffixes == o.parts || o.mode == Mode::Words || !o.files.empty() || o.explain || o.info ||
+              (o.format != Format::Report && o.format != Format::Tsv) || o.operands.empty()))
+        parsed.error = o.withSuffixes && o.parts ? "--suffix and --parts exclude one another"
+                       : o.operands.empty() ? std::string(o.parts ? "--parts" : "--suffix") + " needs a WORD"
+                                            : std::string(o.parts ? "--parts" : "--suffix") +
+                                                  " takes WORDs, and --tsv alone of the other options";
     else if (!o.exceptionFiles.empty() && !o.explain)
         parsed.error = "--exceptions needs --explain";
     return parsed;

@@ -26,6 +26,9 @@ struct Options {
     std::string encoding = "UTF-8";
     FileFormat fileFormat = FileFormat::Auto;  // --format
     std::optional<std::string> accelerators;   // --accelerator
+    std::string suffixes;  // --suffix: the form of each WORD with them
+    bool withSuffixes = false;
+    bool parts = false;    // --parts: each WORD's root and suffixes
     std::vector<std::string> files;     // -f, line mode
     std::vector<std::string> operands;  // words in line mode, files in word mode
 

@@ -63,13 +63,35 @@ def origin_index(origin):
     return origins.index(origin)
 
 
-def add(display, forms, pos, origin, flags, split=b"", parts=b""):
+# The sound changes a root's entry marks, for the grammar (analysis/lexicon.h,
+# Change): the kind of softening in the low three bits, then one bit each.
+SOFTENING = {"YUMUSAMA_kğ": 1, "YUMUSAMA_kg": 2, "YUMUSAMA_td": 3, "YUMUSAMA_çc": 4, "YUMUSAMA_pb": 5, "YUMUSAMA_gğ": 6}
+CHANGES = {"DUSME_SON_UNLU": 8, "CIFTLESME_SON_UNSUZ": 16, "OZEL_o": 32, "OZEL_bana": 64, "OZEL_benim": 128,
+           "OZEL_su": 256, "OZEL_de": 512, "OZEL_ye": 512, "ZAMAN_kü": 1024, "INCELME_SAPKA_A": 2048}
+PRONOUN = 4096
+
+
+def changes_of(root, surfaces, rules, pos):
+    bits = PRONOUN if pos.startswith("ZAMIR") else 0
+    for rule in rules:
+        bits |= SOFTENING.get(rule, 0) | CHANGES.get(rule, 0)
+    # Where the rule and the surface disagree (his: DUSME_SON_UNLU, hiss),
+    # the surface is right: a doubled or dropped letter is read from it.
+    root, surface = lower(root), lower(surfaces[0]) if surfaces else ""
+    if surface and surface == root + root[-1]:
+        bits = (bits & ~8) | 16
+    elif surface and len(surface) == len(root) - 1 and not (bits & 16):
+        bits |= 8
+    return bits
+
+
+def add(display, forms, pos, origin, flags, split=b"", parts=b"", changes=0):
     flags |= origin_flags(origin)
     if lower(display) in time_words:
         flags |= TIME
     try:
         encoded = [w1254(lower(f)) for f in forms if f]
-        root = (w1254(display), pos, origin_index(origin), flags, split, parts)
+        root = (w1254(display), pos, origin_index(origin), flags, split, parts, changes)
     except UnicodeEncodeError:
         return  # a letter Windows-1254 lacks: no typed word could match it
     index = len(roots)
@@ -87,7 +109,7 @@ for r in rows("nuve/roots.tsv"):
     pos = NAME if r["pos"] == "OZEL" else POS.get(r["pos"], 0)
     forms = [r["root"]] + r["surfaces"].split()
     forms += [plain(f) for f in forms if plain(f) != f]
-    add(r["root"], forms, pos, r["origin"], flags)
+    add(r["root"], forms, pos, r["origin"], flags, changes=changes_of(r["root"], r["surfaces"].split(), rules, r["pos"]))
 for r in rows("nuve/names.tsv"):
     add(r["name"], [r["name"], plain(r["name"])], NAME, "", 0)
 # The Turkish names of languages, regions and cities that ICU gives (Kopenhag).
@@ -135,12 +157,12 @@ def place(text):
 
 given = []  # the split and parts of uyum's own words
 root_rows = []
-for d, p, o, fl, s, pa in roots:
+for d, p, o, fl, s, pa, ch in roots:
     extra = 0xFFFF
     if fl & SPLIT:
         extra = len(given)
         given.append(f"{{{place(s)}, {len(s)}, {place(pa)}, {len(pa)}}}")
-    root_rows.append(f"{{{place(d) << 8 | len(d)}u, {p}, {o}, {fl}, {extra}}}")
+    root_rows.append(f"{{{place(d) << 8 | len(d)}u, {p}, {o}, {fl}, {extra}, {ch}}}")
 key_rows = []
 links = []
 for key in sorted(keys):

@@ -794,3 +794,48 @@ TEST(CliExplain, AListedWordIsNoFault) {
               "-\t1\t7\tevlarda\tISTISNA\t5:1-2\t5:1-2=liste\t\t\n"
               "-\t1\t15\tavler\tAYKIRI\t4:1-2\t\t\tavlar,evler\n");
 }
+
+namespace {
+
+// --suffix and --parts, as a pupil runs them: the form and its steps, the
+// TSV row, and the refusals, with nothing on standard output.
+TEST(CliSuffixes, FormsStepsAndRefusals) {
+    Result r = RunProcess({UYUM_CHECK, "--suffix", "-lAr-DA", "masa", "kitap"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "masalarda\n"
+              "   masa: sözlükte bir isim.\n"
+              "   -lAr (çokluk eki) > -lar: son ünlü a kalın olduğundan A, a olur.\n"
+              "   -DA (bulunma hâli eki) > -da: önündeki r sert ünsüz olmadığından D, d olur; son ünlü a kalın olduğundan A, a olur.\n"
+              "\n"
+              "kitaplarda\n"
+              "   kitap: sözlükte bir isim.\n"
+              "   -lAr (çokluk eki) > -lar: son ünlü a kalın olduğundan A, a olur.\n"
+              "   -DA (bulunma hâli eki) > -da: önündeki r sert ünsüz olmadığından D, d olur; son ünlü a kalın olduğundan A, a olur.\n");
+    r = RunProcess({UYUM_CHECK, "--tsv", "--suffix", "-(y)A", "Ankara"});
+    EXPECT_EQ(r.out, "Ankara\t-(y)A\tAnkara'ya\tAnkara: özel ad; ekler kesme işaretiyle ayrılır.\t"
+                     "-(y)A (yönelme hâli eki) > -ya: özel ada gelen ek kesme işaretiyle ayrılır; önündeki ses ünlü "
+                     "olduğundan kaynaştırma harfi y girer; son ünlü a kalın olduğundan A, a olur.\n");
+    r = RunProcess({UYUM_CHECK, "--suffix", "-lAr-xyz", "ev", "masa"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("uyum-check: --suffix: -xyz: bilinen bir ek değil.", 0), 0u) << r.err;
+    r = RunProcess({UYUM_CHECK, "--suffix", "-(I)yor", "masa"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("masa: masa kelimesine bu sırayla eklenemez: -(I)yor"), std::string::npos) << r.err;
+    for (const std::vector<std::string>& usage :
+         {std::vector<std::string>{UYUM_CHECK, "--suffix", "-lAr"}, {UYUM_CHECK, "--suffix", "-lAr", "-w", "ev"},
+          {UYUM_CHECK, "--suffix", "-lAr", "--parts", "ev"}, {UYUM_CHECK, "--parts", "-c", "ev"}}) {
+        r = RunProcess(usage);
+        EXPECT_EQ(r.status, 2) << usage.back();
+        EXPECT_EQ(r.out, "");
+    }
+    r = RunProcess({UYUM_CHECK, "--parts", "defterlerimde", "xqzt"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "defterlerimde = defter + -ler + -im + -de\nxqzt: ekleri ayrılamadı; sözlükte bir kökü bulunmuyor.\n");
+    r = RunProcess({UYUM_CHECK, "--parts", "--tsv", "evdekiler", "xqzt"});
+    EXPECT_EQ(r.out, "evdekiler\tev + -de + -ki + -ler\nxqzt\t\n");
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include "grammar.h"
+
+#include <algorithm>
+
+#include "letters.h"
+#include "vowels.h"
+
+namespace uyum::grammar {
+namespace {
+
+using literals::operator""_w1254;
+
+constexpr char L(std::string_view oneLetter) { return oneLetter[0]; }
+const char DotlessI = L("ı"_w1254), OUmlaut = L("ö"_w1254), UUmlaut = L("ü"_w1254);
+const char CCedilla = L("ç"_w1254), SCedilla = L("ş"_w1254), SoftG = L("ğ"_w1254);
+
+bool In(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
+
+}  // namespace
+
+std::string Lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = c == RightQuote ? '\'' : static_cast<char>(TurkishLowerTable[static_cast<unsigned char>(c)]);
+    return out;
+}
+
+bool IsVowel(char lowered) { return In(vowels::Lower, lowered); }
+bool IsBack(char vowel) { return In(vowels::LowerBack, vowel); }
+bool IsRounded(char vowel) { return In(vowels::LowerRounded, vowel); }
+bool IsVoiceless(char lowered) { return In("fstkçşhp"_w1254, lowered); }
+
+char Harmonised(char archiphoneme, char lastVowel, bool front) {
+    // With no vowel before (a stem of consonants alone), the front flat forms.
+    const bool back = lastVowel != 0 && IsBack(lastVowel) && !front;
+    if (archiphoneme == 'A') return back ? 'a' : 'e';
+    const bool rounded = lastVowel != 0 && IsRounded(lastVowel);
+    if (back) return rounded ? 'u' : DotlessI;
+    return rounded ? UUmlaut : 'i';
+}
+
+char LastVowelOf(std::string_view lowered) {
+    for (std::size_t k = lowered.size(); k-- > 0;)
+        if (IsVowel(lowered[k])) return lowered[k];
+    return 0;
+}
+
+Before BeforeOf(std::string_view stem, bool front) {
+    Before before;
+    before.lastVowel = LastVowelOf(stem);
+    before.lastLetter = stem.empty() ? 0 : stem.back();
+    before.front = front;
+    return before;
+}
+
+Form Realise(std::string_view notation, Before before) {
+    Form form;
+    const auto put = [&](Choice choice, char archiphoneme, char letter) {
+        if (form.letterCount < form.letters.size()) form.letters[form.letterCount++] = {choice, archiphoneme, letter};
+        if (letter == 0 || form.length == form.chars.size()) return;
+        form.chars[form.length++] = letter;
+        before.lastLetter = letter;
+        if (IsVowel(letter)) {
+            before.lastVowel = letter;
+            before.front = false;  // the suffix's own vowel decides what follows it
+        }
+    };
+    for (std::size_t k = 0; k < notation.size(); ++k) {
+        const char c = notation[k];
+        if (c == '(' && k + 2 < notation.size() && notation[k + 2] == ')') {
+            const char buffer = notation[k + 1];
+            const bool vowel = buffer == 'A' || buffer == 'I';
+            // A vowel drops after a vowel, a consonant after a consonant.
+            const bool drops = before.lastLetter != 0 && (vowel ? before.EndsInVowel() : !before.EndsInVowel());
+            if (drops)
+                put(Choice::BufferDropped, buffer, 0);
+            else
+                put(Choice::BufferKept, buffer,
+                    vowel ? Harmonised(buffer, before.lastVowel, before.front) : buffer);
+            k += 2;
+        } else if (c == 'A' || c == 'I') {
+            put(Choice::Vowel, c, Harmonised(c, before.lastVowel, before.front));
+        } else if (c == 'D' || c == 'C') {
+            const bool hard = before.lastLetter != 0 && IsVoiceless(before.lastLetter);
+            put(Choice::Consonant, c, c == 'D' ? (hard ? 't' : 'd') : (hard ? CCedilla : 'c'));
+        } else if (c == '\'') {
+            // What follows a name's apostrophe still takes its form from the name.
+            const Before name = before;
+            put(Choice::Apostrophe, c, c);
+            before = name;
+        } else {
+            put(Choice::Literal, c, c);
+        }
+    }
+    return form;
+}
+
+Stem ChangedStem(lexicon::Root root, std::string_view base) {
+    Stem stem;
+    const std::size_t n = std::min(base.size(), stem.chars.size() - 2);
+    std::copy_n(base.begin(), n, stem.chars.begin());
+    stem.length = static_cast<std::uint8_t>(n);
+    if (n == 0) return stem;
+    char& last = stem.chars[n - 1];
+    switch (root.SofteningOf()) {
+        case lexicon::SoftensKToGh: if (last == 'k') last = SoftG; break;
+        case lexicon::SoftensKToG: if (last == 'k') last = 'g'; break;
+        case lexicon::SoftensTToD: if (last == 't') last = 'd'; break;
+        case lexicon::SoftensCToJ: if (last == CCedilla) last = 'c'; break;
+        case lexicon::SoftensPToB: if (last == 'p') last = 'b'; break;
+        case lexicon::SoftensGToGh: if (last == 'g') last = SoftG; break;
+        default: break;
+    }
+    if (root.Has(lexicon::DropsVowel)) {
+        // The vowel of the last syllable: karın → karn, ağız → ağz.
+        for (std::size_t k = stem.length; k-- > 1;)
+            if (IsVowel(stem.chars[k])) {
+                std::copy(stem.chars.begin() + k + 1, stem.chars.begin() + stem.length, stem.chars.begin() + k);
+                --stem.length;
+                break;
+            }
+    }
+    if (root.Has(lexicon::Doubles)) {
+        stem.chars[stem.length] = stem.chars[stem.length - 1];
+        ++stem.length;
+    }
+    if (root.Has(lexicon::PronominalN)) stem.chars[stem.length++] = 'n';
+    if (root.Has(lexicon::TakesY)) stem.chars[stem.length++] = 'y';
+    if (root.Has(lexicon::Bana) || root.Has(lexicon::Narrows)) {
+        for (std::size_t k = stem.length; k-- > 0;)
+            if (stem.chars[k] == 'e') {
+                stem.chars[k] = root.Has(lexicon::Bana) ? 'a' : 'i';
+                break;
+            }
+    }
+    return stem;
+}
+
+Kind KindOf(lexicon::Root root) {
+    using lexicon::PartOfSpeech;
+    if (root.Has(lexicon::Pronoun)) return Kind::Pronoun;
+    switch (root.Pos()) {
+        case PartOfSpeech::Noun: return Kind::Noun;
+        case PartOfSpeech::Adjective: return Kind::Adjective;
+        case PartOfSpeech::Adverb: return Kind::Adverb;
+        case PartOfSpeech::Verb: return Kind::Verb;
+        case PartOfSpeech::Name:
+        case PartOfSpeech::Abbreviation: return Kind::Name;
+        default: return Kind::None;
+    }
+}
+
+std::span<const std::uint16_t> StartStates(Kind kind) {
+    if (kind == Kind::None) return {};
+    const detail::KindRange range = detail::KindRanges[static_cast<std::size_t>(kind)];
+    return {detail::KindStates + range.first, range.count};
+}
+
+bool TakesAoristIr(std::string_view verb) {
+    std::size_t vowelsIn = 0;
+    for (char c : verb) vowelsIn += IsVowel(c) ? 1 : 0;
+    if (vowelsIn != 1 || verb.empty() || IsVowel(verb.back())) return true;
+    return std::binary_search(detail::AoristIr, detail::AoristIr + detail::AoristIrCount, verb);
+}
+
+bool IsAorist(Arc arc) {
+    const std::string_view notation = arc.Notation();
+    return notation == "(A)r" || notation == "(I)r";
+}
+
+}  // namespace uyum::grammar

@@ -1,0 +1,132 @@
+// The Turkish suffix grammar: which suffix may follow which, as a machine of
+// states and transitions compiled in from data/ (make-grammar.py), and the
+// rules that give a suffix its form after a stem. Analysis and generation
+// both read it; every text is Windows-1254, letters in Turkish lower case.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "lexicon.h"
+
+namespace uyum::grammar {
+
+namespace detail {
+struct StateRecord {
+    std::uint32_t name;  // offsets into Strings, length in the low byte
+    std::uint16_t first;
+    std::uint8_t count;
+    std::uint8_t flags;  // 1 a root may start here, 2 a word may end here
+};
+struct ArcRecord {
+    std::uint16_t to;
+    std::uint32_t tag, notation, name;
+};
+struct KindRange {
+    std::uint16_t first, count;
+};
+extern const StateRecord States[];
+extern const std::size_t StateCount;
+extern const ArcRecord Arcs[];
+extern const std::size_t ArcCount;
+extern const std::uint16_t KindStates[];
+extern const KindRange KindRanges[];
+extern const std::string_view AoristIr[];
+extern const std::size_t AoristIrCount;
+extern const char Strings[];
+inline std::string_view Text(std::uint32_t packed) { return {Strings + (packed >> 8), packed & 0xFF}; }
+}  // namespace detail
+
+// A transition: one suffix, or none (an empty notation), to the next state.
+struct Arc {
+    std::uint16_t index;
+
+    const detail::ArcRecord& Record() const { return detail::Arcs[index]; }
+    std::uint16_t To() const { return Record().to; }
+    // In the usual notation: A, I, D, C, a dropping letter in parentheses, -(y)A.
+    std::string_view Notation() const { return detail::Text(Record().notation); }
+    std::string_view Tag() const { return detail::Text(Record().tag); }  // the machine's: A3PL, P1SG, LOC ...
+    std::string_view Name() const { return detail::Text(Record().name); }  // çokluk eki, or empty
+    bool Empty() const { return Notation().empty(); }
+};
+
+struct State {
+    std::uint16_t index;
+
+    const detail::StateRecord& Record() const { return detail::States[index]; }
+    std::string_view Name() const { return detail::Text(Record().name); }
+    bool Final() const { return (Record().flags & 2) != 0; }
+    std::uint16_t FirstArc() const { return Record().first; }
+    std::uint16_t ArcCount() const { return Record().count; }
+};
+
+// Where a lexicon entry's suffixes start, by its kind.
+enum class Kind : std::uint8_t { Noun, Adjective, Adverb, Verb, Name, Pronoun, None };
+Kind KindOf(lexicon::Root root);
+std::span<const std::uint16_t> StartStates(Kind kind);
+
+// ---- Sounds ----------------------------------------------------------------
+
+// Text in Turkish lower case, with ’ as the apostrophe ' that names take.
+std::string Lowered(std::string_view text);
+inline constexpr char RightQuote = '\x92';  // ’ in the code page
+
+bool IsVowel(char lowered);  // circumflexed ones too
+bool IsBack(char vowel);
+bool IsRounded(char vowel);
+// f s t k ç ş h p: after them D is t and C is ç.
+bool IsVoiceless(char lowered);
+// The vowel that harmony makes of A (a, e) or I (ı, i, u, ü) after lastVowel;
+// front counts it as front whatever it is (saat-i, alkol-ü). The one
+// statement of the two harmonies for suffixes.
+char Harmonised(char archiphoneme, char lastVowel, bool front);
+char LastVowelOf(std::string_view lowered);
+
+// What a suffix's form depends on in what stands before it.
+struct Before {
+    char lastVowel = 0;  // 0: none
+    char lastLetter = 0;
+    bool front = false;  // the root takes front suffixes against its vowels
+    bool EndsInVowel() const { return lastLetter != 0 && IsVowel(lastLetter); }
+};
+Before BeforeOf(std::string_view stem, bool front = false);
+
+// What made each letter of a suffix's form.
+enum class Choice : std::uint8_t { Literal, Vowel, Consonant, BufferKept, BufferDropped, Apostrophe };
+struct Letter {
+    Choice choice;
+    char archiphoneme;  // A, I, D, C, or the letter in parentheses
+    char letter;        // what it became; 0 when dropped
+};
+
+inline constexpr std::size_t MaxSuffixLength = 16;
+struct Form {
+    std::array<char, MaxSuffixLength> chars{};
+    std::uint8_t length = 0;
+    std::array<Letter, MaxSuffixLength> letters{};
+    std::uint8_t letterCount = 0;
+    std::string_view View() const { return {chars.data(), length}; }
+};
+
+// The form a notation takes after what stands before it.
+Form Realise(std::string_view notation, Before before);
+
+// The stem a root's entry takes before a suffix: kitab, karn, hakk, on, suy,
+// di; the root itself when it marks no change.
+struct Stem {
+    std::array<char, 64> chars{};
+    std::uint8_t length = 0;
+    std::string_view View() const { return {chars.data(), length}; }
+};
+Stem ChangedStem(lexicon::Root root, std::string_view base);
+
+// Whether a verb of one syllable takes the aorist -(I)r (gelir): the list of
+// data/; the rest of one syllable take -(A)r (yapar), all longer ones -(I)r.
+bool TakesAoristIr(std::string_view verb);
+bool IsAorist(Arc arc);
+
+}  // namespace uyum::grammar

@@ -1,0 +1,195 @@
+#include "morphology.h"
+
+#include <algorithm>
+
+#include "letters.h"
+
+namespace uyum::morphology {
+namespace {
+
+using grammar::Arc;
+using grammar::Before;
+using grammar::State;
+using literals::operator""_w1254;
+
+constexpr char L(std::string_view oneLetter) { return oneLetter[0]; }
+const char SoftG = L("ğ"_w1254);
+using grammar::Lowered;
+using grammar::RightQuote;
+
+Before Advance(Before before, std::string_view letters) {
+    for (char c : letters) {
+        if (c == '\'') continue;
+        before.lastLetter = c;
+        if (grammar::IsVowel(c)) {
+            before.lastVowel = c;
+            before.front = false;
+        }
+    }
+    return before;
+}
+
+// What the first suffix after a changed stem must begin with.
+enum class Needs : std::uint8_t { Nothing, Vowel, Y, Dative };
+
+class Search {
+public:
+    Search(std::string_view word, std::span<Analysis> found) : w_(word), found_(found) {}
+
+    std::size_t Count() const { return count_; }
+
+    void Root(std::uint16_t root, std::size_t end, Before before, Needs needs, bool mustYor) {
+        current_ = {};
+        current_.root = root;
+        current_.rootEnd = static_cast<std::uint8_t>(end);
+        needs_ = needs;
+        mustYor_ = mustYor;
+        const grammar::Kind kind = grammar::KindOf(lexicon::Root{root});
+        if (kind == grammar::Kind::None) {
+            if (end == w_.size() && needs == Needs::Nothing && !mustYor) Record();
+            return;
+        }
+        for (std::uint16_t state : grammar::StartStates(kind)) From(state, end, before, 0);
+    }
+
+private:
+    bool Full() const { return count_ == found_.size() || budget_ == 0; }
+
+    void Record() {
+        for (std::size_t k = 0; k < count_; ++k)
+            if (SameParts(found_[k], current_)) return;
+        found_[count_++] = current_;
+    }
+
+    bool SameParts(const Analysis& a, const Analysis& b) const {
+        if (a.root != b.root || a.rootEnd != b.rootEnd || a.count != b.count) return false;
+        for (std::size_t k = 0; k < a.count; ++k) {
+            const Morpheme x = a.morphemes[k], y = b.morphemes[k];
+            if (x.begin != y.begin || x.end != y.end || Arc{x.arc}.Notation() != Arc{y.arc}.Notation()) return false;
+        }
+        return true;
+    }
+
+    bool Allowed(std::string_view surface) const {
+        switch (needs_) {
+            case Needs::Nothing: return true;
+            case Needs::Vowel: return grammar::IsVowel(surface[0]);
+            case Needs::Y: return surface[0] == 'y';
+            case Needs::Dative: return surface == "a";
+        }
+        return true;
+    }
+
+    void From(std::uint16_t stateIndex, std::size_t pos, Before before, int zeros) {
+        if (Full()) return;
+        --budget_;
+        const State state{stateIndex};
+        // Only morphemes with letters count: an analysis ends after its last one.
+        if (pos == w_.size() && state.Final() && !mustYor_ && needs_ == Needs::Nothing) Record();
+        for (std::uint16_t a = state.FirstArc(); a < state.FirstArc() + state.ArcCount() && !Full(); ++a) {
+            const Arc arc{a};
+            if (arc.Empty()) {
+                if (zeros < 6) From(arc.To(), pos, before, zeros + 1);
+                continue;
+            }
+            if (mustYor_ && arc.Notation() != "(I)yor") continue;
+            if (pos == w_.size() || current_.count == MaxMorphemes) continue;
+            const grammar::Form form = grammar::Realise(arc.Notation(), before);
+            const std::string_view surface = form.View();
+            if (surface.empty() || !Allowed(surface)) continue;
+            const std::size_t end = pos + surface.size();
+            if (end > w_.size()) continue;
+            const std::string_view there = w_.substr(pos, surface.size());
+            // A suffix's last k softens before a vowel: -lIk, -DIk, -(y)AcAk.
+            const bool softened = surface.size() > 1 && surface.back() == 'k' && there.back() == SoftG &&
+                                  end < w_.size() && grammar::IsVowel(w_[end]) &&
+                                  there.substr(0, there.size() - 1) == surface.substr(0, surface.size() - 1);
+            if (there != surface && !softened) continue;
+            const Needs needs = needs_;
+            const bool mustYor = mustYor_;
+            needs_ = Needs::Nothing;
+            mustYor_ = false;
+            current_.morphemes[current_.count++] = {a, static_cast<std::uint8_t>(pos), static_cast<std::uint8_t>(end)};
+            From(arc.To(), end, Advance(before, there), 0);
+            --current_.count;
+            needs_ = needs;
+            mustYor_ = mustYor;
+        }
+    }
+
+    std::string_view w_;
+    std::span<Analysis> found_;
+    std::size_t count_ = 0;
+    std::size_t budget_ = 200000;
+    Analysis current_;
+    Needs needs_ = Needs::Nothing;
+    bool mustYor_ = false;
+};
+
+bool FrontSuffixes(lexicon::Root root) {
+    return root.Has(lexicon::InverseHarmony) || root.Has(lexicon::FrontCircumflex);
+}
+
+}  // namespace
+
+std::size_t Analyse(std::string_view word, std::span<Analysis> found) {
+    const std::string w = Lowered(word.substr(0, 255));
+    Search search(w, found);
+    std::array<lexicon::Prefix, 255> starts;
+    const std::size_t startCount = lexicon::Prefixes(w, starts);
+    for (std::size_t k = 0; k < startCount; ++k) {
+        const std::string_view key = std::string_view(w).substr(0, starts[k].length);
+        for (std::uint16_t index : starts[k].roots) {
+            const lexicon::Root root{index};
+            const std::string base = Lowered(root.Written());
+            const grammar::Stem changed = grammar::ChangedStem(root, base);
+            Needs needs = Needs::Nothing;
+            if (key != base && key == changed.View()) {
+                needs = root.Has(lexicon::Narrows) ? Needs::Y
+                        : root.Has(lexicon::Bana)  ? Needs::Dative
+                        : root.Has(lexicon::PronominalN) || root.Has(lexicon::TakesY) ? Needs::Nothing
+                                                                                       : Needs::Vowel;
+            }
+            search.Root(index, key.size(), grammar::BeforeOf(key, FrontSuffixes(root)), needs, false);
+        }
+    }
+    // -(I)yor narrows a verb's last a or e: başla-, başlıyor.
+    for (std::size_t p = w.find("yor"); p != std::string::npos; p = w.find("yor", p + 1)) {
+        if (p < 2 || grammar::LastVowelOf(std::string_view(w).substr(0, p - 1)) == 0) continue;
+        for (char vowel : {'a', 'e'}) {
+            const std::string key = w.substr(0, p - 1) + vowel;
+            for (std::uint16_t index : lexicon::Find(key))
+                if (grammar::KindOf(lexicon::Root{index}) == grammar::Kind::Verb)
+                    search.Root(index, p - 1, grammar::BeforeOf(std::string_view(w).substr(0, p - 1)), Needs::Nothing, true);
+        }
+    }
+    return search.Count();
+}
+
+bool BestAnalysis(std::string_view word, Analysis& best) {
+    std::array<Analysis, 64> found;
+    const std::size_t count = Analyse(word, found);
+    if (count == 0) return false;
+    const auto parts = [](const Analysis& a) {
+        return static_cast<std::size_t>(std::count_if(a.Morphemes().begin(), a.Morphemes().end(),
+                                                      [](const Morpheme& m) { return m.end > m.begin; }));
+    };
+    best = *std::min_element(found.begin(), found.begin() + count, [&](const Analysis& a, const Analysis& b) {
+        if (parts(a) != parts(b)) return parts(a) < parts(b);
+        return a.rootEnd > b.rootEnd;
+    });
+    return true;
+}
+
+std::string PartsText(std::string_view word, const Analysis& analysis) {
+    std::string text(word.substr(0, analysis.rootEnd));
+    for (const Morpheme& m : analysis.Morphemes()) {
+        text += " + -";
+        std::string_view part = word.substr(m.begin, m.end - m.begin);
+        if (!part.empty() && (part[0] == '\'' || part[0] == RightQuote)) part.remove_prefix(1);
+        text += part;
+    }
+    return text;
+}
+
+}  // namespace uyum::morphology

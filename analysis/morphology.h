@@ -1,0 +1,43 @@
+// The reading of a Turkish word: a root of the lexicon and the suffixes that
+// the grammar lets follow it, each with its place in the word.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "grammar.h"
+
+namespace uyum::morphology {
+
+inline constexpr std::size_t MaxMorphemes = 24;
+
+struct Morpheme {
+    std::uint16_t arc;  // a grammar::Arc
+    std::uint8_t begin, end;  // its letters in the word
+};
+
+struct Analysis {
+    std::uint16_t root = 0;  // a lexicon::Root
+    std::uint8_t rootEnd = 0;  // the root stands on the letters before it
+    std::uint8_t count = 0;
+    std::array<Morpheme, MaxMorphemes> morphemes{};
+
+    std::span<const Morpheme> Morphemes() const { return {morphemes.data(), count}; }
+};
+
+// The readings of a word (any case; ’ reads as '), into found; gives how
+// many, at most found.size(). No two give the same parts.
+std::size_t Analyse(std::string_view word, std::span<Analysis> found);
+
+// The reading a learner is shown: the fewest suffixes, then the longest
+// root; false when the word has none.
+bool BestAnalysis(std::string_view word, Analysis& best);
+
+// The parts of a word as written: defter + -ler + -im + -de.
+std::string PartsText(std::string_view word, const Analysis& analysis);
+
+}  // namespace uyum::morphology

@@ -1,0 +1,709 @@
+#include "suffixing.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+#include "grammar.h"
+#include "letters.h"
+#include "lexicon.h"
+#include "windows1254_literal.h"
+
+namespace uyum::suffixing {
+namespace {
+
+using grammar::Arc;
+using grammar::Before;
+using grammar::Choice;
+using grammar::Kind;
+using grammar::State;
+using literals::operator""_w1254;
+
+constexpr char L(std::string_view oneLetter) { return oneLetter[0]; }
+const char SoftG = L("ğ"_w1254);
+using grammar::Lowered;
+using grammar::RightQuote;
+
+// ---- The texts of the steps ------------------------------------------------
+constexpr std::string_view InLexicon = ": sözlükte "_w1254;
+constexpr std::array<std::string_view, 7> KindNames{
+    "bir isim"_w1254, "bir sıfat"_w1254, "bir zarf"_w1254, "bir fiil"_w1254, "bir özel ad"_w1254, "bir zamir"_w1254, ""};
+constexpr std::string_view NotInLexicon =
+    ": sözlükte yok; kökün ses değişmeleri bilinmediğinden düzenli kurallar uygulanır."_w1254;
+constexpr std::string_view NameLine = ": özel ad; ekler kesme işaretiyle ayrılır."_w1254;
+constexpr std::string_view AbbreviationLetters = ": kısaltma; harfleriyle okunur ("_w1254;
+constexpr std::string_view AbbreviationWord = ": kısaltma; bir kelime gibi okunur ("_w1254;
+constexpr std::string_view AbbreviationEnd = "), ekler bu okunuşa uyar ve kesme işaretiyle ayrılır."_w1254;
+constexpr std::string_view InverseNote =
+    "; ekleri, son ünlüsüne göre değil ince ünlüyle alır (sözlükte işaretli bir istisna)"_w1254;
+constexpr std::string_view Arrow = " > ";
+
+constexpr std::string_view LastVowelIs = "son ünlü "_w1254;
+constexpr std::string_view Back = " kalın"_w1254, Front = " ince"_w1254;
+constexpr std::string_view Flat = " ve düz"_w1254, Rounded = " ve yuvarlak"_w1254;
+constexpr std::string_view Because = " olduğundan "_w1254;
+constexpr std::string_view Becomes = " olur"_w1254;
+constexpr std::string_view FrontBecause = "kök ekleri ince ünlüyle aldığından "_w1254;
+constexpr std::string_view NoVowelBefore = "önünde ünlü olmadığından "_w1254;
+constexpr std::string_view Unchanging = " değişmez; bu ek ünlü uyumuna uymaz"_w1254;
+constexpr std::string_view BeforeVowel = "önündeki ses ünlü olduğundan "_w1254;
+constexpr std::string_view BeforeConsonant = "önündeki ses ünsüz olduğundan "_w1254;
+constexpr std::string_view BufferEnters = "kaynaştırma harfi "_w1254;
+constexpr std::string_view Enters = " girer"_w1254;
+constexpr std::string_view Drops = " düşer"_w1254;
+constexpr std::string_view Stays = " kalır"_w1254;
+constexpr std::string_view HardBefore = " sert ünsüz olduğundan "_w1254;
+constexpr std::string_view SoftBefore = " sert ünsüz olmadığından "_w1254;
+constexpr std::string_view Assimilation = " (ünsüz benzeşmesi)"_w1254;
+constexpr std::string_view PronominalN = "3. kişi iyelik ekinden sonra n girer (zamir n'si)"_w1254;
+constexpr std::string_view ApostropheNote = "özel ada gelen ek kesme işaretiyle ayrılır"_w1254;
+constexpr std::string_view AoristOne = "geniş zaman eki: tek heceli fiil -(A)r alır"_w1254;
+constexpr std::string_view AoristListed = "geniş zaman eki: bu tek heceli fiil -(I)r alanlardandır"_w1254;
+constexpr std::string_view AoristLonger = "geniş zaman eki: tek heceli olmayan fiil -(I)r alır"_w1254;
+
+constexpr std::string_view Softening = "ünsüz yumuşaması: ünlüyle başlayan ekten önce "_w1254;
+constexpr std::string_view VowelDrop = "ünlü düşmesi: ünlüyle başlayan ekten önce son hecenin "_w1254;
+constexpr std::string_view VowelDropEnd = " ünlüsü düşer: "_w1254;
+constexpr std::string_view Doubling = "ünsüz türemesi: ünlüyle başlayan ekten önce son ünsüz ikizleşir: "_w1254;
+constexpr std::string_view Narrowing = "ünlü daralması: -(I)yor'dan önce fiilin sonundaki "_w1254;
+constexpr std::string_view NarrowingY = "ünlü daralması: y ile başlayan ekten önce fiilin "_w1254;  // then: e ünlüsü daralır
+constexpr std::string_view Narrows = " daralır: "_w1254;
+constexpr std::string_view VowelNarrows = " ünlüsü daralır: "_w1254;
+constexpr std::string_view InTheSuffix = "ekteki "_w1254;
+constexpr std::string_view SuffixSoftening = "ünsüz yumuşaması: ünlüyle başlayan ekten önce ekin sonundaki k, ğ olur: "_w1254;
+constexpr std::string_view PronounN = "zamir n'si: bu zamir eklerden önce n alır: "_w1254;
+constexpr std::string_view BanaLine = "istisna (sözlükte işaretli): -(y)A ile e, a olur: "_w1254;
+constexpr std::string_view BenimLine = "istisna (sözlükte işaretli): ilgi hâli eki -Im biçimini alır: "_w1254;
+constexpr std::string_view TakesYLine = "istisna (sözlükte işaretli): ek, n ya da s yerine y ile gelir: "_w1254;
+constexpr std::string_view KuLine = "istisna (sözlükte işaretli): -ki, bu kelimeden sonra -kü olur: "_w1254;
+
+constexpr std::string_view NoWordMessage = "Ek eklenecek bir kelime yazılmadı."_w1254;
+constexpr std::string_view NotationMessage =
+    ": ekler, her biri kısa çizgiyle başlayarak bitişik yazılır: -lAr-(I)m-DA ya da -ler-im-de."_w1254;
+constexpr std::string_view UnknownStart = "-"_w1254;
+constexpr std::string_view UnknownEnd =
+    ": bilinen bir ek değil. Ekler ya bilinen bir biçimleriyle (-ler, -da) ya da şu gösterimle yazılır: "
+    "A (a/e), I (ı/i/u/ü), D (d/t), C (c/ç), düşebilen harf ayraç içinde: -lAr, -DA, -(y)I, -(n)In, -(I)yor."_w1254;
+constexpr std::string_view RefusedMiddle = " ekinden sonra -"_w1254;
+constexpr std::string_view RefusedWord = " kelimesine bu sırayla eklenemez: -"_w1254;
+constexpr std::string_view RefusedEnd = " gelemez. Ondan sonra gelebilenler: "_w1254;
+constexpr std::string_view RefusedNothing = " gelemez; ondan sonra ek gelmez."_w1254;
+
+bool IsUpper(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return TurkishLowerTable[b] != b;
+}
+
+// A piece of the user's suffixes: in the notation, or one of its forms.
+bool IsNotationLetter(char c) { return c == 'A' || c == 'I' || c == 'D' || c == 'C' || c == '(' || c == ')'; }
+
+std::string WithoutParentheses(std::string_view notation, bool keepLetters) {
+    std::string out;
+    for (std::size_t k = 0; k < notation.size(); ++k) {
+        if (notation[k] == '(' && k + 2 < notation.size() && notation[k + 2] == ')') {
+            if (keepLetters) out += notation[k + 1];
+            k += 2;
+        } else if (notation[k] != '\'') {
+            out += notation[k];
+        }
+    }
+    return out;
+}
+
+std::string_view LastTagPart(std::string_view tag) {
+    const std::size_t cut = tag.find_last_of("+^");
+    return cut == std::string_view::npos ? tag : tag.substr(cut + 1);
+}
+
+// The n of -nDA, -nA, -nI, -ncA, -nDAn after the third person's possessive.
+bool HasPronominalN(Arc arc) {
+    std::string_view notation = arc.Notation();
+    if (!notation.empty() && notation[0] == '\'') notation.remove_prefix(1);
+    if (notation.size() < 2 || notation[0] != 'n') return false;
+    const std::string_view last = LastTagPart(arc.Tag());
+    return last == "DAT" || last == "LOC" || last == "ABL" || last == "ACC" || last == "EQU";
+}
+
+std::string_view Bare(std::string_view notation) {
+    if (!notation.empty() && notation[0] == '\'') notation.remove_prefix(1);
+    return notation;
+}
+
+// Whether a concrete form is one the notation takes after some stem.
+bool HasForm(std::string_view notation, std::string_view form) {
+    static constexpr std::string_view Vowels = "aeıioöuü"_w1254;
+    for (char vowel : Vowels)
+        for (char last : {vowel, 't', 'r'})
+            if (grammar::Realise(notation, Before{vowel, last, false}).View() == form) return true;
+    return false;
+}
+
+// How well a piece names an arc: 0 best, -1 not at all.
+int Match(std::string_view piece, Arc arc) {
+    const std::string_view notation = Bare(arc.Notation());
+    if (notation.empty()) return -1;
+    const bool concrete = std::none_of(piece.begin(), piece.end(), IsNotationLetter);
+    if (grammar::IsAorist(arc)) {
+        for (std::string_view either : {"(A)r", "(I)r", "Ar", "Ir", "r"})
+            if (piece == either) return 0;
+        return concrete && (HasForm("(A)r", piece) || HasForm("(I)r", piece)) ? 3 : -1;
+    }
+    const std::string_view withoutN = HasPronominalN(arc) ? notation.substr(1) : notation;
+    // The pronominal n is the grammar's to add: -DA names -nDA as well as -DA.
+    if (piece == notation || piece == withoutN) return 0;
+    if (withoutN != notation && WithoutParentheses(piece, false) == WithoutParentheses(withoutN, false)) return 0;
+    if (WithoutParentheses(piece, true) == WithoutParentheses(withoutN, true)) return 2;
+    if (WithoutParentheses(piece, false) == WithoutParentheses(withoutN, false)) return 2;
+    if (concrete && (HasForm(withoutN, piece) || HasForm(notation, piece))) return 3;
+    return -1;
+}
+
+// Where the word's suffixes start, and what it brings.
+struct Start {
+    Kind kind = Kind::Noun;
+    int root = -1;  // a lexicon::Root, or none
+    std::string stem;    // as its suffixes follow it
+    std::string spoken;  // an abbreviation as it is read; else the stem
+    bool name = false, abbreviation = false, readAsWord = false;
+};
+
+// TDK's names of the letters, which an abbreviation read letter by letter takes its suffixes from.
+std::string_view LetterName(char lowered) {
+    switch (static_cast<unsigned char>(lowered)) {
+        case 'b': return "be"; case 'c': return "ce"; case 'd': return "de"; case 'f': return "fe";
+        case 'g': return "ge"; case 'h': return "he"; case 'j': return "je"; case 'k': return "ke";
+        case 'l': return "le"; case 'm': return "me"; case 'n': return "ne"; case 'p': return "pe";
+        case 'r': return "re"; case 's': return "se"; case 't': return "te"; case 'v': return "ve";
+        case 'y': return "ye"; case 'z': return "ze"; case 'q': return "ku"; case 'w': return "ve";
+        case 'x': return "iks";
+        default: break;
+    }
+    if (lowered == L("ç"_w1254)) return "\xE7" "e";
+    if (lowered == L("ş"_w1254)) return "\xFE" "e";
+    if (lowered == SoftG) return "\xF0" "e";
+    return {};
+}
+
+// An abbreviation of two vowels or more with no cluster at its ends reads as a word: NATO, ODTÜ.
+bool ReadsAsWord(std::string_view lowered) {
+    std::size_t vowelsIn = 0;
+    for (char c : lowered) vowelsIn += grammar::IsVowel(c) ? 1 : 0;
+    const auto consonant = [&](std::size_t k) { return !grammar::IsVowel(lowered[k]); };
+    const std::size_t n = lowered.size();
+    if (vowelsIn < 2 || n < 4) return false;
+    if ((consonant(0) && consonant(1)) || (consonant(n - 1) && consonant(n - 2))) return false;
+    for (std::size_t k = 2; k < n; ++k)
+        if (consonant(k) && consonant(k - 1) && consonant(k - 2)) return false;
+    return true;
+}
+
+std::string Spoken(std::string_view lowered, std::string& shown) {
+    std::string spoken;
+    for (char c : lowered) {
+        const std::string_view name = LetterName(c);
+        if (!shown.empty()) shown += '-';
+        if (name.empty()) {
+            spoken += c;
+            shown += c;
+        } else {
+            spoken += name;
+            shown += name;
+        }
+    }
+    return spoken;
+}
+
+struct Path {
+    std::vector<std::uint16_t> arcs;  // the arcs that carry a suffix, in order
+    int cost = 1 << 30;
+    std::size_t length = 0;
+};
+
+class Finder {
+public:
+    Finder(const std::vector<std::string>& pieces, const Start& start) : pieces_(pieces), start_(start) {}
+
+    Path best;
+    std::size_t deepest = 0;          // the most pieces any path took
+    std::uint16_t deepestState = 0;   // where it stood then
+    std::vector<std::uint16_t> deepestArcs;
+
+    void From(std::uint16_t stateIndex, std::size_t taken, int zeros, int cost, std::string_view verb,
+              std::size_t length = 0) {
+        if (budget_-- == 0) return;
+        const State state{stateIndex};
+        if (taken > deepest || (taken == deepest && deepestArcs.empty() && taken > 0)) {
+            deepest = taken;
+            deepestState = stateIndex;
+            deepestArcs = current_;
+        }
+        if (taken == pieces_.size() && state.Final()) {
+            if (cost < best.cost || (cost == best.cost && length < best.length)) best = {current_, cost, length};
+        }
+        for (std::uint16_t a = state.FirstArc(); a < state.FirstArc() + state.ArcCount(); ++a) {
+            const Arc arc{a};
+            if (arc.Empty()) {
+                if (zeros < 6) From(arc.To(), taken, zeros + 1, cost, verb, length + 1);
+                continue;
+            }
+            if (taken == pieces_.size()) continue;
+            const int level = Match(pieces_[taken], arc);
+            if (level < 0) continue;
+            // After a suffix the stem has more than one syllable, and so takes -(I)r.
+            if (grammar::IsAorist(arc) && (arc.Notation() == "(I)r") != (verb.empty() || grammar::TakesAoristIr(verb)))
+                continue;
+            // Prefer the inflections and the suffixes with a name to far derivations.
+            const int weight = level * 10 + (arc.Name().empty() ? 4 : 0) +
+                               (arc.Tag().find("^DB") != std::string_view::npos ? 1 : 0);
+            current_.push_back(a);
+            // Only the first suffix after a verb's root sees the root as its stem.
+            From(arc.To(), taken + 1, 0, cost + weight, {}, length + 1);
+            current_.pop_back();
+        }
+    }
+
+private:
+    const std::vector<std::string>& pieces_;
+    const Start& start_;
+    std::vector<std::uint16_t> current_;
+    std::size_t budget_ = 400000;
+};
+
+void AppendFeatures(std::string& line, char vowel, char archiphoneme) {
+    line += grammar::IsBack(vowel) ? Back : Front;
+    if (archiphoneme == 'I') line += grammar::IsRounded(vowel) ? Rounded : Flat;
+}
+
+// The reasons for one suffix's form, from its letters.
+std::string Reasons(const grammar::Form& form, Before before, bool pronominal, bool apostrophe) {
+    std::vector<std::string> reasons;
+    if (apostrophe) reasons.emplace_back(ApostropheNote);
+    if (pronominal) reasons.emplace_back(PronominalN);
+    bool firstVowel = true;
+    std::string unchanging;
+    for (std::size_t k = 0; k < form.letterCount; ++k) {
+        const grammar::Letter letter = form.letters[k];
+        std::string reason;
+        switch (letter.choice) {
+            case Choice::Apostrophe: break;
+            case Choice::Literal:
+                if (grammar::IsVowel(letter.letter) && unchanging.empty()) unchanging = letter.letter;
+                break;
+            case Choice::BufferDropped:
+                reason = std::string(letter.archiphoneme == 'A' || letter.archiphoneme == 'I' ? BeforeVowel : BeforeConsonant);
+                reason += '(';
+                reason += letter.archiphoneme;
+                reason += ')';
+                reason += Drops;
+                break;
+            case Choice::BufferKept:
+                if (letter.archiphoneme == 'A' || letter.archiphoneme == 'I') {
+                    reason = std::string(BeforeConsonant) + letter.archiphoneme + std::string(Stays);
+                    reasons.push_back(reason);
+                    reason.clear();
+                    [[fallthrough]];
+                } else {
+                    reason = std::string(BeforeVowel) + std::string(BufferEnters) + letter.letter + std::string(Enters);
+                    break;
+                }
+            case Choice::Vowel:
+                if (before.front) {
+                    reason = std::string(FrontBecause);
+                } else if (before.lastVowel == 0) {
+                    reason = std::string(NoVowelBefore);
+                } else {
+                    reason = firstVowel ? std::string(LastVowelIs) : std::string(InTheSuffix);
+                    reason += before.lastVowel;
+                    AppendFeatures(reason, before.lastVowel, letter.archiphoneme);
+                    reason += Because;
+                }
+                reason += letter.archiphoneme;
+                reason += ", ";
+                reason += letter.letter;
+                reason += Becomes;
+                firstVowel = false;
+                break;
+            case Choice::Consonant:
+                if (before.lastLetter == 0 || grammar::IsVowel(before.lastLetter)) {
+                    reason = std::string(BeforeVowel);
+                } else {
+                    reason = "önündeki "_w1254;
+                    reason += before.lastLetter;
+                    reason += grammar::IsVoiceless(before.lastLetter) ? HardBefore : SoftBefore;
+                }
+                reason += letter.archiphoneme;
+                reason += ", ";
+                reason += letter.letter;
+                reason += Becomes;
+                if (grammar::IsVoiceless(before.lastLetter)) reason += Assimilation;
+                break;
+        }
+        if (!reason.empty()) reasons.push_back(reason);
+        if (letter.letter != 0 && letter.choice != Choice::Apostrophe) {
+            before.lastLetter = letter.letter;
+            if (grammar::IsVowel(letter.letter)) {
+                before.lastVowel = letter.letter;
+                before.front = false;
+            }
+        }
+    }
+    if (!unchanging.empty()) reasons.push_back(unchanging + std::string(Unchanging));
+    std::string text;
+    for (const std::string& r : reasons) {
+        if (!text.empty()) text += "; ";
+        text += r;
+    }
+    return text;
+}
+
+bool ParsePieces(std::string_view suffixes, std::vector<std::string>& pieces) {
+    if (suffixes.empty() || suffixes[0] != '-') return false;
+    std::size_t k = 1;
+    while (k <= suffixes.size()) {
+        // A dash inside parentheses is no separator; there is none in the notation anyway.
+        const std::size_t next = suffixes.find('-', k);
+        const std::string_view piece = suffixes.substr(k, next == std::string_view::npos ? std::string_view::npos : next - k);
+        if (piece.empty()) return false;
+        std::string normal;
+        for (char c : piece) {
+            // The notation's capitals stay; a form's letters are lower-cased (LER is -ler).
+            if (IsNotationLetter(c)) normal += c;
+            else if (c == '\'' || c == RightQuote) continue;
+            else normal += static_cast<char>(TurkishLowerTable[static_cast<unsigned char>(c)]);
+        }
+        if (normal.empty()) return false;
+        pieces.push_back(normal);
+        if (next == std::string_view::npos) break;
+        k = next + 1;
+    }
+    return !pieces.empty() && pieces.size() <= MaxSuffixes;
+}
+
+std::vector<Start> StartsOf(std::string_view word) {
+    std::vector<Start> starts;
+    const std::string lowered = Lowered(word);
+    std::size_t capitals = 0, letters = 0;
+    for (char c : word) {
+        if (IsUpper(c)) ++capitals;
+        if (TurkishLowerTable[static_cast<unsigned char>(c)] != static_cast<unsigned char>(c) ||
+            grammar::IsVowel(c) || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0xC0)
+            ++letters;
+    }
+    if (capitals >= 2 && capitals == letters) {
+        Start s;
+        s.kind = Kind::Name;
+        s.name = s.abbreviation = true;
+        s.stem = std::string(word);
+        s.readAsWord = ReadsAsWord(lowered);
+        std::string shown;
+        s.spoken = s.readAsWord ? lowered : Spoken(lowered, shown);
+        starts.push_back(s);
+        return starts;
+    }
+    if (!word.empty() && IsUpper(word[0])) {
+        Start s;
+        s.kind = Kind::Name;
+        s.name = true;
+        s.stem = s.spoken = std::string(word);
+        for (std::uint16_t index : lexicon::Find(lowered))
+            if (grammar::KindOf(lexicon::Root{index}) == Kind::Name) s.root = index;
+        starts.push_back(s);
+        return starts;
+    }
+    for (std::uint16_t index : lexicon::Find(lowered)) {
+        const lexicon::Root root{index};
+        const Kind kind = grammar::KindOf(root);
+        if (kind == Kind::None || kind == Kind::Name) continue;
+        if (Lowered(root.Written()) != lowered) continue;  // a key of a changed stem (kitab), not the word itself
+        Start s;
+        s.kind = kind;
+        s.root = index;
+        s.stem = s.spoken = lowered;
+        starts.push_back(s);
+    }
+    // A pronoun before the noun of the same letters (ben, not the mole), and
+    // an entry that marks its sound changes before one that marks none
+    // (ağız/ağzı beside a bare ağız).
+    const auto rank = [](const Start& s) {
+        if (s.root < 0) return 100;
+        const lexicon::Root root{static_cast<std::uint16_t>(s.root)};
+        const int marks = std::popcount(static_cast<unsigned>(root.Record().changes & ~lexicon::Pronoun)) +
+                          (root.Has(lexicon::InverseHarmony) ? 1 : 0);
+        return (s.kind == Kind::Pronoun ? 0 : 50) - marks;
+    };
+    std::stable_sort(starts.begin(), starts.end(), [&](const Start& a, const Start& b) { return rank(a) < rank(b); });
+    if (starts.empty())
+        for (Kind kind : {Kind::Noun, Kind::Verb}) {
+            Start s;
+            s.kind = kind;
+            s.stem = s.spoken = lowered;
+            starts.push_back(s);
+        }
+    return starts;
+}
+
+std::string RootLine(const Start& start, std::string_view word) {
+    std::string line(word);
+    if (start.abbreviation) {
+        std::string shown;
+        Spoken(Lowered(word), shown);
+        line += start.readAsWord ? AbbreviationWord : AbbreviationLetters;
+        line += start.readAsWord ? Lowered(word) : shown;
+        line += AbbreviationEnd;
+        return line;
+    }
+    if (start.name) return line + std::string(NameLine);
+    if (start.root < 0) return line + std::string(NotInLexicon);
+    const lexicon::Root root{static_cast<std::uint16_t>(start.root)};
+    if (start.kind == Kind::Verb) line += '-';
+    line += InLexicon;
+    line += KindNames[static_cast<std::size_t>(start.kind)];
+    if (root.Has(lexicon::InverseHarmony) || root.Has(lexicon::FrontCircumflex)) line += InverseNote;
+    line += '.';
+    return line;
+}
+
+bool FrontSuffixes(const Start& start) {
+    if (start.root < 0 || start.name) return false;
+    const lexicon::Root root{static_cast<std::uint16_t>(start.root)};
+    return root.Has(lexicon::InverseHarmony) || root.Has(lexicon::FrontCircumflex);
+}
+
+// Builds the form along a path, with its steps.
+Result Build(const Start& start, std::string_view word, const std::vector<std::uint16_t>& arcs) {
+    Result result;
+    result.status = Status::Built;
+    result.steps.push_back(RootLine(start, word));
+    std::string form = start.name ? std::string(word) : start.stem;
+    const bool known = start.root >= 0 && !start.name;
+    const lexicon::Root root{static_cast<std::uint16_t>(known ? start.root : 0)};
+    Before before = grammar::BeforeOf(Lowered(start.spoken), FrontSuffixes(start));
+    bool rootChanged = false;
+    for (std::size_t k = 0; k < arcs.size(); ++k) {
+        const Arc arc{arcs[k]};
+        std::string notation(arc.Notation());
+        const bool first = k == 0;
+        // A lexicon entry's own exceptions before its first suffix.
+        const std::string_view last = LastTagPart(arc.Tag());
+        std::string_view exception;
+        if (first && known && root.Has(lexicon::Benim) && last == "GEN") {
+            notation = "Im";
+            exception = BenimLine;
+        }
+        if (first && known && root.Has(lexicon::TakesY) &&
+            (last == "GEN" || (last == "P3SG" && !root.Has(lexicon::Pronoun)))) {
+            notation = last == "GEN" ? "yIn" : "yI";
+            exception = TakesYLine;
+        }
+        if (first && known && root.Has(lexicon::TakesKu) && notation == "ki") {
+            notation = "k\xFC";  // kü
+            exception = KuLine;
+        }
+        grammar::Form suffix = grammar::Realise(notation, before);
+        std::string_view surface = suffix.View();
+        const bool vowelNext = !surface.empty() && surface[0] != '\'' && grammar::IsVowel(surface[0]);
+        if (first && known && !rootChanged) {
+            const grammar::Stem changed = grammar::ChangedStem(root, form);
+            const bool pronominal = root.Has(lexicon::PronominalN);
+            const bool bana = root.Has(lexicon::Bana) && last == "DAT";
+            const bool narrowsY = root.Has(lexicon::Narrows) && surface.size() >= 2 && surface[0] == 'y' &&
+                                  (surface[1] == 'a' || surface[1] == 'e');
+            const bool vowelChange = (root.SofteningOf() != 0 || root.Has(lexicon::DropsVowel) ||
+                                      root.Has(lexicon::Doubles)) && vowelNext;
+            if (changed.View() != form && (pronominal || bana || narrowsY || vowelChange)) {
+                std::string line;
+                if (pronominal) {
+                    line = std::string(PronounN) + form + std::string(Arrow) + std::string(changed.View()) + "-";
+                } else if (bana) {
+                    line = std::string(BanaLine) + form + std::string(Arrow) + std::string(changed.View()) + "a";
+                } else if (narrowsY) {
+                    line = std::string(NarrowingY) + "e" + std::string(VowelNarrows) + form + "-" + std::string(Arrow) +
+                           std::string(changed.View()) + "-";
+                } else if (root.Has(lexicon::DropsVowel)) {
+                    line = std::string(VowelDrop);
+                    for (std::size_t p = form.size(); p-- > 1;)
+                        if (grammar::IsVowel(form[p])) {
+                            line += form[p];
+                            break;
+                        }
+                    line += VowelDrop.empty() ? "" : std::string(VowelDropEnd);
+                    line += form + std::string(Arrow) + std::string(changed.View()) + "-";
+                } else if (root.Has(lexicon::Doubles)) {
+                    line = std::string(Doubling) + form + std::string(Arrow) + std::string(changed.View()) + "-";
+                } else {
+                    line = std::string(Softening) + form.back() + ", " + changed.View().back() + std::string(Becomes) +
+                           ": " + form + std::string(Arrow) + std::string(changed.View()) + "-";
+                }
+                result.steps.push_back(line);
+                form = std::string(changed.View());
+                before = grammar::BeforeOf(form, FrontSuffixes(start));
+                if (bana) notation = "a";
+                rootChanged = true;
+                suffix = grammar::Realise(notation, before);
+                surface = suffix.View();
+            }
+        }
+        // -(I)yor narrows the a or e that ends a verb: başla- > başlı-.
+        if (notation == "(I)yor" && !form.empty() && (form.back() == 'a' || form.back() == 'e')) {
+            const char was = form.back();
+            const char narrowed = grammar::Harmonised('I', grammar::LastVowelOf(std::string_view(form).substr(0, form.size() - 1)), false);
+            std::string line = std::string(Narrowing) + was + std::string(Narrows) + form + "-" + std::string(Arrow);
+            form.back() = narrowed;
+            line += form + "-";
+            result.steps.push_back(line);
+            before = grammar::BeforeOf(form);
+            suffix = grammar::Realise(notation, before);
+            surface = suffix.View();
+        }
+        // A suffix's last k softens before a vowel: gelecek > geleceği.
+        if (k > 0 && !surface.empty() && grammar::IsVowel(surface[0]) && form.size() >= 2 && form.back() == 'k') {
+            const std::string_view previous = Bare(Arc{arcs[k - 1]}.Notation());
+            std::size_t vowelsOfPrevious = 0;
+            for (char c : previous) vowelsOfPrevious += (c == 'A' || c == 'I' || grammar::IsVowel(c)) ? 1 : 0;
+            if (!previous.empty() && previous.back() == 'k' && (vowelsOfPrevious >= 2 || previous == "lIk" || previous == "CIk" || previous == "DIk")) {
+                std::string line = std::string(SuffixSoftening) + form + std::string(Arrow);
+                form.back() = SoftG;
+                line += form + "-";
+                result.steps.push_back(line);
+            }
+        }
+        if (!exception.empty()) result.steps.push_back(std::string(exception) + form + std::string(Bare(surface)) + ".");
+        // The step of the suffix itself.
+        const std::string_view shownNotation = Bare(arc.Notation());
+        std::string line = "-";
+        line += shownNotation;
+        if (!arc.Name().empty()) {
+            line += " (";
+            line += arc.Name();
+            line += ')';
+        }
+        line += Arrow;
+        line += '-';
+        line += Bare(surface);
+        line += ": ";
+        std::string reasons;
+        if (grammar::IsAorist(arc)) {
+            const std::string verb = form;
+            std::size_t syllables = 0;
+            for (char c : verb) syllables += grammar::IsVowel(c) ? 1 : 0;
+            if (!verb.empty() && !grammar::IsVowel(verb.back()))
+                reasons = syllables > 1 ? std::string(AoristLonger)
+                          : grammar::TakesAoristIr(verb) ? std::string(AoristListed) : std::string(AoristOne);
+        }
+        const std::string more = Reasons(suffix, before, HasPronominalN(arc), !arc.Notation().empty() && arc.Notation()[0] == '\'');
+        if (!reasons.empty() && !more.empty()) reasons += "; ";
+        reasons += more;
+        line += reasons;
+        line += '.';
+        result.steps.push_back(line);
+        form += surface;
+        for (char c : surface) {
+            if (c == '\'') continue;
+            before.lastLetter = c;
+            if (grammar::IsVowel(c)) {
+                before.lastVowel = c;
+                before.front = false;
+            }
+        }
+    }
+    result.form = form;
+    return result;
+}
+
+// What may follow a state: the notations of the suffixes it reaches first.
+std::string Followers(std::uint16_t stateIndex) {
+    std::vector<std::string> found;
+    std::vector<std::pair<std::uint16_t, int>> todo{{stateIndex, 0}};
+    std::vector<std::uint16_t> seen;
+    while (!todo.empty() && found.size() < 40) {
+        const auto [index, depth] = todo.back();
+        todo.pop_back();
+        if (std::find(seen.begin(), seen.end(), index) != seen.end()) continue;
+        seen.push_back(index);
+        const State state{index};
+        for (std::uint16_t a = state.FirstArc(); a < state.FirstArc() + state.ArcCount(); ++a) {
+            const Arc arc{a};
+            if (arc.Empty()) {
+                if (depth < 6) todo.push_back({arc.To(), depth + 1});
+                continue;
+            }
+            std::string notation = "-" + std::string(Bare(arc.Notation()));
+            if (HasPronominalN(arc)) notation = "-" + std::string(Bare(arc.Notation()).substr(1));
+            if (std::find(found.begin(), found.end(), notation) == found.end()) found.push_back(notation);
+        }
+    }
+    std::string text;
+    for (const std::string& f : found) {
+        if (!text.empty()) text += ", ";
+        text += f;
+    }
+    return text;
+}
+
+}  // namespace
+
+Result AddSuffixes(std::string_view word, std::string_view suffixes) {
+    Result result;
+    std::string written;
+    for (char c : word.substr(0, 255)) written += c == RightQuote ? '\'' : c;
+    while (!written.empty() && (written.back() == ' ' || written.back() == '\'')) written.pop_back();
+    while (!written.empty() && written.front() == ' ') written.erase(written.begin());
+    if (written.empty() || std::any_of(written.begin(), written.end(), [](char c) { return EndsWord(c) || c == '\''; })) {
+        result.status = Status::NoWord;
+        result.message = NoWordMessage;
+        return result;
+    }
+    std::vector<std::string> pieces;
+    if (!ParsePieces(suffixes, pieces)) {
+        result.status = Status::BadNotation;
+        result.message = std::string(suffixes.substr(0, 64)) + std::string(NotationMessage);
+        return result;
+    }
+    for (const std::string& piece : pieces) {
+        bool any = false;
+        for (std::uint16_t a = 0; a < grammar::detail::ArcCount && !any; ++a) any = Match(piece, Arc{a}) >= 0;
+        if (!any) {
+            result.status = Status::UnknownSuffix;
+            result.message = std::string(UnknownStart) + piece + std::string(UnknownEnd);
+            return result;
+        }
+    }
+    const std::vector<Start> starts = StartsOf(written);
+    Path best;
+    const Start* bestStart = nullptr;
+    std::size_t deepest = 0;
+    std::uint16_t deepestState = 0;
+    std::vector<std::uint16_t> deepestArcs;
+    bool deepestSet = false;
+    for (const Start& start : starts) {
+        for (std::uint16_t state : grammar::StartStates(start.kind)) {
+            Finder finder(pieces, start);
+            finder.From(state, 0, 0, 0, start.kind == Kind::Verb ? std::string_view(start.stem) : std::string_view());
+            if (finder.best.cost < best.cost) {
+                best = finder.best;
+                bestStart = &start;
+            }
+            if (!deepestSet || finder.deepest > deepest) {
+                deepestSet = true;
+                deepest = finder.deepest;
+                deepestState = finder.deepestState;
+                deepestArcs = finder.deepestArcs;
+            }
+        }
+    }
+    if (bestStart == nullptr) {
+        result.status = Status::Refused;
+        const std::string next = pieces[std::min(deepest, pieces.size() - 1)];
+        if (deepest == 0) {
+            result.message = written + std::string(RefusedWord) + next;
+        } else {
+            result.message = "-" + pieces[deepest - 1] + std::string(RefusedMiddle) + next;
+        }
+        const std::string followers = Followers(deepestState);
+        result.message += followers.empty() ? std::string(RefusedNothing) : std::string(RefusedEnd) + followers + ".";
+        return result;
+    }
+    return Build(*bestStart, written, best.arcs);
+}
+
+}  // namespace uyum::suffixing

@@ -1,0 +1,117 @@
+#include "suffixes.h"
+
+#include <vector>
+
+#include "morphology.h"
+#include "rows.h"
+#include "suffixing.h"
+#include "windows1254_text.h"
+
+namespace uyum::cli {
+namespace {
+
+std::string Utf8(std::string_view windows1254) {
+    std::string out;
+    text::AppendUtf8(windows1254, out);
+    return out;
+}
+
+// Each WORD as the check's bytes; false, with a message, for one that is not UTF-8.
+bool Words(const Options& options, Output& output, std::vector<std::string>& words) {
+    text::TextConverter converter;
+    bool valid = true;
+    for (const std::string& operand : options.operands) {
+        std::string check;
+        if (!converter.Utf8ToCheckBytes(operand, check)) {
+            Message(output, "a WORD is not valid UTF-8; it is skipped");
+            valid = false;
+            continue;
+        }
+        words.push_back(check);
+    }
+    return valid;
+}
+
+}  // namespace
+
+int RunSuffixes(const Options& options, Output& output) {
+    text::TextConverter converter;
+    std::string suffixes;
+    if (!converter.Utf8ToCheckBytes(options.suffixes, suffixes)) {
+        Message(output, "--suffix: the suffixes are not valid UTF-8");
+        return 2;
+    }
+    std::vector<std::string> words;
+    int status = Words(options, output, words) ? 0 : 2;
+    std::vector<suffixing::Result> results;
+    for (const std::string& word : words) {
+        results.push_back(suffixing::AddSuffixes(word, suffixes));
+        const suffixing::Status s = results.back().status;
+        // A fault of the suffixes themselves is the same for every word: said once, and nothing is printed.
+        if (s == suffixing::Status::UnknownSuffix || s == suffixing::Status::BadNotation) {
+            Message(output, "--suffix: " + Utf8(results.back().message));
+            return 2;
+        }
+    }
+    std::string& out = output.Buffer();
+    bool first = true;
+    for (std::size_t k = 0; k < results.size(); ++k) {
+        const suffixing::Result& r = results[k];
+        if (r.status != suffixing::Status::Built) {
+            output.Flush();
+            Message(output, Utf8(words[k]) + ": " + Utf8(r.message));
+            status = 2;
+            continue;
+        }
+        if (options.format == Format::Tsv) {
+            AppendField(Utf8(words[k]), out);
+            out += '\t';
+            AppendField(options.suffixes, out);
+            out += '\t';
+            AppendField(Utf8(r.form), out);
+            for (const std::string& step : r.steps) {
+                out += '\t';
+                AppendField(Utf8(step), out);
+            }
+            out += '\n';
+        } else {
+            if (!first) out += '\n';
+            out += Utf8(r.form);
+            out += '\n';
+            for (const std::string& step : r.steps) {
+                out += "   ";
+                out += Utf8(step);
+                out += '\n';
+            }
+        }
+        first = false;
+        output.MaybeFlush();
+    }
+    output.Flush();
+    return status;
+}
+
+int RunParts(const Options& options, Output& output) {
+    std::vector<std::string> words;
+    const int status = Words(options, output, words) ? 0 : 2;
+    std::string& out = output.Buffer();
+    for (const std::string& word : words) {
+        morphology::Analysis analysis;
+        const bool found = morphology::BestAnalysis(word, analysis);
+        const std::string parts = found ? Utf8(morphology::PartsText(word, analysis)) : std::string();
+        if (options.format == Format::Tsv) {
+            AppendField(Utf8(word), out);
+            out += '\t';
+            AppendField(parts, out);
+        } else {
+            AppendField(Utf8(word), out);
+            out += found ? " = " + parts : std::string(": ekleri ayr\xC4\xB1lamad\xC4\xB1; s\xC3\xB6zl\xC3\xBCkte bir k\xC3\xB6k\xC3\xBC bulunmuyor.");
+        }
+        out += '\n';
+        output.MaybeFlush();
+    }
+    output.Flush();
+    return status;
+}
+
+}  // namespace uyum::cli

@@ -1,0 +1,13 @@
+// uyum-check --suffix and --parts: a word's form with suffixes, with the
+// steps that chose it, and a word's parts.
+#pragma once
+
+#include "options.h"
+#include "output.h"
+
+namespace uyum::cli {
+
+int RunSuffixes(const Options& options, Output& output);
+int RunParts(const Options& options, Output& output);
+
+}  // namespace uyum::cli

@@ -1,0 +1,147 @@
+// The form of a word with suffixes, and the reading of a word, against
+// textbook cases worked out by hand.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "morphology.h"
+#include "suffixing.h"
+#include "windows1254_text.h"
+
+namespace {
+
+using uyum::suffixing::AddSuffixes;
+using uyum::suffixing::Status;
+
+std::string W(std::string_view utf8) {
+    static uyum::text::TextConverter converter;
+    std::string out;
+    EXPECT_TRUE(converter.Utf8ToCheckBytes(utf8, out)) << utf8;
+    return out;
+}
+
+std::string U(std::string_view windows1254) {
+    std::string out;
+    uyum::text::AppendUtf8(windows1254, out);
+    return out;
+}
+
+TEST(SuffixForms, TextbookTable) {
+    std::ifstream file(UYUM_FIXTURES "/suffix-forms.tsv");
+    ASSERT_TRUE(file) << "no fixture";
+    std::string line;
+    int rows = 0;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string word, suffixes, form;
+        std::getline(fields, word, '\t');
+        std::getline(fields, suffixes, '\t');
+        std::getline(fields, form, '\t');
+        const auto result = AddSuffixes(W(word), W(suffixes));
+        EXPECT_EQ(result.status, Status::Built) << word << " " << suffixes << ": " << U(result.message);
+        EXPECT_EQ(U(result.form), form) << word << " " << suffixes;
+        ++rows;
+    }
+    EXPECT_GE(rows, 150);
+}
+
+std::vector<std::string> Steps(std::string_view word, std::string_view suffixes) {
+    std::vector<std::string> steps;
+    for (const std::string& step : AddSuffixes(W(word), W(suffixes)).steps) steps.push_back(U(step));
+    return steps;
+}
+
+// The steps, written out again: each rule by its name, in the house style.
+TEST(SuffixForms, StepsNameEachRule) {
+    EXPECT_EQ(Steps("kitap", "-(y)I"), (std::vector<std::string>{
+        "kitap: sözlükte bir isim.",
+        "ünsüz yumuşaması: ünlüyle başlayan ekten önce p, b olur: kitap > kitab-",
+        "-(y)I (belirtme hâli eki) > -ı: önündeki ses ünsüz olduğundan (y) düşer; son ünlü a kalın ve düz olduğundan I, ı olur.",
+    }));
+    EXPECT_EQ(Steps("başla", "-(I)yor"), (std::vector<std::string>{
+        "başla-: sözlükte bir fiil.",
+        "ünlü daralması: -(I)yor'dan önce fiilin sonundaki a daralır: başla- > başlı-",
+        "-(I)yor (şimdiki zaman eki) > -yor: önündeki ses ünlü olduğundan (I) düşer; o değişmez; bu ek ünlü uyumuna uymaz.",
+    }));
+    EXPECT_EQ(Steps("saat", "-lAr"), (std::vector<std::string>{
+        "saat: sözlükte bir isim; ekleri, son ünlüsüne göre değil ince ünlüyle alır (sözlükte işaretli bir istisna).",
+        "-lAr (çokluk eki) > -ler: kök ekleri ince ünlüyle aldığından A, e olur.",
+    }));
+    EXPECT_EQ(Steps("TRT", "-DA"), (std::vector<std::string>{
+        "TRT: kısaltma; harfleriyle okunur (te-re-te), ekler bu okunuşa uyar ve kesme işaretiyle ayrılır.",
+        "-DA (bulunma hâli eki) > -de: özel ada gelen ek kesme işaretiyle ayrılır; önündeki ses ünlü olduğundan D, d olur; son ünlü e ince olduğundan A, e olur.",
+    }));
+    EXPECT_EQ(Steps("kitap", "-DA")[1],
+              "-DA (bulunma hâli eki) > -ta: önündeki p sert ünsüz olduğundan D, t olur (ünsüz benzeşmesi); son ünlü a kalın olduğundan A, a olur.");
+    EXPECT_EQ(Steps("karın", "-(y)I")[1], "ünlü düşmesi: ünlüyle başlayan ekten önce son hecenin ı ünlüsü düşer: karın > karn-");
+    EXPECT_EQ(Steps("masa", "-(y)A")[1],
+              "-(y)A (yönelme hâli eki) > -ya: önündeki ses ünlü olduğundan kaynaştırma harfi y girer; son ünlü a kalın olduğundan A, a olur.");
+    EXPECT_EQ(Steps("ev", "-(s)I-DA")[2],
+              "-nDA (bulunma hâli eki) > -nde: 3. kişi iyelik ekinden sonra n girer (zamir n'si); önündeki n sert ünsüz olmadığından D, d olur; son ünlü i ince olduğundan A, e olur.");
+    EXPECT_EQ(Steps("ben", "-(y)A")[1], "istisna (sözlükte işaretli): -(y)A ile e, a olur: ben > bana");
+    EXPECT_EQ(Steps("su", "-(n)In")[1], "istisna (sözlükte işaretli): ek, n ya da s yerine y ile gelir: suyun.");
+    EXPECT_EQ(Steps("gel", "-(I)r")[1],
+              "-(I)r (geniş zaman eki) > -ir: geniş zaman eki: bu tek heceli fiil -(I)r alanlardandır; önündeki ses ünsüz olduğundan I kalır; son ünlü e ince ve düz olduğundan I, i olur.");
+    EXPECT_EQ(Steps("blorf", "-lAr")[0], "blorf: sözlükte yok; kökün ses değişmeleri bilinmediğinden düzenli kurallar uygulanır.");
+}
+
+TEST(SuffixForms, RefusesWhatTheGrammarDoesNot) {
+    struct Case {
+        const char* word;
+        const char* suffixes;
+        Status status;
+        const char* message;  // the start of the message
+    };
+    const Case cases[] = {
+        {"ev", "-xyz", Status::UnknownSuffix, "-xyz: bilinen bir ek değil."},
+        {"ev", "-lAr-qq", Status::UnknownSuffix, "-qq: bilinen bir ek değil."},
+        {"ev", "lAr", Status::BadNotation, "lAr: ekler, her biri kısa çizgiyle başlayarak bitişik yazılır"},
+        {"ev", "--lAr", Status::BadNotation, "--lAr: ekler"},
+        {"ev", "-", Status::BadNotation, "-: ekler"},
+        {"", "-lAr", Status::NoWord, "Ek eklenecek bir kelime yazılmadı."},
+        {"iki kelime", "-lAr", Status::NoWord, "Ek eklenecek"},
+        {"ev", "-DA-lAr-DA", Status::Refused, "-lAr ekinden sonra -DA gelemez. Ondan sonra gelebilenler: -DIr."},
+        {"masa", "-(I)yor", Status::Refused, "masa kelimesine bu sırayla eklenemez: -(I)yor"},
+        {"ev", "-DA-DA", Status::Refused, "-DA ekinden sonra -DA gelemez."},
+    };
+    for (const Case& c : cases) {
+        const auto result = AddSuffixes(W(c.word), W(c.suffixes));
+        EXPECT_EQ(result.status, c.status) << c.word << " " << c.suffixes;
+        EXPECT_EQ(U(result.message).rfind(c.message, 0), 0u) << c.word << " " << c.suffixes << ": " << U(result.message);
+        EXPECT_TRUE(result.form.empty());
+    }
+}
+
+// Readings, segmented by hand: the root as written, then each suffix.
+TEST(Analysis, SegmentsWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"defterlerimde", "defter + -ler + -im + -de"},
+        {"okullarımızdan", "okul + -lar + -ımız + -dan"},
+        {"evdekiler", "ev + -de + -ki + -ler"},
+        {"masalarda", "masa + -lar + -da"},
+        {"geliyor", "gel + -iyor"},
+        {"gözlükçüler", "göz + -lük + -çü + -ler"},
+        {"kitabı", "kitab + -ı"},
+        {"Ankara'da", "Ankara + -da"},
+        {"Ankara’da", "Ankara + -da"},
+        {"yapabilirsiniz", "yap + -abil + -ir + -siniz"},
+        {"gideceğim", "gid + -eceğ + -im"},
+        {"kitaplığı", "kitap + -lığ + -ı"},
+    };
+    for (const auto& [word, parts] : cases) {
+        uyum::morphology::Analysis analysis;
+        ASSERT_TRUE(uyum::morphology::BestAnalysis(W(word), analysis)) << word;
+        EXPECT_EQ(U(uyum::morphology::PartsText(W(word), analysis)), parts) << word;
+    }
+    // No reading: no root, or suffixes in an order the grammar refuses, or not in harmony.
+    for (const char* word : {"xqzt", "evlerlar", "evlar", "kitapler", "masaler", "geliyorlır"}) {
+        uyum::morphology::Analysis analysis;
+        EXPECT_FALSE(uyum::morphology::BestAnalysis(W(word), analysis)) << word;
+    }
+}
+
+}  // namespace
