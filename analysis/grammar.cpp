@@ -11,8 +11,8 @@ namespace {
 using literals::operator""_w1254;
 
 constexpr char L(std::string_view oneLetter) { return oneLetter[0]; }
-const char DotlessI = L("ı"_w1254), OUmlaut = L("ö"_w1254), UUmlaut = L("ü"_w1254);
-const char CCedilla = L("ç"_w1254), SCedilla = L("ş"_w1254), SoftG = L("ğ"_w1254);
+const char DotlessI = L("ı"_w1254), UUmlaut = L("ü"_w1254);
+const char CCedilla = L("ç"_w1254), SoftG = L("ğ"_w1254);
 
 bool In(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
 

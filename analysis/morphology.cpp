@@ -181,12 +181,20 @@ bool BestAnalysis(std::string_view word, Analysis& best) {
     return true;
 }
 
-std::string PartsText(std::string_view word, const Analysis& analysis) {
-    std::string text(word.substr(0, analysis.rootEnd));
+std::vector<std::string> Parts(std::string_view word, const Analysis& analysis) {
+    std::vector<std::string> parts{std::string(word.substr(0, analysis.rootEnd))};
     for (const Morpheme& m : analysis.Morphemes()) {
-        text += " + -";
         std::string_view part = word.substr(m.begin, m.end - m.begin);
         if (!part.empty() && (part[0] == '\'' || part[0] == RightQuote)) part.remove_prefix(1);
+        parts.push_back("-" + std::string(part));
+    }
+    return parts;
+}
+
+std::string PartsText(std::string_view word, const Analysis& analysis) {
+    std::string text;
+    for (const std::string& part : Parts(word, analysis)) {
+        if (!text.empty()) text += " + ";
         text += part;
     }
     return text;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "grammar.h"
 
@@ -37,7 +38,9 @@ std::size_t Analyse(std::string_view word, std::span<Analysis> found);
 // root; false when the word has none.
 bool BestAnalysis(std::string_view word, Analysis& best);
 
-// The parts of a word as written: defter + -ler + -im + -de.
+// The parts of a word as written: defter, -ler, -im, -de; and joined,
+// defter + -ler + -im + -de.
+std::vector<std::string> Parts(std::string_view word, const Analysis& analysis);
 std::string PartsText(std::string_view word, const Analysis& analysis);
 
 }  // namespace uyum::morphology

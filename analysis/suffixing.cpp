@@ -85,8 +85,8 @@ constexpr std::string_view UnknownEnd =
     ": bilinen bir ek değil. Ekler ya bilinen bir biçimleriyle (-ler, -da) ya da şu gösterimle yazılır: "
     "A (a/e), I (ı/i/u/ü), D (d/t), C (c/ç), düşebilen harf ayraç içinde: -lAr, -DA, -(y)I, -(n)In, -(I)yor."_w1254;
 constexpr std::string_view RefusedMiddle = " ekinden sonra -"_w1254;
-constexpr std::string_view RefusedWord = " kelimesine bu sırayla eklenemez: -"_w1254;
-constexpr std::string_view RefusedEnd = " gelemez. Ondan sonra gelebilenler: "_w1254;
+constexpr std::string_view RefusedWord = " kelimesinden sonra -"_w1254;
+constexpr std::string_view RefusedEnd = " gelemez. Onun yerine gelebilenler: "_w1254;
 constexpr std::string_view RefusedNothing = " gelemez; ondan sonra ek gelmez."_w1254;
 
 bool IsUpper(char c) {
@@ -221,11 +221,11 @@ struct Path {
 
 class Finder {
 public:
-    Finder(const std::vector<std::string>& pieces, const Start& start) : pieces_(pieces), start_(start) {}
+    Finder(const std::vector<std::string>& pieces, std::uint16_t start) : deepestState(start), pieces_(pieces) {}
 
     Path best;
-    std::size_t deepest = 0;          // the most pieces any path took
-    std::uint16_t deepestState = 0;   // where it stood then
+    std::size_t deepest = 0;     // the most pieces any path took
+    std::uint16_t deepestState;  // where it stood then
     std::vector<std::uint16_t> deepestArcs;
 
     void From(std::uint16_t stateIndex, std::size_t taken, int zeros, int cost, std::string_view verb,
@@ -264,7 +264,6 @@ public:
 
 private:
     const std::vector<std::string>& pieces_;
-    const Start& start_;
     std::vector<std::uint16_t> current_;
     std::size_t budget_ = 400000;
 };
@@ -677,7 +676,7 @@ Result AddSuffixes(std::string_view word, std::string_view suffixes) {
     bool deepestSet = false;
     for (const Start& start : starts) {
         for (std::uint16_t state : grammar::StartStates(start.kind)) {
-            Finder finder(pieces, start);
+            Finder finder(pieces, state);
             finder.From(state, 0, 0, 0, start.kind == Kind::Verb ? std::string_view(start.stem) : std::string_view());
             if (finder.best.cost < best.cost) {
                 best = finder.best;

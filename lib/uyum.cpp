@@ -4,6 +4,8 @@
 #include "checker.h"
 #include "documents.h"
 #include "english.h"
+#include "morphology.h"
+#include "suffixing.h"
 #include "texts.h"
 #include "windows1254_text.h"
 #include "words.h"
@@ -16,6 +18,8 @@ void RequireUtf8(std::string_view text) {
     const std::size_t invalid = text::FirstInvalidUtf8(text);
     if (invalid != std::string_view::npos) throw InvalidUtf8(invalid);
 }
+
+std::vector<std::string> PartsOf(std::string_view check);
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -60,6 +64,8 @@ struct Checker::Impl {
         out.breaches.clear();
         out.report.clear();
         out.suggestions.clear();
+        out.parts.clear();
+        if (options.parts) out.parts = PartsOf(check);
         out.minor.reset();
         out.major.reset();
         out.verdict = Overall(results);
@@ -119,6 +125,45 @@ TextResult Checker::Check(std::string_view text, const CheckOptions& options) {
 
 void Checker::Check(std::string_view text, const CheckOptions& options, TextResult& result) {
     impl_->Run(text, options, result);
+}
+
+namespace {
+
+std::string Utf8(std::string_view windows1254) {
+    std::string out;
+    text::AppendUtf8(windows1254, out);
+    return out;
+}
+
+// The parts of the check's bytes of one word, as UTF-8.
+std::vector<std::string> PartsOf(std::string_view check) {
+    morphology::Analysis analysis;
+    std::vector<std::string> parts;
+    if (morphology::BestAnalysis(check, analysis))
+        for (const std::string& part : morphology::Parts(check, analysis)) parts.push_back(Utf8(part));
+    return parts;
+}
+
+}  // namespace
+
+SuffixedForm Checker::AddSuffixes(std::string_view word, std::string_view suffixes) {
+    Impl& i = *impl_;
+    std::string suffixBytes;
+    if (!i.converter.Utf8ToCheckBytes(suffixes, suffixBytes)) RequireUtf8(suffixes);
+    if (!i.converter.Utf8ToCheckBytes(word, i.check)) RequireUtf8(word);
+    const suffixing::Result r = suffixing::AddSuffixes(i.check, suffixBytes);
+    SuffixedForm form;
+    form.built = r.status == suffixing::Status::Built;
+    form.form = Utf8(r.form);
+    for (const std::string& step : r.steps) form.steps.push_back(Utf8(step));
+    form.message = Utf8(r.message);
+    return form;
+}
+
+std::vector<std::string> Checker::Parts(std::string_view word) {
+    Impl& i = *impl_;
+    if (!i.converter.Utf8ToCheckBytes(word, i.check)) RequireUtf8(word);
+    return PartsOf(i.check);
 }
 
 std::vector<std::string> Checker::Syllables(std::string_view text) {

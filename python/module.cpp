@@ -242,6 +242,13 @@ PyObject* ResultSuggestions(PyObject* object, void*) {
     });
 }
 
+PyObject* ResultParts(PyObject* object, void*) {
+    return Guarded([&] {
+        ResultObject* self = AsResult(object);
+        return py::cast(ThreadChecker().Parts(Utf8(self->text, "parts"))).release().ptr();
+    });
+}
+
 PyObject* ResultRepr(PyObject* self) {
     return Guarded([&] { return py::str(ResultRepr(AsResult(self)->result.Whole())).release().ptr(); });
 }
@@ -288,6 +295,9 @@ PyGetSetDef ResultFields[] = {
     {"report", ResultReport, nullptr, "the report lines, as `uyum-check WORD` prints them", nullptr},
     {"suggestions", ResultSuggestions, nullptr,
      "with suggest=True, the corrections of a text that breaks a rule, best first (a list of str)", nullptr},
+    {"parts", ResultParts, nullptr,
+     "the root and each suffix of the text read as one word, as `uyum-check --parts` reads it "
+     "(['defter', '-ler', '-im', '-de']); empty when it has no reading", nullptr},
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
@@ -643,6 +653,23 @@ The checks run without the GIL, so other threads go on meanwhile.)");
 Each syllable holds one vowel, and of the consonants between two vowels the
 last begins the next syllable: syllables("doktor") == ["dok", "tor"],
 syllables("Türkçe") == ["Türk", "çe"]. Joined, they give the text back.)");
+
+    m.def(
+        "_add_suffixes",
+        [](const py::str& word, const py::str& suffixes) {
+            const uyum::SuffixedForm form =
+                ThreadChecker().AddSuffixes(Utf8(word.ptr(), "add_suffixes"), Utf8(suffixes.ptr(), "add_suffixes"));
+            if (!form.built) throw py::value_error(form.message);
+            return py::make_tuple(form.form, form.steps);
+        },
+        py::arg("word"), py::arg("suffixes"));
+
+    m.def(
+        "parts", [](const py::str& word) { return ThreadChecker().Parts(Utf8(word.ptr(), "parts")); }, py::arg("word"),
+        R"(The root and each suffix of a word, as `uyum-check --parts` reads it: a list of str.
+
+parts("defterlerimde") == ["defter", "-ler", "-im", "-de"]; empty when the
+word has no reading.)");
 
     m.def(
         "info", [](const std::string& rule) { return uyum::Information(RuleOf(rule)); }, py::arg("rule") = "minor",

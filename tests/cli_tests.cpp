@@ -823,7 +823,7 @@ TEST(CliSuffixes, FormsStepsAndRefusals) {
     r = RunProcess({UYUM_CHECK, "--suffix", "-(I)yor", "masa"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("masa: masa kelimesine bu sırayla eklenemez: -(I)yor"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("masa: masa kelimesinden sonra -(I)yor gelemez."), std::string::npos) << r.err;
     for (const std::vector<std::string>& usage :
          {std::vector<std::string>{UYUM_CHECK, "--suffix", "-lAr"}, {UYUM_CHECK, "--suffix", "-lAr", "-w", "ev"},
           {UYUM_CHECK, "--suffix", "-lAr", "--parts", "ev"}, {UYUM_CHECK, "--parts", "-c", "ev"}}) {

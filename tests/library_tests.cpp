@@ -180,3 +180,25 @@ TEST(Library, VowelsAsTheCheckNumbersThem) {
     EXPECT_EQ(vowels[2].byte, 8u);
     EXPECT_TRUE(checker.Vowels("krş").empty());
 }
+
+namespace {
+
+TEST(LibrarySuffixes, FormStepsAndParts) {
+    uyum::Checker checker;
+    const uyum::SuffixedForm built = checker.AddSuffixes("başla", "-(I)yor");
+    EXPECT_TRUE(built.built);
+    EXPECT_EQ(built.form, "başlıyor");
+    ASSERT_EQ(built.steps.size(), 3u);
+    EXPECT_EQ(built.steps[1], "ünlü daralması: -(I)yor'dan önce fiilin sonundaki a daralır: başla- > başlı-");
+    const uyum::SuffixedForm refused = checker.AddSuffixes("ev", "-DA-DA");
+    EXPECT_FALSE(refused.built);
+    EXPECT_EQ(refused.message.rfind("-DA ekinden sonra -DA gelemez.", 0), 0u) << refused.message;
+    EXPECT_THROW(checker.AddSuffixes("ev", "-l\xFF"), uyum::InvalidUtf8);
+    EXPECT_EQ(checker.Parts("okullarımızdan"), (std::vector<std::string>{"okul", "-lar", "-ımız", "-dan"}));
+    uyum::CheckOptions options;
+    options.parts = true;
+    EXPECT_EQ(checker.Check("Ankara'da", options).parts, (std::vector<std::string>{"Ankara", "-da"}));
+    EXPECT_TRUE(checker.Check("Ankara'da").parts.empty());
+}
+
+}  // namespace

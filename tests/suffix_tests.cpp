@@ -104,8 +104,8 @@ TEST(SuffixForms, RefusesWhatTheGrammarDoesNot) {
         {"ev", "-", Status::BadNotation, "-: ekler"},
         {"", "-lAr", Status::NoWord, "Ek eklenecek bir kelime yazılmadı."},
         {"iki kelime", "-lAr", Status::NoWord, "Ek eklenecek"},
-        {"ev", "-DA-lAr-DA", Status::Refused, "-lAr ekinden sonra -DA gelemez. Ondan sonra gelebilenler: -DIr."},
-        {"masa", "-(I)yor", Status::Refused, "masa kelimesine bu sırayla eklenemez: -(I)yor"},
+        {"ev", "-DA-lAr-DA", Status::Refused, "-lAr ekinden sonra -DA gelemez. Onun yerine gelebilenler: -DIr."},
+        {"masa", "-(I)yor", Status::Refused, "masa kelimesinden sonra -(I)yor gelemez."},
         {"ev", "-DA-DA", Status::Refused, "-DA ekinden sonra -DA gelemez."},
     };
     for (const Case& c : cases) {

@@ -12,8 +12,10 @@
 
 #include "checker.h"
 #include "english.h"
+#include "morphology.h"
 #include "outcomes.h"
 #include "rows.h"
+#include "suffixing.h"
 #include "syllables.h"
 #include "texts.h"
 #include "utf8.h"
@@ -250,6 +252,16 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_check(const char16_t* units, int length, i
     const uyum::SyllableStarts syllables = uyum::Syllabify(text);
     for (std::uint8_t i = 0; i < syllables.count; ++i)
         out += (i ? ",[" : "[") + std::to_string(syllables.at[i]) + (syllables.joined[i] ? ",1]" : ",0]");
+    out += "],\"parts\":[";
+    uyum::morphology::Analysis analysis;
+    if (uyum::morphology::BestAnalysis(text, analysis)) {
+        first = true;
+        for (const std::string& part : uyum::morphology::Parts(text, analysis)) {
+            out += first ? "" : ",";
+            first = false;
+            AppendJson(part, out);
+        }
+    }
     out += "],\"columns\":";
     std::string columns;
     AppendColumns(r, columns);
@@ -327,6 +339,29 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_text_next(int maxWords) {
         AppendCounts(uyum::EveryReason, uyum::ReasonName, t.reasons, out);
         t = Text{};
     }
+    out += "}";
+    return out.c_str();
+}
+
+// A word with suffixes, both UTF-16, as uyum-check --suffix builds it:
+// {"built", "form", "steps", "message"}.
+EMSCRIPTEN_KEEPALIVE const char* uyum_suffix(const char16_t* word, int wordLength, const char16_t* suffixes,
+                                             int suffixLength) {
+    Core& core = TheCore();
+    std::string wordBytes, suffixBytes;
+    core.converter.ToCheckBytes(std::u16string_view(word, static_cast<std::size_t>(wordLength)), wordBytes);
+    core.converter.ToCheckBytes(std::u16string_view(suffixes, static_cast<std::size_t>(suffixLength)), suffixBytes);
+    const uyum::suffixing::Result r = uyum::suffixing::AddSuffixes(wordBytes, suffixBytes);
+    std::string& out = core.answer;
+    out = r.status == uyum::suffixing::Status::Built ? "{\"built\":true,\"form\":" : "{\"built\":false,\"form\":";
+    AppendJson(r.form, out);
+    out += ",\"steps\":[";
+    for (std::size_t i = 0; i < r.steps.size(); ++i) {
+        out += i ? "," : "";
+        AppendJson(r.steps[i], out);
+    }
+    out += "],\"message\":";
+    AppendJson(r.message, out);
     out += "}";
     return out.c_str();
 }

@@ -166,6 +166,7 @@
       const { result } = await ask({ type: 'word', word, rules: RuleNumber[rule] });
       report.textContent = result.report.join('\n');
       say($('oneri'), result.suggestion.trim());  // "Önerilen yazım: okulda.", for a fault
+      say($('parcalar'), result.parts.length ? `Parçalar: ${result.parts.join(' + ')}` : '');
       drawSyllables(result);
       say($('hece-ipucu'), '');
       drawReasons(result);
@@ -187,6 +188,7 @@
       const { lines } = await ask({ type: 'info', rules: RuleNumber[chosenRule()] });
       report.textContent = lines.join('\n');
       say($('oneri'), '');
+      say($('parcalar'), '');
       $('heceler').hidden = true;
       $('nedenler').hidden = true;
       say($('hece-ipucu'), '');
@@ -196,10 +198,64 @@
     }
   });
 
-  // #doktor, or #rule=both&w=doktor: a link that opens on a word and a rule.
+  // ---- A word with suffixes -------------------------------------------------------
+  const suffixWord = $('ek-kelime');
+  const suffixes = $('ek-ekler');
+  const suffixResult = $('ek-sonuc');
+
+  async function addSuffixes() {
+    const word = suffixWord.value, wanted = suffixes.value.replace(/\s+/g, '');
+    try {
+      const { result } = await ask({ type: 'suffix', word, suffixes: wanted });
+      suffixResult.replaceChildren();
+      if (!result.built) {
+        const message = document.createElement('p');
+        message.className = 'uyari';
+        message.textContent = result.message;
+        suffixResult.append(message);
+        return;
+      }
+      const form = document.createElement('p');
+      form.className = 'ek-bicim';
+      form.textContent = result.form;
+      const steps = document.createElement('ol');
+      for (const step of result.steps) {
+        const item = document.createElement('li');
+        item.textContent = step;
+        steps.append(item);
+      }
+      suffixResult.append(form, steps);
+      const params = new URLSearchParams({ ek: word.replace(/\p{Cs}/gu, '\ufffd'), ekler: wanted });
+      history.replaceState(null, '', `#${params}`);
+    } catch (error) {
+      say($('kelime-uyari'), `Ek eklenemedi: ${error.message}`);
+    }
+  }
+
+  $('ek-formu').addEventListener('submit', (event) => {
+    event.preventDefault();
+    addSuffixes();
+  });
+  // A pupil on a phone taps the suffixes in turn; Temizle starts again.
+  document.querySelector('.ek-dugmeleri').addEventListener('click', (event) => {
+    const button = event.target.closest('button[data-ek]');
+    if (!button) return;
+    suffixes.value = button.dataset.ek ? suffixes.value.replace(/\s+/g, '') + button.dataset.ek : '';
+    suffixes.focus();
+  });
+
+  // #doktor, or #rule=both&w=doktor: a link that opens on a word and a rule;
+  // #ek=kitap&ekler=-(y)I on a word with suffixes.
   function openFragment() {
     const fragment = location.hash.slice(1);
     if (!fragment) return;
+    if (/^ek=/.test(fragment)) {
+      const params = new URLSearchParams(fragment);
+      suffixWord.value = params.get('ek') || '';
+      suffixes.value = params.get('ekler') || '';
+      addSuffixes();
+      return;
+    }
     let word = '', rule = 'minor';
     try {
       if (/^(?:rule|w)=/.test(fragment)) {

@@ -49,6 +49,9 @@ self.onmessage = async (event) => {
       self.postMessage({ id: m.id, type: 'facts', facts: answer(core._uyum_facts()) });
     } else if (m.type === 'word') {
       self.postMessage({ id: m.id, type: 'word', result: withText(m.word, (at, units) => answer(core._uyum_check(at, units, m.rules))) });
+    } else if (m.type === 'suffix') {
+      self.postMessage({ id: m.id, type: 'suffix', result: withText(m.word, (w, wordUnits) =>
+        withText(m.suffixes, (s, suffixUnits) => answer(core._uyum_suffix(w, wordUnits, s, suffixUnits)))) });
     } else if (m.type === 'info') {
       self.postMessage({ id: m.id, type: 'info', lines: answer(core._uyum_info(m.rules)) });
     } else if (m.type === 'text') {

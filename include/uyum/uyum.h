@@ -49,6 +49,8 @@ struct CheckOptions {
     // a fault (TextResult::suggestions). Last, so that {rules, explain,
     // report} reads as it did.
     bool suggest = false;
+    // Give the parts of the text read as one word (TextResult::parts).
+    bool parts = false;
 };
 
 // Where a character stands in the text given to the check.
@@ -77,6 +79,9 @@ struct TextResult {
     // With suggest, when the text breaks a rule: up to three corrections,
     // best first, known forms by the fewest vowel changes or one space.
     std::vector<std::string> suggestions;
+    // With parts: the root and each suffix as written (defter, -ler, -im,
+    // -de), as uyum-check --parts reads the text; empty when it has no reading.
+    std::vector<std::string> parts;
 
     bool Broken() const { return verdict == Verdict::Breaks; }
 };
@@ -133,6 +138,14 @@ struct DocumentResult {
     std::vector<DocumentProblem> problems;  // of a malformed PO file; the rest is still read
 };
 
+// A word with suffixes, as uyum-check --suffix builds it.
+struct SuffixedForm {
+    bool built = false;
+    std::string form;                // masalarda
+    std::vector<std::string> steps;  // one sentence each: where the word comes from, each change, each suffix
+    std::string message;             // when nothing was built: an unknown suffix, or an order the grammar refuses
+};
+
 // Text that is not valid UTF-8.
 class UYUM_API InvalidUtf8 : public std::invalid_argument {
 public:
@@ -169,6 +182,14 @@ public:
     // begins a word of its own after others holds the spaces before it.
     // Throws InvalidUtf8.
     std::vector<std::string> Syllables(std::string_view text);
+
+    // The word with suffixes, in the usual notation (-lAr-(I)m-DA) or in
+    // any of their forms (-ler-im-de), and the steps that chose their forms.
+    // Throws InvalidUtf8.
+    SuffixedForm AddSuffixes(std::string_view word, std::string_view suffixes);
+
+    // The parts of one word, as TextResult::parts gives them. Throws InvalidUtf8.
+    std::vector<std::string> Parts(std::string_view word);
 
     // Where the vowels of a text stand, as the check numbers them (the J
     // and K of a breach count them from 1). Throws InvalidUtf8.

@@ -9,14 +9,39 @@
 
 check() checks one text, check_text() every word of running text,
 check_many() many texts without holding the GIL, info() gives the
-explanation of a rule and syllables() a text in syllables. rule is 'minor'
+explanation of a rule and syllables() a text in syllables. add_suffixes()
+builds a word with suffixes and tells why each takes its form; parts()
+gives a word's root and suffixes. rule is 'minor'
 (küçük ünlü uyumu, the default), 'major' (büyük ünlü uyumu) or 'both'. VERDICTS and REASONS name every
 verdict and every reason, in order.
 """
 
-from ._uyum import REASONS, VERDICTS, Breach, Result, Results, Word, __version__, check, check_many, check_text, info, syllables
+from typing import List, NamedTuple
 
-__all__ = ["Breach", "Result", "Results", "Word", "check", "check_many", "check_text", "info", "syllables", "VERDICTS", "REASONS", "__version__"]
+from ._uyum import REASONS, VERDICTS, Breach, Result, Results, Word, __version__, check, check_many, check_text, info, parts, syllables
+from ._uyum import _add_suffixes
+
+__all__ = ["Breach", "Result", "Results", "Word", "Suffixed", "add_suffixes", "check", "check_many", "check_text", "info",
+           "parts", "syllables", "VERDICTS", "REASONS", "__version__"]
+
+
+class Suffixed(NamedTuple):
+    """A word with suffixes: its form, and the steps that chose it, a sentence each."""
+    form: str
+    steps: List[str]
+
+
+def add_suffixes(word: str, suffixes: str) -> Suffixed:
+    """The word with suffixes, as `uyum-check --suffix` builds it.
+
+    suffixes are joined, each with its dash, in the usual notation (A a/e,
+    I ı/i/u/ü, D d/t, C c/ç, a letter that drops in parentheses) or in any
+    of their forms: add_suffixes("kitap", "-(y)I").form == "kitabı", and
+    its steps name each rule (ünsüz yumuşaması, ...). Raises ValueError,
+    with the reason, for an unknown suffix or an order the grammar refuses.
+    """
+    form, steps = _add_suffixes(word, suffixes)
+    return Suffixed(form, steps)
 
 
 # What a pickled Result or Results is made again by: the check that made it.

@@ -1,6 +1,7 @@
 """The Python module, with every expected value worked out by hand."""
 
 import os
+import re
 import pathlib
 import subprocess
 import threading
@@ -169,3 +170,25 @@ def test_every_list_of_names_is_whole():
     assert all(f'"{n}"' in stub for n in VERDICTS + REASONS)
     assert all(f"'{n}'" in uyum.Breach.__doc__ for n in REASONS)
     assert all(f"'{n}'" in uyum.Result.__doc__ for n in VERDICTS)
+
+
+def test_add_suffixes_gives_the_form_and_its_steps():
+    built = uyum.add_suffixes("kitap", "-(y)I")
+    assert built.form == "kitabı"
+    assert built.steps == [
+        "kitap: sözlükte bir isim.",
+        "ünsüz yumuşaması: ünlüyle başlayan ekten önce p, b olur: kitap > kitab-",
+        "-(y)I (belirtme hâli eki) > -ı: önündeki ses ünsüz olduğundan (y) düşer; son ünlü a kalın ve düz olduğundan I, ı olur.",
+    ]
+    assert uyum.add_suffixes("defter", "-ler-im-de").form == "defterlerimde"
+    with pytest.raises(ValueError, match="-xyz: bilinen bir ek değil"):
+        uyum.add_suffixes("ev", "-xyz")
+    with pytest.raises(ValueError, match=re.escape("masa kelimesinden sonra -(I)yor gelemez")):
+        uyum.add_suffixes("masa", "-(I)yor")
+    assert "add_suffixes" in uyum.__all__ and "ValueError" in uyum.add_suffixes.__doc__
+
+
+def test_parts_of_a_word_and_of_a_result():
+    assert uyum.parts("defterlerimde") == ["defter", "-ler", "-im", "-de"]
+    assert uyum.parts("xqzt") == []
+    assert uyum.check("evdekiler").parts == ["ev", "-de", "-ki", "-ler"]

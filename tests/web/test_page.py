@@ -93,6 +93,53 @@ def test_the_link_restores_word_and_rule(browser):
     assert browser.current_url.endswith("#rule=major&w=kitap")
 
 
+def suffix_result(page):
+    page.wait.until(lambda d: page.text("ek-sonuc"))
+    items = page.driver.find_elements(By.CSS_SELECTOR, "#ek-sonuc li")
+    form = page.driver.find_elements(By.CSS_SELECTOR, "#ek-sonuc .ek-bicim")
+    return (form[0].get_attribute("textContent") if form else ""), [i.get_attribute("textContent") for i in items]
+
+
+def test_add_suffixes_with_the_buttons_as_on_the_command_line(browser):
+    page = Page(browser)
+    page.el("ek-kelime").send_keys("defter")
+    for suffix in ("-lAr", "-(I)m", "-DA"):
+        browser.find_element(By.CSS_SELECTOR, f".ek-dugmeleri button[data-ek='{suffix}']").click()
+    assert page.el("ek-ekler").get_attribute("value") == "-lAr-(I)m-DA"
+    page.el("ek-ekle").click()
+    form, steps = suffix_result(page)
+    assert form == "defterlerimde"
+    row = cli("--tsv", "--suffix", "-lAr-(I)m-DA", "defter").rstrip("\n").split("\t")
+    assert [form, *steps] == row[2:]
+    assert steps[0] == "defter: sözlükte bir isim."
+    # The result is part of the shared link, which opens on it again.
+    assert "#ek=defter&ekler=" in browser.current_url
+    again = Page(browser, "#ek=kitap&ekler=-(y)I")
+    form, steps = suffix_result(again)
+    assert form == "kitabı"
+    assert steps[1] == "ünsüz yumuşaması: ünlüyle başlayan ekten önce p, b olur: kitap > kitab-"
+    # A refused order says what may follow; Temizle starts again.
+    page = Page(browser, "#ek=masa&ekler=-(I)yor")
+    page.wait.until(lambda d: page.text("ek-sonuc"))
+    message = page.text("ek-sonuc")
+    assert message.startswith("masa kelimesinden sonra -(I)yor gelemez. Onun yerine gelebilenler: ") and "-lAr," in message
+    assert message == cli_error("--suffix", "-(I)yor", "masa").split("masa: ", 1)[1].rstrip("\n")
+    browser.find_element(By.ID, "ek-temizle").click()
+    assert page.el("ek-ekler").get_attribute("value") == ""
+
+
+def cli_error(*args):
+    return subprocess.run([CHECK, *args], capture_output=True, text=True).stderr
+
+
+def test_a_word_shows_its_parts(browser):
+    page = Page(browser)
+    page.check("defterlerimde")
+    assert page.text("parcalar") == "Parçalar: defter + -ler + -im + -de"
+    page.check("xqzt")
+    assert page.el("parcalar").get_attribute("hidden") is not None
+
+
 def test_running_text_and_its_tsv(tmp_path, downloads):
     driver = chromium(downloads)
     try:
