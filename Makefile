@@ -75,6 +75,7 @@ bench: build web
 	@$(BUILD)/bench/library_bench
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/window_bench $(BUILD)/bench
 	@bench/cli-throughput $(BUILD)/cli/uyum-check
+	@bench/suffix-speed $(BUILD)/cli/uyum-check
 	@bench/python-throughput $(BUILD)
 	@bench/web-throughput $(BUILD)
 	@/usr/bin/python3 bench/lsp-speed $(BUILD)/lsp/uyum-ls

@@ -619,7 +619,7 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
     if (!onlySuffixes && !word.IsListed() && !word.HasLexicalReading() && !word.English()) {
         lexical = Correct(typed);
         corrected = true;
-        if (lexical.count > 0 && lexical.sure && !word.CompoundStands(rootOf(lexical), false)) {
+        if (lexical.count > 0 && lexical.sure && (lexical.bareSplit || !word.CompoundStands(rootOf(lexical), false))) {
             fault(lexical, false);
             return;
         }

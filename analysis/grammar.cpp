@@ -14,7 +14,23 @@ constexpr char L(std::string_view oneLetter) { return oneLetter[0]; }
 const char DotlessI = L("ı"_w1254), UUmlaut = L("ü"_w1254);
 const char CCedilla = L("ç"_w1254), SoftG = L("ğ"_w1254);
 
-bool In(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
+// One bit a set, for each byte: the sets are asked of every letter.
+enum SoundSet : std::uint8_t { VowelSet = 1, BackSet = 2, RoundedSet = 4, VoicelessSet = 8 };
+
+constexpr std::array<std::uint8_t, 256> BuildSounds() {
+    std::array<std::uint8_t, 256> sets{};
+    const auto mark = [&](std::string_view letters, SoundSet set) {
+        for (char c : letters) sets[static_cast<unsigned char>(c)] |= set;
+    };
+    mark(vowels::Lower, VowelSet);
+    mark(vowels::LowerBack, BackSet);
+    mark(vowels::LowerRounded, RoundedSet);
+    mark("fstkçşhp"_w1254, VoicelessSet);
+    return sets;
+}
+constexpr std::array<std::uint8_t, 256> Sounds = BuildSounds();
+
+bool In(SoundSet set, char c) { return (Sounds[static_cast<unsigned char>(c)] & set) != 0; }
 
 }  // namespace
 
@@ -24,10 +40,10 @@ std::string Lowered(std::string_view text) {
     return out;
 }
 
-bool IsVowel(char lowered) { return In(vowels::Lower, lowered); }
-bool IsBack(char vowel) { return In(vowels::LowerBack, vowel); }
-bool IsRounded(char vowel) { return In(vowels::LowerRounded, vowel); }
-bool IsVoiceless(char lowered) { return In("fstkçşhp"_w1254, lowered); }
+bool IsVowel(char lowered) { return In(VowelSet, lowered); }
+bool IsBack(char vowel) { return In(BackSet, vowel); }
+bool IsRounded(char vowel) { return In(RoundedSet, vowel); }
+bool IsVoiceless(char lowered) { return In(VoicelessSet, lowered); }
 
 char Harmonised(char archiphoneme, char lastVowel, bool front) {
     // With no vowel before (a stem of consonants alone), the front flat forms.
@@ -138,6 +154,7 @@ Stem ChangedStem(lexicon::Root root, std::string_view base) {
 Kind KindOf(lexicon::Root root) {
     using lexicon::PartOfSpeech;
     if (root.Has(lexicon::Pronoun)) return Kind::Pronoun;
+    if (root.Has(lexicon::Number)) return Kind::Noun;
     switch (root.Pos()) {
         case PartOfSpeech::Noun: return Kind::Noun;
         case PartOfSpeech::Adjective: return Kind::Adjective;
@@ -160,6 +177,10 @@ bool TakesAoristIr(std::string_view verb) {
     for (char c : verb) vowelsIn += IsVowel(c) ? 1 : 0;
     if (vowelsIn != 1 || verb.empty() || IsVowel(verb.back())) return true;
     return std::binary_search(detail::AoristIr, detail::AoristIr + detail::AoristIrCount, verb);
+}
+
+bool IsBareWord(std::string_view lowered) {
+    return std::binary_search(detail::BareWords, detail::BareWords + detail::BareWordCount, lowered);
 }
 
 bool IsAorist(Arc arc) {

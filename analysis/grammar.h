@@ -37,6 +37,8 @@ extern const std::uint16_t KindStates[];
 extern const KindRange KindRanges[];
 extern const std::string_view AoristIr[];
 extern const std::size_t AoristIrCount;
+extern const std::string_view BareWords[];
+extern const std::size_t BareWordCount;
 extern const char Strings[];
 inline std::string_view Text(std::uint32_t packed) { return {Strings + (packed >> 8), packed & 0xFF}; }
 }  // namespace detail
@@ -128,5 +130,9 @@ Stem ChangedStem(lexicon::Root root, std::string_view base);
 // data/; the rest of one syllable take -(A)r (yapar), all longer ones -(I)r.
 bool TakesAoristIr(std::string_view verb);
 bool IsAorist(Arc arc);
+
+// Whether a word, lower-cased, stands bare before another and is often run
+// together with it (ne zaman, bir araya): the list of data/.
+bool IsBareWord(std::string_view lowered);
 
 }  // namespace uyum::grammar

@@ -42,6 +42,7 @@ enum Change : std::uint16_t {
     TakesKu = 1024,        // dün/dünkü
     FrontCircumflex = 2048,  // hâl/hâli
     Pronoun = 4096,
+    Number = 8192,  // bir, iki: its suffixes are a noun's
 };
 
 // Offsets into Strings carry the length in their low byte.

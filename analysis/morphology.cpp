@@ -56,6 +56,7 @@ private:
     bool Full() const { return count_ == found_.size() || budget_ == 0; }
 
     void Record() {
+        if (count_ == found_.size()) return;
         for (std::size_t k = 0; k < count_; ++k)
             if (SameParts(found_[k], current_)) return;
         found_[count_++] = current_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <memory>
+#include <unordered_map>
 
 #include "grammar.h"
 #include "letters.h"
@@ -48,6 +50,7 @@ constexpr std::string_view NoVowelBefore = "önünde ünlü olmadığından "_w1
 constexpr std::string_view Unchanging = " değişmez; bu ek ünlü uyumuna uymaz"_w1254;
 constexpr std::string_view BeforeVowel = "önündeki ses ünlü olduğundan "_w1254;
 constexpr std::string_view BeforeConsonant = "önündeki ses ünsüz olduğundan "_w1254;
+constexpr std::string_view OnItsLeft = "önündeki "_w1254;
 constexpr std::string_view BufferEnters = "kaynaştırma harfi "_w1254;
 constexpr std::string_view Enters = " girer"_w1254;
 constexpr std::string_view Drops = " düşer"_w1254;
@@ -158,6 +161,30 @@ int Match(std::string_view piece, Arc arc) {
     return -1;
 }
 
+// How well each piece names each arc, found once for a run of words with the
+// same suffixes, as uyum-check --suffix gives them.
+class Levels {
+public:
+    explicit Levels(const std::vector<std::string>& pieces) : pieces_(pieces), known_(pieces.size()) {
+        levels_.resize(pieces.size() * grammar::detail::ArcCount);
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            for (std::uint16_t a = 0; a < grammar::detail::ArcCount; ++a) {
+                const int level = Match(pieces[i], Arc{a});
+                levels_[i * grammar::detail::ArcCount + a] = static_cast<std::int8_t>(level);
+                if (level >= 0) known_[i] = true;
+            }
+    }
+    const std::vector<std::string>& Pieces() const { return pieces_; }
+    int Of(std::size_t piece, std::uint16_t arc) const { return levels_[piece * grammar::detail::ArcCount + arc]; }
+    bool Known(std::size_t piece) const { return known_[piece]; }
+
+private:
+    std::vector<std::string> pieces_;
+    std::vector<std::int8_t> levels_;
+    std::vector<bool> known_;
+};
+
+
 // Where the word's suffixes start, and what it brings.
 struct Start {
     Kind kind = Kind::Noun;
@@ -221,21 +248,21 @@ struct Path {
 
 class Finder {
 public:
-    Finder(const std::vector<std::string>& pieces, std::uint16_t start) : deepestState(start), pieces_(pieces) {}
+    Finder(const Levels& levels, std::uint16_t start) : deepestState(start), levels_(levels), pieces_(levels.Pieces()) {}
 
     Path best;
     std::size_t deepest = 0;     // the most pieces any path took
     std::uint16_t deepestState;  // where it stood then
-    std::vector<std::uint16_t> deepestArcs;
 
     void From(std::uint16_t stateIndex, std::size_t taken, int zeros, int cost, std::string_view verb,
               std::size_t length = 0) {
         if (budget_-- == 0) return;
+        // Costs only grow along a path: one dearer than the best found goes no further.
+        if (cost > best.cost || (cost == best.cost && length >= best.length)) return;
         const State state{stateIndex};
-        if (taken > deepest || (taken == deepest && deepestArcs.empty() && taken > 0)) {
+        if (taken > deepest) {
             deepest = taken;
             deepestState = stateIndex;
-            deepestArcs = current_;
         }
         if (taken == pieces_.size() && state.Final()) {
             if (cost < best.cost || (cost == best.cost && length < best.length)) best = {current_, cost, length};
@@ -247,7 +274,7 @@ public:
                 continue;
             }
             if (taken == pieces_.size()) continue;
-            const int level = Match(pieces_[taken], arc);
+            const int level = levels_.Of(taken, a);
             if (level < 0) continue;
             // After a suffix the stem has more than one syllable, and so takes -(I)r.
             if (grammar::IsAorist(arc) && (arc.Notation() == "(I)r") != (verb.empty() || grammar::TakesAoristIr(verb)))
@@ -263,10 +290,41 @@ public:
     }
 
 private:
+    const Levels& levels_;
     const std::vector<std::string>& pieces_;
     std::vector<std::uint16_t> current_;
     std::size_t budget_ = 400000;
 };
+
+// What a search from one start state found, kept with the levels: with the
+// same suffixes, every noun's path is the same, and every verb's of one
+// aorist.
+struct Searched {
+    Path best;
+    std::size_t deepest = 0;
+    std::uint16_t deepestState = 0;
+};
+
+struct Grammar {
+    explicit Grammar(const std::vector<std::string>& pieces) : levels(pieces) {}
+    Levels levels;
+    std::unordered_map<std::uint32_t, Searched> searched;
+
+    const Searched& From(std::uint16_t state, std::string_view verb) {
+        const std::uint32_t key = state * 3u + (verb.empty() ? 0u : grammar::TakesAoristIr(verb) ? 1u : 2u);
+        const auto found = searched.find(key);
+        if (found != searched.end()) return found->second;
+        Finder finder(levels, state);
+        finder.From(state, 0, 0, 0, verb);
+        return searched[key] = {finder.best, finder.deepest, finder.deepestState};
+    }
+};
+
+Grammar& GrammarOf(const std::vector<std::string>& pieces) {
+    thread_local std::unique_ptr<Grammar> last;
+    if (!last || last->levels.Pieces() != pieces) last = std::make_unique<Grammar>(pieces);
+    return *last;
+}
 
 void AppendFeatures(std::string& line, char vowel, char archiphoneme) {
     line += grammar::IsBack(vowel) ? Back : Front;
@@ -274,70 +332,77 @@ void AppendFeatures(std::string& line, char vowel, char archiphoneme) {
 }
 
 // The reasons for one suffix's form, from its letters.
-std::string Reasons(const grammar::Form& form, Before before, bool pronominal, bool apostrophe) {
-    std::vector<std::string> reasons;
-    if (apostrophe) reasons.emplace_back(ApostropheNote);
-    if (pronominal) reasons.emplace_back(PronominalN);
+// The reasons for one suffix's form, from its letters, appended to text.
+void AppendReasons(const grammar::Form& form, Before before, bool pronominal, bool apostrophe, std::string& text) {
+    const std::size_t start = text.size();
+    // Each reason begins a new clause, after "; " unless it is the first.
+    const auto clause = [&]() -> std::string& {
+        if (text.size() > start) text += "; ";
+        return text;
+    };
+    if (apostrophe) clause() += ApostropheNote;
+    if (pronominal) clause() += PronominalN;
     bool firstVowel = true;
-    std::string unchanging;
+    char unchanging = 0;
     for (std::size_t k = 0; k < form.letterCount; ++k) {
         const grammar::Letter letter = form.letters[k];
-        std::string reason;
+        const bool vowelBuffer = letter.archiphoneme == 'A' || letter.archiphoneme == 'I';
         switch (letter.choice) {
             case Choice::Apostrophe: break;
             case Choice::Literal:
-                if (grammar::IsVowel(letter.letter) && unchanging.empty()) unchanging = letter.letter;
+                if (grammar::IsVowel(letter.letter) && unchanging == 0) unchanging = letter.letter;
                 break;
             case Choice::BufferDropped:
-                reason = std::string(letter.archiphoneme == 'A' || letter.archiphoneme == 'I' ? BeforeVowel : BeforeConsonant);
-                reason += '(';
-                reason += letter.archiphoneme;
-                reason += ')';
-                reason += Drops;
+                clause() += vowelBuffer ? BeforeVowel : BeforeConsonant;
+                text += '(';
+                text += letter.archiphoneme;
+                text += ')';
+                text += Drops;
                 break;
             case Choice::BufferKept:
-                if (letter.archiphoneme == 'A' || letter.archiphoneme == 'I') {
-                    reason = std::string(BeforeConsonant) + letter.archiphoneme + std::string(Stays);
-                    reasons.push_back(reason);
-                    reason.clear();
-                    [[fallthrough]];
-                } else {
-                    reason = std::string(BeforeVowel) + std::string(BufferEnters) + letter.letter + std::string(Enters);
+                if (!vowelBuffer) {
+                    clause() += BeforeVowel;
+                    text += BufferEnters;
+                    text += letter.letter;
+                    text += Enters;
                     break;
                 }
+                clause() += BeforeConsonant;
+                text += letter.archiphoneme;
+                text += Stays;
+                [[fallthrough]];
             case Choice::Vowel:
                 if (before.front) {
-                    reason = std::string(FrontBecause);
+                    clause() += FrontBecause;
                 } else if (before.lastVowel == 0) {
-                    reason = std::string(NoVowelBefore);
+                    clause() += NoVowelBefore;
                 } else {
-                    reason = firstVowel ? std::string(LastVowelIs) : std::string(InTheSuffix);
-                    reason += before.lastVowel;
-                    AppendFeatures(reason, before.lastVowel, letter.archiphoneme);
-                    reason += Because;
+                    clause() += firstVowel ? LastVowelIs : InTheSuffix;
+                    text += before.lastVowel;
+                    AppendFeatures(text, before.lastVowel, letter.archiphoneme);
+                    text += Because;
                 }
-                reason += letter.archiphoneme;
-                reason += ", ";
-                reason += letter.letter;
-                reason += Becomes;
+                text += letter.archiphoneme;
+                text += ", ";
+                text += letter.letter;
+                text += Becomes;
                 firstVowel = false;
                 break;
             case Choice::Consonant:
                 if (before.lastLetter == 0 || grammar::IsVowel(before.lastLetter)) {
-                    reason = std::string(BeforeVowel);
+                    clause() += BeforeVowel;
                 } else {
-                    reason = "önündeki "_w1254;
-                    reason += before.lastLetter;
-                    reason += grammar::IsVoiceless(before.lastLetter) ? HardBefore : SoftBefore;
+                    clause() += OnItsLeft;
+                    text += before.lastLetter;
+                    text += grammar::IsVoiceless(before.lastLetter) ? HardBefore : SoftBefore;
                 }
-                reason += letter.archiphoneme;
-                reason += ", ";
-                reason += letter.letter;
-                reason += Becomes;
-                if (grammar::IsVoiceless(before.lastLetter)) reason += Assimilation;
+                text += letter.archiphoneme;
+                text += ", ";
+                text += letter.letter;
+                text += Becomes;
+                if (grammar::IsVoiceless(before.lastLetter)) text += Assimilation;
                 break;
         }
-        if (!reason.empty()) reasons.push_back(reason);
         if (letter.letter != 0 && letter.choice != Choice::Apostrophe) {
             before.lastLetter = letter.letter;
             if (grammar::IsVowel(letter.letter)) {
@@ -346,13 +411,10 @@ std::string Reasons(const grammar::Form& form, Before before, bool pronominal, b
             }
         }
     }
-    if (!unchanging.empty()) reasons.push_back(unchanging + std::string(Unchanging));
-    std::string text;
-    for (const std::string& r : reasons) {
-        if (!text.empty()) text += "; ";
-        text += r;
+    if (unchanging != 0) {
+        clause() += unchanging;
+        text += Unchanging;
     }
-    return text;
 }
 
 bool ParsePieces(std::string_view suffixes, std::vector<std::string>& pieces) {
@@ -426,7 +488,7 @@ std::vector<Start> StartsOf(std::string_view word) {
     const auto rank = [](const Start& s) {
         if (s.root < 0) return 100;
         const lexicon::Root root{static_cast<std::uint16_t>(s.root)};
-        const int marks = std::popcount(static_cast<unsigned>(root.Record().changes & ~lexicon::Pronoun)) +
+        const int marks = std::popcount(static_cast<unsigned>(root.Record().changes & ~(lexicon::Pronoun | lexicon::Number))) +
                           (root.Has(lexicon::InverseHarmony) ? 1 : 0);
         return (s.kind == Kind::Pronoun ? 0 : 50) - marks;
     };
@@ -580,21 +642,18 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
         line += '-';
         line += Bare(surface);
         line += ": ";
-        std::string reasons;
-        if (grammar::IsAorist(arc)) {
-            const std::string verb = form;
+        const std::size_t reasonsStart = line.size();
+        if (grammar::IsAorist(arc) && !form.empty() && !grammar::IsVowel(form.back())) {
             std::size_t syllables = 0;
-            for (char c : verb) syllables += grammar::IsVowel(c) ? 1 : 0;
-            if (!verb.empty() && !grammar::IsVowel(verb.back()))
-                reasons = syllables > 1 ? std::string(AoristLonger)
-                          : grammar::TakesAoristIr(verb) ? std::string(AoristListed) : std::string(AoristOne);
+            for (char c : form) syllables += grammar::IsVowel(c) ? 1 : 0;
+            line += syllables > 1 ? AoristLonger : grammar::TakesAoristIr(form) ? AoristListed : AoristOne;
         }
-        const std::string more = Reasons(suffix, before, HasPronominalN(arc), !arc.Notation().empty() && arc.Notation()[0] == '\'');
-        if (!reasons.empty() && !more.empty()) reasons += "; ";
-        reasons += more;
-        line += reasons;
+        const std::size_t afterAorist = line.size();
+        AppendReasons(suffix, before, HasPronominalN(arc), !arc.Notation().empty() && arc.Notation()[0] == '\'', line);
+        // The aorist's clause and the letters' are one list.
+        if (afterAorist > reasonsStart && line.size() > afterAorist) line.insert(afterAorist, "; ");
         line += '.';
-        result.steps.push_back(line);
+        result.steps.push_back(std::move(line));
         form += surface;
         for (char c : surface) {
             if (c == '\'') continue;
@@ -658,35 +717,32 @@ Result AddSuffixes(std::string_view word, std::string_view suffixes) {
         result.message = std::string(suffixes.substr(0, 64)) + std::string(NotationMessage);
         return result;
     }
-    for (const std::string& piece : pieces) {
-        bool any = false;
-        for (std::uint16_t a = 0; a < grammar::detail::ArcCount && !any; ++a) any = Match(piece, Arc{a}) >= 0;
-        if (!any) {
+    Grammar& grammarOfPieces = GrammarOf(pieces);
+    const Levels& levels = grammarOfPieces.levels;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (!levels.Known(i)) {
             result.status = Status::UnknownSuffix;
-            result.message = std::string(UnknownStart) + piece + std::string(UnknownEnd);
+            result.message = std::string(UnknownStart) + pieces[i] + std::string(UnknownEnd);
             return result;
         }
-    }
     const std::vector<Start> starts = StartsOf(written);
     Path best;
     const Start* bestStart = nullptr;
     std::size_t deepest = 0;
     std::uint16_t deepestState = 0;
-    std::vector<std::uint16_t> deepestArcs;
     bool deepestSet = false;
     for (const Start& start : starts) {
         for (std::uint16_t state : grammar::StartStates(start.kind)) {
-            Finder finder(pieces, state);
-            finder.From(state, 0, 0, 0, start.kind == Kind::Verb ? std::string_view(start.stem) : std::string_view());
-            if (finder.best.cost < best.cost) {
-                best = finder.best;
+            const Searched& found = grammarOfPieces.From(
+                state, start.kind == Kind::Verb ? std::string_view(start.stem) : std::string_view());
+            if (found.best.cost < best.cost) {
+                best = found.best;
                 bestStart = &start;
             }
-            if (!deepestSet || finder.deepest > deepest) {
+            if (!deepestSet || found.deepest > deepest) {
                 deepestSet = true;
-                deepest = finder.deepest;
-                deepestState = finder.deepestState;
-                deepestArcs = finder.deepestArcs;
+                deepest = found.deepest;
+                deepestState = found.deepestState;
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "forms.h"
 #include "harmony.h"
 #include "lexicon.h"
+#include "morphology.h"
 
 namespace uyum {
 namespace {
@@ -56,7 +57,20 @@ struct Candidate {
     std::size_t order;
     bool sure;
     bool mends;  // a breach of either rule
+    bool grammatical;  // the grammar reads it, each word of it, as a root and suffixes in their order
+    bool bareSplit = false;
 };
+
+// Whether the grammar reads text as a root and suffixes in an order it allows:
+// the lexicon's reading alone takes any string of suffixes (birereye).
+bool Grammatical(std::string_view lowered) {
+    std::array<morphology::Analysis, 1> one;
+    return morphology::Analyse(lowered, one) > 0;
+}
+
+// Whether text is a bare word that writers run together with the next
+// (ne zaman, bir araya, pek çok).
+bool BareWord(std::string_view lowered) { return grammar::IsBareWord(lowered); }
 
 // Whether the lexicon's reading of a form of five letters or more is a root
 // and at most one suffix after it, the root of four letters or more where a
@@ -127,7 +141,8 @@ Corrections Correct(std::string_view typed) {
         const std::string lower = TurkishLower(candidate);
         const RootReading reading = ReadRoot(lower);
         if (!reading.Found()) return;
-        found.push_back({std::move(candidate), changes, order, SurelyRead(lower, reading, firstChange), mends});
+        found.push_back({std::move(candidate), changes, order, SurelyRead(lower, reading, firstChange), mends,
+                         Grammatical(lower)});
     };
     // The vowels from the vowel from on, each following the one before it,
     // the o of -yor aside, as its suffix does not follow; after is the vowel
@@ -182,33 +197,44 @@ Corrections Correct(std::string_view typed) {
         tryVowels(std::move(candidate), 2 + v);
     }
     // A space between the vowels of a breach, where two known forms meet:
-    // only where no vowel variant is surely read (aralarunda is aralarında,
-    // not aralar unda; süreçlerarası is süreçler arası, not süreçlereresi).
-    const bool sureVariant = std::any_of(found.begin(), found.end(), [](const Candidate& c) { return c.sure; });
+    // only where no vowel variant is surely read and in the grammar's order
+    // (aralarunda is aralarında, not aralar unda; süreçlerarası is süreçler
+    // arası, not süreçlereresi; but biraraya is bir araya, not birereye).
+    const bool sureVariant =
+        std::any_of(found.begin(), found.end(), [](const Candidate& c) { return c.sure && c.grammatical; });
     for (std::size_t v = 1; v < n && !sureVariant; ++v) {
         if (!broken[v]) continue;
         for (std::size_t at = place[v - 1] + 1; at <= place[v]; ++at) {
             const std::string_view first = std::string_view(lowered).substr(0, at), second = std::string_view(lowered).substr(at);
-            if (first.size() < 3 || second.size() < 3) continue;  // not size + of in sizeof
+            if (first.size() < 2 || second.size() < 3) continue;  // not size + of in sizeof
             const RootReading head = ReadRoot(first), tail = ReadRoot(second);
-            // The first with suffixes of two letters or more: not iki-n okta.
-            if (!head.Found() || head.length + 2 > first.size() || !tail.Found()) continue;
-            const bool sure = SurelyRead(first, head, SIZE_MAX) && SurelyRead(second, tail, SIZE_MAX);
+            // The first with suffixes of two letters or more (not iki-n okta),
+            // or a bare word, where the grammar reads the second.
+            const bool suffixed = first.size() >= 3 && head.Found() && head.length + 2 <= first.size() && tail.Found();
+            const bool bare = !suffixed && BareWord(first) && Grammatical(second);
+            if (!suffixed && !bare) continue;
+            const bool sure = bare || (SurelyRead(first, head, SIZE_MAX) && SurelyRead(second, tail, SIZE_MAX));
             std::string candidate(typed.substr(0, at));
             candidate += ' ';
             candidate += typed.substr(at);
-            found.push_back({std::move(candidate), 1, 100 + v, sure, true});
+            found.push_back({std::move(candidate), 1, 100 + v, sure, true, bare || (Grammatical(first) && Grammatical(second)), bare});
             break;
         }
     }
-    // Those the lexicon reads surely first, then by the vowels changed, fewest first.
-    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+    // Those the grammar reads first; among them the cheapest, a space costing
+    // more than one vowel and less than two; then those the lexicon reads
+    // surely, then by the vowels changed, fewest first.
+    const auto cost = [](const Candidate& c) { return c.order >= 100 ? 3 : 2 * c.changes; };
+    std::stable_sort(found.begin(), found.end(), [&](const Candidate& a, const Candidate& b) {
+        if (a.grammatical != b.grammatical) return a.grammatical;
+        if (a.grammatical && cost(a) != cost(b)) return cost(a) < cost(b);
         if (a.sure != b.sure) return a.sure;
         return a.changes != b.changes ? a.changes < b.changes : a.order < b.order;
     });
     if (!found.empty()) {
         out.sure = found.front().sure;
         out.mends = found.front().mends;
+        out.bareSplit = found.front().bareSplit;
     }
     for (Candidate& c : found) {
         if (out.count == MostSuggestions) break;

@@ -21,6 +21,9 @@ struct Corrections {
     // Whether the best mends a pair that breaks either rule; one after a
     // root whose suffixes take front vowels may mend none (sinyalı: sinyali).
     bool mends = false;
+    // Whether the best splits a bare word from a word that the grammar reads
+    // (ne zaman, bir araya): two words run together, not a compound.
+    bool bareSplit = false;
 
     std::string_view Best() const { return count ? std::string_view(text[0]) : std::string_view(); }
     std::span<const std::string> All() const { return {text.data(), count}; }

@@ -71,16 +71,16 @@ int RunSuffixes(const Options& options, Output& output) {
             AppendField(Utf8(r.form), out);
             for (const std::string& step : r.steps) {
                 out += '\t';
-                AppendField(Utf8(step), out);
+                AppendField(Utf8(step), out);  // the steps hold no TAB, but a WORD may
             }
             out += '\n';
         } else {
             if (!first) out += '\n';
-            out += Utf8(r.form);
+            text::AppendUtf8(r.form, out);
             out += '\n';
             for (const std::string& step : r.steps) {
                 out += "   ";
-                out += Utf8(step);
+                text::AppendUtf8(step, out);
                 out += '\n';
             }
         }

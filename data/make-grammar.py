@@ -109,6 +109,7 @@ for kind in KINDS:
             kind_states.append(index_of[name])
     kind_ranges.append((begin, len(kind_states) - begin))
 aorist = sorted(w.encode("cp1254") for w in words("grammar/aorist-ir.txt"))
+bare = sorted(w.encode("cp1254") for w in words("grammar/bare-words.txt"))
 
 if len(states) > 0xFFFF or len(arcs) > 0xFFFF or len(strings) >= 1 << 24:
     problems.append("the machine is past the tables' 16-bit indices")
@@ -136,6 +137,9 @@ with open(output, "w", encoding="ascii") as out:
     out.write("const std::string_view AoristIr[] = {" + ", ".join(
         f"{{{literal(w)}, {len(w)}}}" for w in aorist) + "};\n")
     out.write(f"const std::size_t AoristIrCount = {len(aorist)};\n")
+    out.write("const std::string_view BareWords[] = {" + ", ".join(
+        f"{{{literal(w)}, {len(w)}}}" for w in bare) + "};\n")
+    out.write(f"const std::size_t BareWordCount = {len(bare)};\n")
     chunks = [literal(strings[i:i + 4096]) for i in range(0, len(strings), 4096)] or ['""']
     out.write("const char Strings[] =\n" + "\n".join(chunks) + ";\n")
     out.write("\n}  // namespace uyum::grammar::detail\n")

@@ -280,6 +280,14 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"Arabaler"_w1254, "AYKIRI 4:3 > Arabalar"_w1254},          // the word's own case
     JudgeCase{"sıralame"_w1254, "AYKIRI 4:3 > sıralama"_w1254},          // not sıra + lame (Fransızca)
     JudgeCase{"aralarunda"_w1254, "AYKIRI 1:3 > aralarında"_w1254},      // not arala + run (Norveç)
+    // Two words run together, the first a bare one that stands apart: the
+    // space first, before vowel changes that the grammar cannot read.
+    JudgeCase{"NEZAMAN"_w1254, "AYKIRI 5:1 > NE ZAMAN,NAZAMAN"_w1254},
+    JudgeCase{"biraraya"_w1254, "AYKIRI 5:1 > bir araya,birereye"_w1254},   // not a compound: bir stands apart
+    JudgeCase{"pekçok"_w1254, "AYKIRI 1:1,5:1 > pek çok"_w1254},
+    // A vowel changed, where the grammar reads it, before a space.
+    JudgeCase{"birdan"_w1254, "AYKIRI 5:1 > birden"_w1254},                 // not bir + dan
+    JudgeCase{"sonlayen"_w1254, "AYKIRI 4:2 > sonlayan,sonla yen"_w1254},   // son-la-yan: -lA makes a verb
     JudgeCase{"demak"_w1254, "AYKIRI 5:1 > damak,demek"_w1254},  // not dem + ak; damak, a root alone, is read surely
     JudgeCase{"örtüşan"_w1254, "AYKIRI 5:2 > örtüşen"_w1254},            // not örtü + şan (Fransızca)
     // Faults found in translated messages, each with its fix.

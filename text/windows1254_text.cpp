@@ -34,10 +34,19 @@ const DecodeTables& Tables() {
 
 void AppendUtf8(std::string_view windows1254, std::string& out) {
     const DecodeTables& tables = Tables();
+    // Room for the longest case, three bytes a character (€), written in place.
+    const std::size_t start = out.size();
+    out.resize(start + 3 * windows1254.size());
+    char* at = out.data() + start;
     for (char byte : windows1254) {
+        if (static_cast<unsigned char>(byte) < 0x80) {
+            *at++ = byte;
+            continue;
+        }
         const auto& utf8 = tables.utf8[static_cast<unsigned char>(byte)];
-        out.append(utf8.data() + 1, static_cast<std::size_t>(utf8[0]));
+        for (int k = 1; k <= utf8[0]; ++k) *at++ = utf8[k];
     }
+    out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 void Utf8Lines::Append(std::string_view line) {
