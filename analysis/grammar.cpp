@@ -183,6 +183,18 @@ bool IsBareWord(std::string_view lowered) {
     return std::binary_search(detail::BareWords, detail::BareWords + detail::BareWordCount, lowered);
 }
 
+bool IsBareKi(Arc arc) {
+    const std::string_view notation = arc.Notation();
+    return (notation == "ki" || notation == "k\xFC") && arc.Tag().find("NOM^DB+ADJ+REL") != std::string_view::npos;
+}
+
+char Capital(char lowered) {
+    static constexpr std::string_view Small = "iıçğöşüâîû"_w1254, Capitals = "İIÇĞÖŞÜÂÎÛ"_w1254;
+    const std::size_t at = Small.find(lowered);
+    if (at != std::string_view::npos) return Capitals[at];
+    return lowered >= 'a' && lowered <= 'z' ? static_cast<char>(lowered - 32) : lowered;
+}
+
 bool IsAorist(Arc arc) {
     const std::string_view notation = arc.Notation();
     return notation == "(A)r" || notation == "(I)r";

@@ -131,6 +131,12 @@ Stem ChangedStem(lexicon::Root root, std::string_view base);
 bool TakesAoristIr(std::string_view verb);
 bool IsAorist(Arc arc);
 
+// -ki (-kü) straight after a word, which only a word of time takes bare (dünkü).
+bool IsBareKi(Arc arc);
+
+// A lower-case letter's capital, in Turkish: i to İ, ı to I.
+char Capital(char lowered);
+
 // Whether a word, lower-cased, stands bare before another and is often run
 // together with it (ne zaman, bir araya): the list of data/.
 bool IsBareWord(std::string_view lowered);

@@ -39,6 +39,8 @@ public:
     std::size_t Count() const { return count_; }
 
     void Root(std::uint16_t root, std::size_t end, Before before, Needs needs, bool mustYor) {
+        const lexicon::Root entry{root};
+        timeWord_ = entry.Has(lexicon::TimeWord) || entry.Has(lexicon::TakesKu);
         current_ = {};
         current_.root = root;
         current_.rootEnd = static_cast<std::uint8_t>(end);
@@ -94,6 +96,7 @@ private:
                 continue;
             }
             if (mustYor_ && arc.Notation() != "(I)yor") continue;
+            if (current_.count == 0 && grammar::IsBareKi(arc) && !timeWord_) continue;
             if (pos == w_.size() || current_.count == MaxMorphemes) continue;
             const grammar::Form form = grammar::Realise(arc.Notation(), before);
             const std::string_view surface = form.View();
@@ -125,6 +128,7 @@ private:
     Analysis current_;
     Needs needs_ = Needs::Nothing;
     bool mustYor_ = false;
+    bool timeWord_ = false;
 };
 
 bool FrontSuffixes(lexicon::Root root) {

@@ -192,6 +192,8 @@ struct Start {
     std::string stem;    // as its suffixes follow it
     std::string spoken;  // an abbreviation as it is read; else the stem
     bool name = false, abbreviation = false, readAsWord = false;
+    bool capital = false;   // a common word written with a capital (Kitap at a sentence's start)
+    bool timeWord = false;  // -ki may follow it bare (dünkü, yarınki)
 };
 
 // TDK's names of the letters, which an abbreviation read letter by letter takes its suffixes from.
@@ -248,7 +250,9 @@ struct Path {
 
 class Finder {
 public:
-    Finder(const Levels& levels, std::uint16_t start) : deepestState(start), levels_(levels), pieces_(levels.Pieces()) {}
+    Finder(const Levels& levels, std::uint16_t start, bool timeWord)
+        : deepestState(start), levels_(levels), pieces_(levels.Pieces()), timeWord_(timeWord),
+          name_(State{start}.Name() == "ProperRoot") {}
 
     Path best;
     std::size_t deepest = 0;     // the most pieces any path took
@@ -279,9 +283,14 @@ public:
             // After a suffix the stem has more than one syllable, and so takes -(I)r.
             if (grammar::IsAorist(arc) && (arc.Notation() == "(I)r") != (verb.empty() || grammar::TakesAoristIr(verb)))
                 continue;
-            // Prefer the inflections and the suffixes with a name to far derivations.
+            // -ki follows a word bare only where it tells a time: dünkü, not evki.
+            if (taken == 0 && grammar::IsBareKi(arc) && !timeWord_) continue;
+            // Prefer the inflections and the suffixes with a name to far derivations;
+            // a name's apostrophe before its first suffix, and there alone.
+            const bool apostrophe = arc.Notation()[0] == '\'';
             const int weight = level * 10 + (arc.Name().empty() ? 4 : 0) +
-                               (arc.Tag().find("^DB") != std::string_view::npos ? 1 : 0);
+                               (arc.Tag().find("^DB") != std::string_view::npos ? 1 : 0) +
+                               (apostrophe && taken > 0 ? 20 : 0) + (name_ && taken == 0 && !apostrophe ? 10 : 0);
             current_.push_back(a);
             // Only the first suffix after a verb's root sees the root as its stem.
             From(arc.To(), taken + 1, 0, cost + weight, {}, length + 1);
@@ -292,6 +301,7 @@ public:
 private:
     const Levels& levels_;
     const std::vector<std::string>& pieces_;
+    bool timeWord_, name_;
     std::vector<std::uint16_t> current_;
     std::size_t budget_ = 400000;
 };
@@ -310,11 +320,12 @@ struct Grammar {
     Levels levels;
     std::unordered_map<std::uint32_t, Searched> searched;
 
-    const Searched& From(std::uint16_t state, std::string_view verb) {
-        const std::uint32_t key = state * 3u + (verb.empty() ? 0u : grammar::TakesAoristIr(verb) ? 1u : 2u);
+    const Searched& From(std::uint16_t state, std::string_view verb, bool timeWord) {
+        const std::uint32_t key =
+            (state * 3u + (verb.empty() ? 0u : grammar::TakesAoristIr(verb) ? 1u : 2u)) * 2u + (timeWord ? 1u : 0u);
         const auto found = searched.find(key);
         if (found != searched.end()) return found->second;
-        Finder finder(levels, state);
+        Finder finder(levels, state, timeWord);
         finder.From(state, 0, 0, 0, verb);
         return searched[key] = {finder.best, finder.deepest, finder.deepestState};
     }
@@ -461,7 +472,19 @@ std::vector<Start> StartsOf(std::string_view word) {
         starts.push_back(s);
         return starts;
     }
-    if (!word.empty() && IsUpper(word[0])) {
+    // A capitalised word is a name, unless the lexicon knows it only as a common word.
+    const bool capital = !word.empty() && IsUpper(word[0]);
+    bool common = false;
+    for (std::uint16_t index : lexicon::Find(lowered)) {
+        const Kind kind = grammar::KindOf(lexicon::Root{index});
+        if (kind == Kind::Name && capital) {
+            common = false;
+            break;
+        }
+        common = common || (kind != Kind::None && kind != Kind::Name &&
+                            Lowered(lexicon::Root{index}.Written()) == lowered);
+    }
+    if (capital && !common) {
         Start s;
         s.kind = Kind::Name;
         s.name = true;
@@ -480,6 +503,8 @@ std::vector<Start> StartsOf(std::string_view word) {
         s.kind = kind;
         s.root = index;
         s.stem = s.spoken = lowered;
+        s.capital = capital;
+        s.timeWord = root.Has(lexicon::TimeWord) || root.Has(lexicon::TakesKu);
         starts.push_back(s);
     }
     // A pronoun before the noun of the same letters (ben, not the mole), and
@@ -664,6 +689,7 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
             }
         }
     }
+    if (start.capital && !form.empty()) form[0] = grammar::Capital(form[0]);
     result.form = form;
     return result;
 }
@@ -685,6 +711,7 @@ std::string Followers(std::uint16_t stateIndex) {
                 if (depth < 6) todo.push_back({arc.To(), depth + 1});
                 continue;
             }
+            if (grammar::IsBareKi(arc)) continue;  // after words of time alone
             std::string notation = "-" + std::string(Bare(arc.Notation()));
             if (HasPronominalN(arc)) notation = "-" + std::string(Bare(arc.Notation()).substr(1));
             if (std::find(found.begin(), found.end(), notation) == found.end()) found.push_back(notation);
@@ -734,7 +761,7 @@ Result AddSuffixes(std::string_view word, std::string_view suffixes) {
     for (const Start& start : starts) {
         for (std::uint16_t state : grammar::StartStates(start.kind)) {
             const Searched& found = grammarOfPieces.From(
-                state, start.kind == Kind::Verb ? std::string_view(start.stem) : std::string_view());
+                state, start.kind == Kind::Verb ? std::string_view(start.stem) : std::string_view(), start.timeWord);
             if (found.best.cost < best.cost) {
                 best = found.best;
                 bestStart = &start;

@@ -107,6 +107,7 @@ TEST(SuffixForms, RefusesWhatTheGrammarDoesNot) {
         {"ev", "-DA-lAr-DA", Status::Refused, "-lAr ekinden sonra -DA gelemez. Onun yerine gelebilenler: -DIr."},
         {"masa", "-(I)yor", Status::Refused, "masa kelimesinden sonra -(I)yor gelemez."},
         {"ev", "-DA-DA", Status::Refused, "-DA ekinden sonra -DA gelemez."},
+        {"ev", "-ki", Status::Refused, "ev kelimesinden sonra -ki gelemez."},  // -DA-ki: evdeki
     };
     for (const Case& c : cases) {
         const auto result = AddSuffixes(W(c.word), W(c.suffixes));
@@ -138,7 +139,7 @@ TEST(Analysis, SegmentsWords) {
         EXPECT_EQ(U(uyum::morphology::PartsText(W(word), analysis)), parts) << word;
     }
     // No reading: no root, or suffixes in an order the grammar refuses, or not in harmony.
-    for (const char* word : {"xqzt", "evlerlar", "evlar", "kitapler", "masaler", "geliyorlır"}) {
+    for (const char* word : {"xqzt", "evlerlar", "evlar", "kitapler", "masaler", "geliyorlır", "evki"}) {
         uyum::morphology::Analysis analysis;
         EXPECT_FALSE(uyum::morphology::BestAnalysis(W(word), analysis)) << word;
     }
