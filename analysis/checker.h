@@ -15,6 +15,9 @@ struct CheckChoice {
     bool major = false;
     bool explain = false;
     bool suggest = false;  // the corrections of each fault; explains too
+    // The text is a word inside a sentence, as word mode finds it: with a
+    // capital and no Turkish reading, it is a name.
+    bool inSentence = false;
 };
 
 class HarmonyChecker {

@@ -22,6 +22,15 @@ bool IsLetter(char lowered) {
     return (c >= 'a' && c <= 'z') || std::string_view("çğıöşüâîû"_w1254).find(lowered) != std::string_view::npos;
 }
 
+// A capital first, and small letters after it: Vattu, not VATTU nor vattu.
+bool IsCapitalised(std::string_view typed) {
+    const auto upper = [](char c) { return TurkishLowerTable[static_cast<unsigned char>(c)] != static_cast<unsigned char>(c); };
+    const auto lower = [&](char c) { return !upper(c) && TurkishLowerTable[static_cast<unsigned char>(c)] != 0 &&
+                                            IsLetter(c); };
+    return !typed.empty() && upper(typed[0]) && std::any_of(typed.begin() + 1, typed.end(), lower) &&
+           std::none_of(typed.begin() + 1, typed.end(), upper);
+}
+
 bool At(std::string_view word, std::size_t at, std::string_view piece) {
     return at <= word.size() && word.substr(at, piece.size()) == piece;
 }
@@ -583,7 +592,7 @@ private:
 // which is has a fault where the correction mends it; a word with no
 // reading at all cannot be judged.
 void ExplainWord(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-                 Dictionary* english) {
+                 Dictionary* english, bool inSentence) {
     Word word(typed, list, english);
     out.corrections = {};
     // Only -yor and the invariable suffixes stand before a fault: a word whose
@@ -612,6 +621,18 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         }
     };
     const auto rootOf = [](const Corrections& c) { return ReadRoot(TurkishLower(c.Best())).length; };
+    // A capitalised word inside a sentence with no Turkish reading is a name,
+    // unless changing one vowel makes it a word the grammar reads
+    // (Kapatilacak Dosyalar: Kapatılacak).
+    if (inSentence && !onlySuffixes && IsCapitalised(typed) && !word.IsListed() && !word.HasLexicalReading() &&
+        !word.English()) {
+        const Corrections lexical = Correct(typed);
+        if (!lexical.oneVowelToAWord) {
+            for (std::size_t i = 0; i < result.breachCount; ++i)
+                if (out.of[i].reason != Reason::Yor && out.of[i].reason != Reason::Suffix) out.of[i] = {Reason::Name};
+            return;
+        }
+    }
     // A correction the lexicon reads surely, for a word with no reading of its
     // own and no English one (not Debian: Debien, nor range: renge): a fault.
     Corrections lexical;
@@ -645,10 +666,10 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
 // A text of several words is explained word by word: a breach is explained
 // by the word that holds both its vowels, and one between two words by none.
 void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-             Dictionary* english) {
+             Dictionary* english, bool inSentence) {
     typed = typed.substr(0, MaxInputLength);
     if (std::none_of(typed.begin(), typed.end(), EndsWord)) {
-        ExplainWord(typed, result, list, out, english);
+        ExplainWord(typed, result, list, out, english, inSentence);
         return;
     }
     for (std::size_t i = 0; i < result.breachCount; ++i) out.of[i] = {};
@@ -677,7 +698,7 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
         }
         if (own.breachCount > 0) {
             Explained explained;
-            ExplainWord(word, own, list, explained, english);
+            ExplainWord(word, own, list, explained, english, false);
             for (std::size_t k = 0; k < own.breachCount; ++k) out.of[index[k]] = explained.of[k];
             if (explained.corrections.count > 0) corrected.push_back({start, end, std::move(explained.corrections)});
         }
@@ -711,17 +732,20 @@ void Explainer::Add(std::string_view word) {
     for (auto& remembered : remembered_) remembered.clear();
 }
 
-void Explainer::Explain(std::string_view typed, const CheckResult& result, Explained& out) {
+void Explainer::Explain(std::string_view typed, const CheckResult& result, Explained& out, bool inSentence) {
     out.corrections = {};
     if (result.breachCount == 0) return;  // nothing to explain
     auto& remembered = remembered_[result.harmony == Harmony::Minor ? 0 : 1];
     key_.assign(typed.substr(0, MaxInputLength));
+    // Inside a sentence a capitalised word may be read otherwise: remembered apart.
+    inSentence = inSentence && IsCapitalised(typed);
+    if (inSentence) key_.push_back('\0');
     if (const auto found = remembered.find(key_); found != remembered.end()) {
         std::copy(found->second.of.begin(), found->second.of.end(), out.of.begin());
         out.corrections = found->second.corrections;
         return;
     }
-    uyum::Explain(typed, result, list_, out, english_);
+    uyum::Explain(typed, result, list_, out, english_, inSentence);
     if (remembered.size() >= MostRemembered) remembered.clear();
     remembered.emplace(key_, Remembered{std::vector<Explanation>(out.of.begin(), out.of.begin() + result.breachCount),
                                         out.corrections});

@@ -64,9 +64,11 @@ struct Explained {
     bool OnlyUnknown(const CheckResult& result) const;
 };
 
-// english may be null: then no word counts as English.
+// english may be null: then no word counts as English. inSentence: typed
+// is one word inside a sentence, where a capital and no Turkish reading make
+// a name (Vattu, in "Dün Vattu geldi.").
 void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-             Dictionary* english = nullptr);
+             Dictionary* english = nullptr, bool inSentence = false);
 
 // Explain, remembering what it found for each text and rule: running text
 // repeats its words, and the lexicon is the slow part. Memory stays bounded:
@@ -79,7 +81,7 @@ public:
     // A listed exception more (ExceptionList::Add); what was found before may no longer hold.
     void Add(std::string_view word);
     const ExceptionList& List() const { return list_; }
-    void Explain(std::string_view typed, const CheckResult& result, Explained& out);
+    void Explain(std::string_view typed, const CheckResult& result, Explained& out, bool inSentence = false);
 
     // How many texts it remembers before it drops them all.
     static constexpr std::size_t MostRemembered = 1 << 16;

@@ -235,6 +235,10 @@ Corrections Correct(std::string_view typed) {
         out.sure = found.front().sure;
         out.mends = found.front().mends;
         out.bareSplit = found.front().bareSplit;
+        // A root of four letters or more: a short one with suffixes is how far-fetched readings come (vat-tı for Vattu).
+        morphology::Analysis best;
+        out.oneVowelToAWord = found.front().grammatical && found.front().order < 100 && found.front().changes == 1 &&
+                              morphology::BestAnalysis(found.front().text, best) && best.rootEnd >= 4;
     }
     for (Candidate& c : found) {
         if (out.count == MostSuggestions) break;

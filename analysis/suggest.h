@@ -24,6 +24,9 @@ struct Corrections {
     // Whether the best splits a bare word from a word that the grammar reads
     // (ne zaman, bir araya): two words run together, not a compound.
     bool bareSplit = false;
+    // Whether the grammar reads the best on a root of four letters or more,
+    // and it changes one vowel alone: a cheap edit to a common word.
+    bool oneVowelToAWord = false;
 
     std::string_view Best() const { return count ? std::string_view(text[0]) : std::string_view(); }
     std::span<const std::string> All() const { return {text.data(), count}; }

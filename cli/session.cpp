@@ -138,10 +138,16 @@ bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {
         }
         finder_.FindWithSegmenter(chunk, words_);
     }
-    std::size_t from = 0;
+    std::size_t from = 0, previousEnd = 0;
+    // What came before the chunk: the line's start, or the text after the last word of the chunk before.
+    const bool sentenceBefore = !line_.checkedSome || sentenceEnded_;
     for (std::size_t i = 0; i < words_.size(); ++i) {
         const text::Word& word = words_[i];
         const std::string_view text = chunk.substr(word.offset, word.length);
+        const bool begins = text::EndsSentence(chunk.substr(previousEnd, word.offset - previousEnd)) ||
+                            (i == 0 && sentenceBefore);
+        choice_.inSentence = !begins;
+        previousEnd = word.offset + word.length;
         std::string_view check;
         if (simple) {
             check = std::string_view(checks_).substr(from, checkEnds_[i] - from);
@@ -150,8 +156,11 @@ bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {
             utf8_.Utf8ToCheckView(text, check);
         }
         Check(text, check, *line_.file, line_.number, column + word.column);
-        if (done_) return false;
+        if (done_) break;
     }
+    choice_.inSentence = false;
+    if (done_) return false;
+    sentenceEnded_ = text::EndsSentence(chunk.substr(previousEnd)) || (words_.empty() && sentenceBefore);
     line_.checkedSome = true;
     return true;
 }
@@ -182,7 +191,9 @@ void Session::CheckDocument(LineReader& reader, Input& input, const std::string&
         text::FindDocumentWords(document, options, finder_, [&](const text::PlacedWord& word) {
             if (done_) return;
             utf8_.Utf8ToCheckBytes(word.text, check_);
+            choice_.inSentence = !word.beginsSentence;
             Check(word.text, check_, name, word.line, word.column);
+            choice_.inSentence = false;
         });
     for (const text::DocumentProblem& problem : read.problems)
         Message(output_, name + ":" + std::to_string(problem.line) + ": " + problem.message);

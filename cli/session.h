@@ -78,6 +78,7 @@ private:
     EnglishWords english_;
     HarmonyChecker checker_{&english_};
     CheckChoice choice_;
+    bool sentenceEnded_ = true;  // the text after the last word of the chunk before ends a sentence
     int status_ = 0;
     bool done_ = false;
 };

@@ -59,7 +59,7 @@ struct Checker::Impl {
         if (!converter.Utf8ToCheckBytes(text, check)) RequireUtf8(text);
         const RuleResults& results =
             checker.Check(check, {options.rules != RuleSet::Major, options.rules != RuleSet::Minor,
-                                  options.explain || options.suggest, options.suggest});
+                                  options.explain || options.suggest, options.suggest, options.inSentence});
         // Cleared, not made anew, so that a result held by the caller keeps its room.
         out.breaches.clear();
         out.report.clear();
@@ -199,12 +199,17 @@ std::vector<WordResult> Checker::CheckText(std::string_view text, const CheckOpt
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         // The check below does not touch the finder's words.
         impl_->finder.Find(line, impl_->words);
+        std::size_t previousEnd = 0;
+        CheckOptions each = options;
         for (const text::Word& word : impl_->words) {
             WordResult& out = results.emplace_back();
             out.line = number;
             out.column = word.column;
             out.text = std::string(line.substr(word.offset, word.length));
-            impl_->Run(out.text, options, out.result);
+            out.beginsSentence = previousEnd == 0 || text::EndsSentence(line.substr(previousEnd, word.offset - previousEnd));
+            previousEnd = word.offset + word.length;
+            each.inSentence = !out.beginsSentence;
+            impl_->Run(out.text, each, out.result);
         }
     }
     return results;
@@ -237,6 +242,7 @@ std::vector<DocumentProblem> Checker::FindWords(std::string_view text, const Doc
         out.from = word.span.from;
         out.to = word.span.to;
         out.text.assign(word.text);
+        out.beginsSentence = word.beginsSentence;
         found(out);
     };
     std::vector<DocumentProblem> problems;
@@ -254,7 +260,11 @@ DocumentResult Checker::FindWords(std::string_view text, const DocumentOptions& 
 DocumentResult Checker::CheckDocument(std::string_view text, const DocumentOptions& document,
                                       const CheckOptions& options) {
     DocumentResult result = FindWords(text, document);
-    for (DocumentWord& word : result.words) impl_->Run(word.text, options, word.result);
+    CheckOptions each = options;
+    for (DocumentWord& word : result.words) {
+        each.inSentence = !word.beginsSentence;
+        impl_->Run(word.text, each, word.result);
+    }
     return result;
 }
 

@@ -229,15 +229,19 @@ Json Server::Range(const Document& document, const Word& word) const {
             {"end", {{"line", number}, {"character", Character(line, word.to)}}}};
 }
 
-const Server::Checked& Server::Result(const std::string& word) {
-    auto found = results_.find(word);
+const Server::Checked& Server::Result(const Word& at) {
+    const std::string& word = at.text;
+    // Inside a sentence a word may be read otherwise: kept apart.
+    const std::string key = at.inSentence ? word + '\0' : word;
+    auto found = results_.find(key);
     if (found != results_.end()) return found->second;
     if (results_.size() > 200000) results_.clear();
     CheckOptions options;
     options.rules = settings_.rules;
     options.explain = true;
     options.suggest = true;
-    Checked& checked = results_[word];
+    options.inSentence = at.inSentence;
+    Checked& checked = results_[key];
     checker_->Check(word, options, checked.result);
     if (!Shown(checked.result)) return checked;
     // Of both rules, the report of the one that the word breaks alone.
@@ -280,7 +284,7 @@ void Server::Check(Document& document) {
         try {
             checker_->FindWords(document.text, options, [&](const DocumentWord& word) {
                 document.words.push_back({static_cast<std::uint32_t>(word.line - 1), static_cast<std::uint32_t>(word.from),
-                                          static_cast<std::uint32_t>(word.to), word.text});
+                                          static_cast<std::uint32_t>(word.to), word.text, !word.beginsSentence});
             });
         } catch (const InvalidUtf8&) {
             // JSON's strings are valid UTF-8; nothing else is checked.
@@ -302,7 +306,7 @@ Json Server::Diagnostics(Document& document) {
     }
     for (const Word& word : document.words) {
         if (document.ignored.count(word.text)) continue;
-        const Checked& checked = Result(word.text);
+        const Checked& checked = Result(word);
         if (!Shown(checked.result)) continue;
         Json diagnostic = Diagnostic(document, word, checked);
         diagnostic["data"] = {{"word", word.text}, {"suggestions", checked.result.suggestions}};
@@ -379,7 +383,7 @@ Json Server::CodeActions(const Json& params) {
         const std::int64_t start = Character(text, word.from), end = Character(text, word.to);
         if ((line == fromLine && end < fromCharacter) || (line == toLine && start > toCharacter)) continue;
         if (document->ignored.count(word.text)) continue;
-        const Checked& checked = Result(word.text);
+        const Checked& checked = Result(word);
         const TextResult& result = checked.result;
         if (!Shown(result)) continue;
         const Json diagnostic = Diagnostic(*document, word, checked);
@@ -418,6 +422,7 @@ Json Server::Hover(const Json& params) {
     options.rules = RuleSet::Both;
     options.explain = true;
     options.suggest = true;
+    options.inSentence = word->inSentence;
     const TextResult result = checker_->Check(word->text, options);
     std::string text = word->text + "\n" + Joined(result.report);
     std::string syllables;

@@ -32,6 +32,7 @@ struct Word {
     std::uint32_t line = 0;  // from 0
     std::uint32_t from = 0, to = 0;  // bytes of the line
     std::string text;  // as checked
+    bool inSentence = false;  // begins no sentence: a capital there may make a name
 };
 
 // A document as the editor holds it.
@@ -95,7 +96,7 @@ private:
         TextResult result;
         std::string message;
     };
-    const Checked& Result(const std::string& word);
+    const Checked& Result(const Word& word);
     bool Shown(const TextResult& result) const;
     bool Shown(const std::optional<Verdict>& verdict) const;
     std::string Code(const TextResult& result) const;

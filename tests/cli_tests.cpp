@@ -839,3 +839,22 @@ TEST(CliSuffixes, FormsStepsAndRefusals) {
 }
 
 }  // namespace
+
+namespace {
+
+// Word mode knows where a sentence begins: inside one, a capitalised word
+// with no Turkish reading is a name, unless one vowel makes it a word.
+TEST(CliWords, ACapitalInsideASentenceIsAName) {
+    const Result r = RunProcess({UYUM_CHECK, "-w", "--explain", "--rule", "both"},
+                                "Dün Vattu ile konuştuk. Vattu geldi.\n"
+                                "Açık Kapatilacak Dosyalar: Vattu\n");
+    EXPECT_EQ(r.out,
+              "-:1:5: Vattu: ISTISNA 1:1-2 (1:1-2=ozel)\n"
+              "-:1:25: Vattu: AYKIRI 1:1-2\n"
+              "-:2:6: Kapatilacak: AYKIRI 4:2-3,5:3-4\n"
+              "-:2:28: Vattu: AYKIRI 1:1-2\n");
+    // Line mode has no sentence around its texts.
+    EXPECT_EQ(RunProcess({UYUM_CHECK, "--tsv", "--explain", "Vattu"}).out, "Vattu\tAYKIRI\t1:1-2\t\t\n");
+}
+
+}  // namespace

@@ -202,3 +202,27 @@ TEST(LibrarySuffixes, FormStepsAndParts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LibraryText, ACapitalInsideASentenceIsAName) {
+    uyum::Checker checker;
+    uyum::CheckOptions options;
+    options.explain = true;
+    const std::vector<uyum::WordResult> words = checker.CheckText("Dün Vattu geldi. Vattu", options);
+    ASSERT_EQ(words.size(), 4u);
+    EXPECT_TRUE(words[0].beginsSentence);
+    EXPECT_FALSE(words[1].beginsSentence);
+    EXPECT_EQ(words[1].result.verdict, uyum::Verdict::Exception);
+    ASSERT_EQ(words[1].result.breaches.size(), 1u);
+    EXPECT_EQ(words[1].result.breaches[0].reason, uyum::Reason::Name);
+    EXPECT_TRUE(words[3].beginsSentence);
+    EXPECT_EQ(words[3].result.verdict, uyum::Verdict::Breaks);
+    const uyum::DocumentResult po = checker.CheckDocument(
+        "msgid \"x\"\nmsgstr \"Dosyayı Vattu ile aç\"\n", {uyum::DocumentFormat::Po}, options);
+    ASSERT_EQ(po.words.size(), 4u);
+    EXPECT_FALSE(po.words[1].beginsSentence);
+    EXPECT_EQ(po.words[1].result.verdict, uyum::Verdict::Exception);
+}
+
+}  // namespace

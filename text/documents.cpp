@@ -610,9 +610,12 @@ DocumentRead FindDocumentWords(std::string_view document, const DocumentOptions&
     return ReadDocument(document, options, [&](const Piece& piece) {
         const std::string_view source = piece.source;
         finder.Find(piece.text, words);
-        std::size_t counted = 0;
+        std::size_t counted = 0, previousEnd = 0;
         std::uint64_t column = 1;
         for (const Word& word : words) {
+            placed.beginsSentence =
+                previousEnd == 0 || EndsSentence(std::string_view(piece.text).substr(previousEnd, word.offset - previousEnd));
+            previousEnd = word.offset + word.length;
             placed.line = piece.line;
             placed.span = SpanOf(piece, word.offset, word.length);
             for (; counted < placed.span.from && counted < source.size(); ++counted)

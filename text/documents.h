@@ -79,6 +79,7 @@ struct PlacedWord {
     std::uint64_t column = 1;  // from 1, in code points of the line
     SourceSpan span;           // the bytes of the line it covers
     std::string_view text;     // as read: escapes read, marks taken out
+    bool beginsSentence = true;  // first in its piece, or after . ! ? … or : (EndsSentence)
 };
 
 // ReadDocument, and the words of each piece by finder, in order.

@@ -241,4 +241,9 @@ void CharacterPlaces::Syllables(std::string_view utf8, std::string_view check, s
                          starts.joined[i]});
 }
 
+bool EndsSentence(std::string_view between) {
+    if (between.find_first_of(".!?:") != std::string_view::npos) return true;
+    return between.find("\xE2\x80\xA6") != std::string_view::npos;  // …
+}
+
 }  // namespace uyum::text

@@ -108,4 +108,9 @@ private:
     std::vector<Place> places_;  // for Syllables
 };
 
+// Whether the text between two words, UTF-8, ends a sentence: it holds . ! ?
+// … or :. A word after one, or first on its line or in its piece, begins a
+// sentence; one with a capital inside a sentence is likely a name.
+bool EndsSentence(std::string_view between);
+
 }  // namespace uyum::text

@@ -300,10 +300,15 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_text_next(int maxWords) {
             skipped += (skipped.empty() ? "" : ",") + std::to_string(t.line);
         } else {
             core.finder.Find(t.utf8, t.found);
+            std::size_t previousEnd = 0;
             for (const uyum::text::Word& w : t.found) {
                 const std::string_view word = std::string_view(t.utf8).substr(w.offset, w.length);
                 core.converter.Utf8ToCheckBytes(word, t.check);
-                const uyum::RuleResults& r = core.checker.Check(t.check, {true, true, true, true});
+                // As uyum-check -w reads it: a word that begins no sentence may be a name.
+                const bool begins = previousEnd == 0 ||
+                                    uyum::text::EndsSentence(std::string_view(t.utf8).substr(previousEnd, w.offset - previousEnd));
+                previousEnd = w.offset + w.length;
+                const uyum::RuleResults& r = core.checker.Check(t.check, {true, true, true, true, !begins});
                 const uyum::Verdict verdict = uyum::Overall(r);
                 ++t.verdicts[static_cast<std::size_t>(verdict)];
                 for (const auto& [result, explained] :

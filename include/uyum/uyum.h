@@ -51,6 +51,10 @@ struct CheckOptions {
     bool suggest = false;
     // Give the parts of the text read as one word (TextResult::parts).
     bool parts = false;
+    // The text is one word inside a sentence: with a capital and no Turkish
+    // reading it is a name (ozel), as a word of running text that begins no
+    // sentence is. CheckText and CheckDocument set it for each word.
+    bool inSentence = false;
 };
 
 // Where a character stands in the text given to the check.
@@ -92,6 +96,7 @@ struct WordResult {
     std::uint64_t column = 0;  // from 1, in code points of the line
     std::string text;
     TextResult result;  // positions count from the start of the word
+    bool beginsSentence = true;  // first on its line, or after . ! ? … or :
 };
 
 // What of a document is read for words.
@@ -126,6 +131,7 @@ struct DocumentWord {
     std::size_t from = 0, to = 0;  // the bytes of the line it covers, marks and escapes included
     std::string text;  // as checked: escapes read, accelerator marks taken out
     TextResult result;  // positions count from the start of text
+    bool beginsSentence = true;  // first in its piece of text, or after . ! ? … or :
 };
 
 struct DocumentProblem {
