@@ -17,11 +17,11 @@ const RuleResults& HarmonyChecker::Check(std::string_view text, const CheckChoic
     }
     if (choice.explain || choice.suggest) {
         if (minor) {
-            explainer_.Explain(text, minor_, minorExplained_, choice.inSentence);
+            explainer_.Explain(text, minor_, minorExplained_, choice.context);
             results_.minorExplained = &minorExplained_;
         }
         if (choice.major) {
-            explainer_.Explain(text, major_, majorExplained_, choice.inSentence);
+            explainer_.Explain(text, major_, majorExplained_, choice.context);
             results_.majorExplained = &majorExplained_;
         }
         // Corrections only for a fault, and only when asked for.

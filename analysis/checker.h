@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "explain.h"
 #include "verdicts.h"
 #include "harmony.h"
 
@@ -15,9 +16,8 @@ struct CheckChoice {
     bool major = false;
     bool explain = false;
     bool suggest = false;  // the corrections of each fault; explains too
-    // The text is a word inside a sentence, as word mode finds it: with a
-    // capital and no Turkish reading, it is a name.
-    bool inSentence = false;
+    // Where word mode found the text, a word (explain.h).
+    WordContext context;
 };
 
 class HarmonyChecker {

@@ -592,7 +592,7 @@ private:
 // which is has a fault where the correction mends it; a word with no
 // reading at all cannot be judged.
 void ExplainWord(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-                 Dictionary* english, bool inSentence) {
+                 Dictionary* english, WordContext context) {
     Word word(typed, list, english);
     out.corrections = {};
     // Only -yor and the invariable suffixes stand before a fault: a word whose
@@ -621,10 +621,20 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         }
     };
     const auto rootOf = [](const Corrections& c) { return ReadRoot(TurkishLower(c.Best())).length; };
+    // A translation's word that its original holds too, with no Turkish
+    // reading, was left as it is (popen, GnuPG).
+    if (context.untranslated && !onlySuffixes && !word.IsListed() && !word.HasLexicalReading()) {
+        for (std::size_t i = 0; i < result.breachCount; ++i)
+            if (out.of[i].reason != Reason::Yor && out.of[i].reason != Reason::Suffix) {
+                out.of[i] = {Reason::Foreign};
+                out.of[i].untranslated = true;
+            }
+        return;
+    }
     // A capitalised word inside a sentence with no Turkish reading is a name,
     // unless changing one vowel makes it a word the grammar reads
     // (Kapatilacak Dosyalar: Kapatılacak).
-    if (inSentence && !onlySuffixes && IsCapitalised(typed) && !word.IsListed() && !word.HasLexicalReading() &&
+    if (context.inSentence && !onlySuffixes && IsCapitalised(typed) && !word.IsListed() && !word.HasLexicalReading() &&
         !word.English()) {
         const Corrections lexical = Correct(typed);
         if (!lexical.oneVowelToAWord) {
@@ -666,10 +676,10 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
 // A text of several words is explained word by word: a breach is explained
 // by the word that holds both its vowels, and one between two words by none.
 void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-             Dictionary* english, bool inSentence) {
+             Dictionary* english, WordContext context) {
     typed = typed.substr(0, MaxInputLength);
     if (std::none_of(typed.begin(), typed.end(), EndsWord)) {
-        ExplainWord(typed, result, list, out, english, inSentence);
+        ExplainWord(typed, result, list, out, english, context);
         return;
     }
     for (std::size_t i = 0; i < result.breachCount; ++i) out.of[i] = {};
@@ -698,7 +708,7 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
         }
         if (own.breachCount > 0) {
             Explained explained;
-            ExplainWord(word, own, list, explained, english, false);
+            ExplainWord(word, own, list, explained, english, {});
             for (std::size_t k = 0; k < own.breachCount; ++k) out.of[index[k]] = explained.of[k];
             if (explained.corrections.count > 0) corrected.push_back({start, end, std::move(explained.corrections)});
         }
@@ -732,20 +742,21 @@ void Explainer::Add(std::string_view word) {
     for (auto& remembered : remembered_) remembered.clear();
 }
 
-void Explainer::Explain(std::string_view typed, const CheckResult& result, Explained& out, bool inSentence) {
+void Explainer::Explain(std::string_view typed, const CheckResult& result, Explained& out, WordContext context) {
     out.corrections = {};
     if (result.breachCount == 0) return;  // nothing to explain
     auto& remembered = remembered_[result.harmony == Harmony::Minor ? 0 : 1];
     key_.assign(typed.substr(0, MaxInputLength));
-    // Inside a sentence a capitalised word may be read otherwise: remembered apart.
-    inSentence = inSentence && IsCapitalised(typed);
-    if (inSentence) key_.push_back('\0');
+    // Where the context may change the reading, remembered apart.
+    context.inSentence = context.inSentence && IsCapitalised(typed);
+    if (context.inSentence || context.untranslated)
+        key_.push_back(static_cast<char>(context.inSentence ? 1 : 0) | static_cast<char>(context.untranslated ? 2 : 0));
     if (const auto found = remembered.find(key_); found != remembered.end()) {
         std::copy(found->second.of.begin(), found->second.of.end(), out.of.begin());
         out.corrections = found->second.corrections;
         return;
     }
-    uyum::Explain(typed, result, list_, out, english_, inSentence);
+    uyum::Explain(typed, result, list_, out, english_, context);
     if (remembered.size() >= MostRemembered) remembered.clear();
     remembered.emplace(key_, Remembered{std::vector<Explanation>(out.of.begin(), out.of.begin() + result.breachCount),
                                         out.corrections});
@@ -826,7 +837,7 @@ void ExplanationLine(Explanation e, std::string& line) {
             line += e.inverse ? InverseRootLineEnd : RootLineEnd;
             return;
         case Reason::Name: line = NameLine; return;
-        case Reason::Foreign: line = e.codeLike ? CodeLikeLine : EnglishLine; return;
+        case Reason::Foreign: line = e.untranslated ? UntranslatedLine : e.codeLike ? CodeLikeLine : EnglishLine; return;
         case Reason::Listed: line = ListedLine; return;
         case Reason::Loan: break;
         case Reason::None:

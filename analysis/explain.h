@@ -40,6 +40,7 @@ struct Explanation {
     LoanSign sign = LoanSign::None;
     SuffixKind suffix = SuffixKind::None;
     bool codeLike = false;  // Foreign: written like code rather than found in the English dictionary
+    bool untranslated = false;  // Foreign: a PO translation's word that its original holds too
     bool inverse = false;   // Root: the suffix after a root with inverse harmony (saat-i)
     // Root: the root; Compound: its two parts, or one of uyum's own words
     // whose parts are given (second is NoRoot); lexicon indices.
@@ -64,11 +65,19 @@ struct Explained {
     bool OnlyUnknown(const CheckResult& result) const;
 };
 
-// english may be null: then no word counts as English. inSentence: typed
-// is one word inside a sentence, where a capital and no Turkish reading make
-// a name (Vattu, in "Dün Vattu geldi.").
+// Where word mode found a word, as far as its reading depends on it.
+struct WordContext {
+    // Inside a sentence, where a capital and no Turkish reading make a name
+    // (Vattu, in "Dün Vattu geldi.").
+    bool inSentence = false;
+    // In a PO translation whose original holds it too: with no Turkish
+    // reading, a name, command or term left as it is (popen).
+    bool untranslated = false;
+};
+
+// english may be null: then no word counts as English.
 void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-             Dictionary* english = nullptr, bool inSentence = false);
+             Dictionary* english = nullptr, WordContext context = {});
 
 // Explain, remembering what it found for each text and rule: running text
 // repeats its words, and the lexicon is the slow part. Memory stays bounded:
@@ -81,7 +90,7 @@ public:
     // A listed exception more (ExceptionList::Add); what was found before may no longer hold.
     void Add(std::string_view word);
     const ExceptionList& List() const { return list_; }
-    void Explain(std::string_view typed, const CheckResult& result, Explained& out, bool inSentence = false);
+    void Explain(std::string_view typed, const CheckResult& result, Explained& out, WordContext context = {});
 
     // How many texts it remembers before it drops them all.
     static constexpr std::size_t MostRemembered = 1 << 16;

@@ -72,6 +72,15 @@ bool Grammatical(std::string_view lowered) {
 // (ne zaman, bir araya, pek çok).
 bool BareWord(std::string_view lowered) { return grammar::IsBareWord(lowered); }
 
+// Whether text is a noun or adjective of the lexicon as it stands.
+bool BareNoun(std::string_view lowered) {
+    for (std::uint16_t index : lexicon::Find(lowered)) {
+        const grammar::Kind kind = grammar::KindOf(lexicon::Root{index});
+        if (kind == grammar::Kind::Noun || kind == grammar::Kind::Adjective) return true;
+    }
+    return false;
+}
+
 // Whether the lexicon's reading of a form of five letters or more is a root
 // and at most one suffix after it, the root of four letters or more where a
 // change lies inside it (özel-lik, but not sın-yalı for sinyalı).
@@ -212,12 +221,17 @@ Corrections Correct(std::string_view typed) {
             // or a bare word, where the grammar reads the second.
             const bool suffixed = first.size() >= 3 && head.Found() && head.length + 2 <= first.size() && tail.Found();
             const bool bare = !suffixed && BareWord(first) && Grammatical(second);
-            if (!suffixed && !bare) continue;
+            // A noun of three letters or more as it stands, then a word: two
+            // words of a phrase run together (yol açabilir, parmak izi),
+            // offered but not sure of itself.
+            const bool phrase = !suffixed && !bare && first.size() >= 3 && Grammatical(second) && BareNoun(first);
+            if (!suffixed && !bare && !phrase) continue;
             const bool sure = bare || (SurelyRead(first, head, SIZE_MAX) && SurelyRead(second, tail, SIZE_MAX));
             std::string candidate(typed.substr(0, at));
             candidate += ' ';
             candidate += typed.substr(at);
-            found.push_back({std::move(candidate), 1, 100 + v, sure, true, bare || (Grammatical(first) && Grammatical(second)), bare});
+            found.push_back({std::move(candidate), 1, 100 + v, sure, true,
+                             bare || phrase || (Grammatical(first) && Grammatical(second)), bare});
             break;
         }
     }
@@ -232,7 +246,8 @@ Corrections Correct(std::string_view typed) {
         return a.changes != b.changes ? a.changes < b.changes : a.order < b.order;
     });
     if (!found.empty()) {
-        out.sure = found.front().sure;
+        // Sure when any is: the grammar may put one first that the lexicon alone is not sure of.
+        out.sure = std::any_of(found.begin(), found.end(), [](const Candidate& c) { return c.sure; });
         out.mends = found.front().mends;
         out.bareSplit = found.front().bareSplit;
         // A root of four letters or more: a short one with suffixes is how far-fetched readings come (vat-tı for Vattu).

@@ -146,7 +146,7 @@ bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {
         const std::string_view text = chunk.substr(word.offset, word.length);
         const bool begins = text::EndsSentence(chunk.substr(previousEnd, word.offset - previousEnd)) ||
                             (i == 0 && sentenceBefore);
-        choice_.inSentence = !begins;
+        choice_.context.inSentence = !begins;
         previousEnd = word.offset + word.length;
         std::string_view check;
         if (simple) {
@@ -158,7 +158,7 @@ bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {
         Check(text, check, *line_.file, line_.number, column + word.column);
         if (done_) break;
     }
-    choice_.inSentence = false;
+    choice_.context = {};
     if (done_) return false;
     sentenceEnded_ = text::EndsSentence(chunk.substr(previousEnd)) || (words_.empty() && sentenceBefore);
     line_.checkedSome = true;
@@ -191,9 +191,9 @@ void Session::CheckDocument(LineReader& reader, Input& input, const std::string&
         text::FindDocumentWords(document, options, finder_, [&](const text::PlacedWord& word) {
             if (done_) return;
             utf8_.Utf8ToCheckBytes(word.text, check_);
-            choice_.inSentence = !word.beginsSentence;
+            choice_.context = {!word.beginsSentence, word.untranslated};
             Check(word.text, check_, name, word.line, word.column);
-            choice_.inSentence = false;
+            choice_.context = {};
         });
     for (const text::DocumentProblem& problem : read.problems)
         Message(output_, name + ":" + std::to_string(problem.line) + ": " + problem.message);

@@ -59,7 +59,8 @@ struct Checker::Impl {
         if (!converter.Utf8ToCheckBytes(text, check)) RequireUtf8(text);
         const RuleResults& results =
             checker.Check(check, {options.rules != RuleSet::Major, options.rules != RuleSet::Minor,
-                                  options.explain || options.suggest, options.suggest, options.inSentence});
+                                  options.explain || options.suggest, options.suggest,
+                                  {options.inSentence, options.untranslated}});
         // Cleared, not made anew, so that a result held by the caller keeps its room.
         out.breaches.clear();
         out.report.clear();
@@ -243,6 +244,7 @@ std::vector<DocumentProblem> Checker::FindWords(std::string_view text, const Doc
         out.to = word.span.to;
         out.text.assign(word.text);
         out.beginsSentence = word.beginsSentence;
+        out.untranslated = word.untranslated;
         found(out);
     };
     std::vector<DocumentProblem> problems;
@@ -263,6 +265,7 @@ DocumentResult Checker::CheckDocument(std::string_view text, const DocumentOptio
     CheckOptions each = options;
     for (DocumentWord& word : result.words) {
         each.inSentence = !word.beginsSentence;
+        each.untranslated = word.untranslated;
         impl_->Run(word.text, each, word.result);
     }
     return result;

@@ -232,7 +232,9 @@ Json Server::Range(const Document& document, const Word& word) const {
 const Server::Checked& Server::Result(const Word& at) {
     const std::string& word = at.text;
     // Inside a sentence a word may be read otherwise: kept apart.
-    const std::string key = at.inSentence ? word + '\0' : word;
+    const std::string key = at.inSentence || at.untranslated
+                                ? word + static_cast<char>((at.inSentence ? 1 : 0) | (at.untranslated ? 2 : 0))
+                                : word;
     auto found = results_.find(key);
     if (found != results_.end()) return found->second;
     if (results_.size() > 200000) results_.clear();
@@ -241,6 +243,7 @@ const Server::Checked& Server::Result(const Word& at) {
     options.explain = true;
     options.suggest = true;
     options.inSentence = at.inSentence;
+    options.untranslated = at.untranslated;
     Checked& checked = results_[key];
     checker_->Check(word, options, checked.result);
     if (!Shown(checked.result)) return checked;
@@ -284,7 +287,8 @@ void Server::Check(Document& document) {
         try {
             checker_->FindWords(document.text, options, [&](const DocumentWord& word) {
                 document.words.push_back({static_cast<std::uint32_t>(word.line - 1), static_cast<std::uint32_t>(word.from),
-                                          static_cast<std::uint32_t>(word.to), word.text, !word.beginsSentence});
+                                          static_cast<std::uint32_t>(word.to), word.text, !word.beginsSentence,
+                                          word.untranslated});
             });
         } catch (const InvalidUtf8&) {
             // JSON's strings are valid UTF-8; nothing else is checked.
@@ -423,6 +427,7 @@ Json Server::Hover(const Json& params) {
     options.explain = true;
     options.suggest = true;
     options.inSentence = word->inSentence;
+    options.untranslated = word->untranslated;
     const TextResult result = checker_->Check(word->text, options);
     std::string text = word->text + "\n" + Joined(result.report);
     std::string syllables;

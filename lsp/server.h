@@ -33,6 +33,7 @@ struct Word {
     std::uint32_t from = 0, to = 0;  // bytes of the line
     std::string text;  // as checked
     bool inSentence = false;  // begins no sentence: a capital there may make a name
+    bool untranslated = false;  // of a PO translation, and its original holds it too
 };
 
 // A document as the editor holds it.

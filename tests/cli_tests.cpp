@@ -858,3 +858,23 @@ TEST(CliWords, ACapitalInsideASentenceIsAName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A translation's word that its original holds too, with no Turkish
+// reading, was left untranslated: foreign, not a fault.
+TEST(CliWords, AWordOfTheOriginalIsLeftAsItIs) {
+    const std::string po =
+        "msgid \"Call popen() on a pipe\"\n"
+        "msgstr \"Boruda popen() çağrısı; evlar\"\n"
+        "\n"
+        "msgid \"Open it\"\n"
+        "msgstr \"popen ile aç\"\n";
+    const Result r = RunProcess({UYUM_CHECK, "-w", "--explain", "--rule", "both", "--format", "po", "-"}, po);
+    EXPECT_EQ(r.out,
+              "-:2:16: popen: ISTISNA 4:1-2 (4:1-2=yabanci)\n"
+              "-:2:33: evlar: AYKIRI 5:1-2\n"
+              "-:5:9: popen: AYKIRI 4:1-2\n");
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // libuyum through its public header only, as a program that links it would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -223,6 +224,30 @@ TEST(LibraryText, ACapitalInsideASentenceIsAName) {
     ASSERT_EQ(po.words.size(), 4u);
     EXPECT_FALSE(po.words[1].beginsSentence);
     EXPECT_EQ(po.words[1].result.verdict, uyum::Verdict::Exception);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LibraryDocument, AWordOfTheOriginalIsLeftAsItIs) {
+    uyum::Checker checker;
+    uyum::CheckOptions options;
+    options.rules = uyum::RuleSet::Both;
+    options.explain = true;
+    const uyum::DocumentResult po =
+        checker.CheckDocument("msgid \"Call popen()\"\nmsgstr \"popen() çağrısı\"\n", {uyum::DocumentFormat::Po}, options);
+    ASSERT_EQ(po.words.size(), 2u);
+    EXPECT_TRUE(po.words[0].untranslated);
+    EXPECT_FALSE(po.words[1].untranslated);
+    EXPECT_EQ(po.words[0].result.verdict, uyum::Verdict::Exception);
+    ASSERT_EQ(po.words[0].result.breaches.size(), 1u);
+    EXPECT_EQ(po.words[0].result.breaches[0].reason, uyum::Reason::Foreign);
+    const std::vector<std::string>& report = po.words[0].result.report;
+    EXPECT_NE(std::find(report.begin(), report.end(),
+                        "   Bu kelime, çevirinin kaynak metninde de aynen geçer: çevrilmeden bırakılmış bir ad, komut ya "
+                        "da terimdir; yabancı kelimelerde ünlü uyumu aranmaz."),
+              report.end());
 }
 
 }  // namespace

@@ -447,6 +447,7 @@ private:
 
     void NewEntry() {
         flags_.clear();
+        original_.clear();
         hasMsgid_ = hasMsgctxt_ = hasMsgstr_ = false;
         msgidEmpty_ = true;
         header_ = false;
@@ -502,7 +503,8 @@ private:
                 else hasMsgid_ = true;
                 current_ = keyword == "msgid" ? Field::Msgid : Field::Other;
             } else if (keyword == "msgid_plural") {
-                current_ = Field::Other;
+                current_ = Field::Msgid;
+                original_ += '\n';
             } else if (keyword == "msgstr" || (keyword.substr(0, 7) == "msgstr[" && keyword.back() == ']')) {
                 if (!hasMsgid_) Problem(number, "msgstr with no msgid before it");
                 hasMsgstr_ = true;
@@ -534,6 +536,7 @@ private:
         while (after < line.size() && IsSpace(line[after])) ++after;
         if (after < line.size()) Problem(number, "text after the string");
         if (current_ == Field::Msgid && !t.bytes.empty()) msgidEmpty_ = false;
+        if (current_ == Field::Msgid) original_ += t.bytes;
         if (current_ != Field::Msgstr) return;
         if (header_) {
             headerText_ += t.bytes;
@@ -543,7 +546,9 @@ private:
         if (ignored || t.bytes.empty()) return;
         MaskMarkup(t, FamiliesOf(flags_));
         RemoveAccelerators(t, marks_);
+        piece_.original = original_;
         Emit(number, t);
+        piece_.original = {};
     }
 
     void EndEntry() {
@@ -579,6 +584,7 @@ private:
     std::vector<std::string> flags_;
     bool hasMsgid_ = false, hasMsgctxt_ = false, hasMsgstr_ = false, msgidEmpty_ = true, header_ = false;
     std::string headerText_;
+    std::string original_;  // the entry's msgid and msgid_plural
 };
 
 }  // namespace
@@ -595,6 +601,26 @@ DocumentRead ReadDocument(std::string_view document, const DocumentOptions& opti
     Reader reader(options, found);
     return reader.Read(document);
 }
+
+namespace {
+
+// A letter's byte; digits end words as the finder reads them (kaku2: kaku).
+bool IsLetterByte(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x80 || (IsAsciiAlnum(c) && !(c >= '0' && c <= '9'));
+}
+
+// Whether text holds word as a word of its own, not inside a longer one.
+bool HoldsWord(std::string_view text, std::string_view word) {
+    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const bool before = at > 0 && IsLetterByte(text[at - 1]);
+        const bool after = at + word.size() < text.size() && IsLetterByte(text[at + word.size()]);
+        if (!before && !after) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 // Each byte of a piece has its own origin, so a word's last byte, the last
 // of its last character, ends the source it covers.
@@ -622,6 +648,7 @@ DocumentRead FindDocumentWords(std::string_view document, const DocumentOptions&
                 if ((static_cast<unsigned char>(source[counted]) & 0xC0) != 0x80) ++column;
             placed.column = column;
             placed.text = std::string_view(piece.text).substr(word.offset, word.length);
+            placed.untranslated = !piece.original.empty() && HoldsWord(piece.original, placed.text);
             found(placed);
         }
     });

@@ -47,6 +47,9 @@ struct Piece {
     std::vector<std::uint32_t> origin;
 
     std::size_t Origin(std::size_t offset) const { return origin.empty() ? offset : origin[offset]; }
+    // What a PO string translates: its entry's msgid and msgid_plural,
+    // escapes read; empty elsewhere.
+    std::string_view original;
 };
 
 struct DocumentProblem {
@@ -80,6 +83,9 @@ struct PlacedWord {
     SourceSpan span;           // the bytes of the line it covers
     std::string_view text;     // as read: escapes read, marks taken out
     bool beginsSentence = true;  // first in its piece, or after . ! ? … or : (EndsSentence)
+    // A word of a PO translation that its original holds too, as a word:
+    // a name, a command or a term left as it is (popen, GnuPG).
+    bool untranslated = false;
 };
 
 // ReadDocument, and the words of each piece by finder, in order.

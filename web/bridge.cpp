@@ -308,7 +308,7 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_text_next(int maxWords) {
                 const bool begins = previousEnd == 0 ||
                                     uyum::text::EndsSentence(std::string_view(t.utf8).substr(previousEnd, w.offset - previousEnd));
                 previousEnd = w.offset + w.length;
-                const uyum::RuleResults& r = core.checker.Check(t.check, {true, true, true, true, !begins});
+                const uyum::RuleResults& r = core.checker.Check(t.check, {true, true, true, true, {!begins, false}});
                 const uyum::Verdict verdict = uyum::Overall(r);
                 ++t.verdicts[static_cast<std::size_t>(verdict)];
                 for (const auto& [result, explained] :

@@ -55,6 +55,10 @@ struct CheckOptions {
     // reading it is a name (ozel), as a word of running text that begins no
     // sentence is. CheckText and CheckDocument set it for each word.
     bool inSentence = false;
+    // The text is a word of a PO translation whose original holds it too:
+    // with no Turkish reading it was left as it is (yabanci). CheckDocument
+    // sets it for each word.
+    bool untranslated = false;
 };
 
 // Where a character stands in the text given to the check.
@@ -132,6 +136,7 @@ struct DocumentWord {
     std::string text;  // as checked: escapes read, accelerator marks taken out
     TextResult result;  // positions count from the start of text
     bool beginsSentence = true;  // first in its piece of text, or after . ! ? … or :
+    bool untranslated = false;   // of a PO translation, and its original holds it too, as a word
 };
 
 struct DocumentProblem {

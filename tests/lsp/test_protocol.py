@@ -179,10 +179,11 @@ def test_markdown_and_po_documents(home):
     found = open_text(server, markdown, uri="file:///tmp/uyum-test/notlar.md", language="markdown")
     assert [(where(d), d["data"]["word"]) for d in found["diagnostics"]] == [
         ((2, 18, 23), "evlar"), ((15, 4, 9), "evlar"), ((19, 12, 18), "gözlar")]
-    # Only msgstr, its accelerator taken out.
-    po = '# evlar\nmsgid "evlar"\nmsgstr "Kay~det evlar"\n'
+    # Only msgstr, its accelerator taken out; a word of the msgid again in
+    # the msgstr was left untranslated, and is no fault.
+    po = '# evlar\nmsgid "evlar popen"\nmsgstr "Kay~det gözlar popen"\n'
     found = open_text(server, po, uri="file:///tmp/uyum-test/tr.po", language="po")
-    assert [(where(d), d["data"]["word"]) for d in found["diagnostics"]] == [((2, 16, 21), "evlar")]
+    assert [(where(d), d["data"]["word"]) for d in found["diagnostics"]] == [((2, 16, 22), "gözlar")]
     server.close()
 
 
