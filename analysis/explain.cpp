@@ -5,6 +5,7 @@
 #include "letters.h"
 #include "forms.h"
 #include "lexicon.h"
+#include "morphology.h"
 #include "suggest.h"
 #include "vowels.h"
 
@@ -393,7 +394,14 @@ public:
     // dictionary aside.
     bool HasLexicalReading() {
         return nameEnd_ != std::string_view::npos || listedName_ || IsCodeLike(typed_) || IsAcronym(typed_) ||
-               facts_.FindRoot();
+               facts_.FindRoot() || Identifier();
+    }
+
+    // A word in capitals that runs two known words together, Turkish or
+    // English, is an identifier (MIMETÜRÜ, ATSECURE), asked once.
+    bool Identifier() {
+        if (identifier_ < 0) identifier_ = RunsWordsTogether() ? 1 : 0;
+        return identifier_ == 1;
     }
 
     // Whether the word reads as Turkish, or as a name, or as foreign: then a
@@ -549,7 +557,7 @@ private:
     }
     bool Foreign(Explanation& e) {
         if (facts_.root != NoRoot) return false;
-        if (IsCodeLike(typed_)) {
+        if (IsCodeLike(typed_) || Identifier()) {
             e.reason = Reason::Foreign;
             e.codeLike = true;
             return true;
@@ -584,7 +592,29 @@ private:
     std::size_t nameEnd_ = std::string_view::npos;
     bool listedName_ = false;
     int isEnglish_ = -1;  // not asked yet
+    int identifier_ = -1;
     WordFacts facts_;
+
+    bool RunsWordsTogether() const {
+        const std::size_t n = typed_.size();
+        if (n < 6 || !std::all_of(typed_.begin(), typed_.end(), [](char c) { return IsUpper(c); })) return false;
+        const auto english = [&](std::size_t from, std::size_t length) {
+            return english_ && english_->Knows(typed_.substr(from, length));
+        };
+        const auto turkish = [&](std::size_t from, std::size_t length) {
+            std::array<morphology::Analysis, 1> one;
+            return morphology::Analyse(std::string_view(w_).substr(from, length), one) > 0;
+        };
+        // Two English words (AT SECURE), or two of three letters or more, each
+        // Turkish or English (MIME TÜRÜ): a short part is mostly a suffix or a
+        // letter (OKUL-DE, KI-TAPLER).
+        for (std::size_t at = 2; at + 2 <= n; ++at) {
+            if (english(0, at) && english(at, n - at)) return true;
+            if (at >= 3 && n - at >= 3 && (english(0, at) || turkish(0, at)) && (english(at, n - at) || turkish(at, n - at)))
+                return true;
+        }
+        return false;
+    }
 };
 
 // Explains the breaches of one word: every sign, root and name it finds is

@@ -878,3 +878,16 @@ TEST(CliWords, AWordOfTheOriginalIsLeftAsItIs) {
 }
 
 }  // namespace
+
+namespace {
+
+// Capitals that run two known words together, Turkish or English, make an
+// identifier: foreign, not a fault.
+TEST(CliExplain, CapitalsRunningWordsTogetherAreAnIdentifier) {
+    EXPECT_EQ(RunProcess({UYUM_CHECK, "--tsv", "--explain", "--rule", "both", "MIMETÜRÜ", "ATSECURE", "OKULDE"}).out,
+              "MIMETÜRÜ\tISTISNA\t1:2-3\tISTISNA\t4:1-2\t1:2-3=yabanci,4:1-2=yabanci\t\n"
+              "ATSECURE\tISTISNA\t1:2-3\tISTISNA\t4:1-2,5:2-3,4:3-4\t1:2-3=yabanci,4:1-2=yabanci,5:2-3=yabanci,4:3-4=yabanci\t\n"
+              "OKULDE\tUYAR\t\tAYKIRI\t4:2-3\t\t\n");
+}
+
+}  // namespace

@@ -323,6 +323,10 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     // Acronyms in capitals read their I as i.
     JudgeCase{"EXIF"_w1254, "ISTISNA 5:1=yabanci"_w1254},
     JudgeCase{"EDID"_w1254, "ISTISNA 5:1=yabanci"_w1254},
+    // Capitals that run two known words together make an identifier; a short
+    // part is a suffix, not a word (OKUL-DE).
+    JudgeCase{"DOSYATÜRÜ"_w1254, "ISTISNA 1:2=yabanci,4:2=yabanci"_w1254},
+    JudgeCase{"OKULDE"_w1254, "AYKIRI 4:2 > OKULDA"_w1254},
     // Names of ICU's places and of the lexicon's people, capitalised.
     JudgeCase{"Kopenhag"_w1254, "ISTISNA 4:1=ozel,5:2=ozel"_w1254},
     JudgeCase{"Selma"_w1254, "ISTISNA 5:1=ozel"_w1254},
