@@ -144,10 +144,13 @@ bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {
     for (std::size_t i = 0; i < words_.size(); ++i) {
         const text::Word& word = words_[i];
         const std::string_view text = chunk.substr(word.offset, word.length);
-        const bool begins = text::EndsSentence(chunk.substr(previousEnd, word.offset - previousEnd)) ||
-                            (i == 0 && sentenceBefore);
-        choice_.context.inSentence = !begins;
-        previousEnd = word.offset + word.length;
+        // Only the explanations ask where a sentence begins.
+        if (choice_.explain) {
+            const bool begins = (i == 0 && sentenceBefore) ||
+                                text::EndsSentence(chunk.substr(previousEnd, word.offset - previousEnd));
+            choice_.context.inSentence = !begins;
+            previousEnd = word.offset + word.length;
+        }
         std::string_view check;
         if (simple) {
             check = std::string_view(checks_).substr(from, checkEnds_[i] - from);
@@ -160,7 +163,8 @@ bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {
     }
     choice_.context = {};
     if (done_) return false;
-    sentenceEnded_ = text::EndsSentence(chunk.substr(previousEnd)) || (words_.empty() && sentenceBefore);
+    if (choice_.explain)
+        sentenceEnded_ = text::EndsSentence(chunk.substr(previousEnd)) || (words_.empty() && sentenceBefore);
     line_.checkedSome = true;
     return true;
 }

@@ -242,8 +242,16 @@ void CharacterPlaces::Syllables(std::string_view utf8, std::string_view check, s
 }
 
 bool EndsSentence(std::string_view between) {
-    if (between.find_first_of(".!?:") != std::string_view::npos) return true;
-    return between.find("\xE2\x80\xA6") != std::string_view::npos;  // …
+    for (std::size_t i = 0; i < between.size(); ++i) {
+        switch (between[i]) {
+            case '.': case '!': case '?': case ':': return true;
+            case '\xE2':  // … is E2 80 A6
+                if (between.substr(i, 3) == "\xE2\x80\xA6") return true;
+                break;
+            default: break;
+        }
+    }
+    return false;
 }
 
 }  // namespace uyum::text
