@@ -26,8 +26,7 @@ bool IsLetter(char lowered) {
 // A capital first, and small letters after it: Vattu, not VATTU nor vattu.
 bool IsCapitalised(std::string_view typed) {
     const auto upper = [](char c) { return TurkishLowerTable[static_cast<unsigned char>(c)] != static_cast<unsigned char>(c); };
-    const auto lower = [&](char c) { return !upper(c) && TurkishLowerTable[static_cast<unsigned char>(c)] != 0 &&
-                                            IsLetter(c); };
+    const auto lower = [&](char c) { return IsLetter(c) && !upper(c); };
     return !typed.empty() && upper(typed[0]) && std::any_of(typed.begin() + 1, typed.end(), lower) &&
            std::none_of(typed.begin() + 1, typed.end(), upper);
 }
@@ -661,18 +660,6 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
             }
         return;
     }
-    // A capitalised word inside a sentence with no Turkish reading is a name,
-    // unless changing one vowel makes it a word the grammar reads
-    // (Kapatilacak Dosyalar: Kapatılacak).
-    if (context.inSentence && !onlySuffixes && IsCapitalised(typed) && !word.IsListed() && !word.HasLexicalReading() &&
-        !word.English()) {
-        const Corrections lexical = Correct(typed);
-        if (!lexical.oneVowelToAWord) {
-            for (std::size_t i = 0; i < result.breachCount; ++i)
-                if (out.of[i].reason != Reason::Yor && out.of[i].reason != Reason::Suffix) out.of[i] = {Reason::Name};
-            return;
-        }
-    }
     // A correction the lexicon reads surely, for a word with no reading of its
     // own and no English one (not Debian: Debien, nor range: renge): a fault.
     Corrections lexical;
@@ -680,6 +667,14 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
     if (!onlySuffixes && !word.IsListed() && !word.HasLexicalReading() && !word.English()) {
         lexical = Correct(typed);
         corrected = true;
+        // Inside a sentence such a word with a capital is a name, unless
+        // changing one vowel makes it a word the grammar reads (Kapatilacak
+        // Dosyalar: Kapatılacak).
+        if (context.inSentence && IsCapitalised(typed) && !lexical.oneVowelToAWord) {
+            for (std::size_t i = 0; i < result.breachCount; ++i)
+                if (out.of[i].reason != Reason::Yor && out.of[i].reason != Reason::Suffix) out.of[i] = {Reason::Name};
+            return;
+        }
         if (lexical.count > 0 && lexical.sure && (lexical.bareSplit || !word.CompoundStands(rootOf(lexical), false))) {
             fault(lexical, false);
             return;

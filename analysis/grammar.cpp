@@ -68,17 +68,29 @@ Before BeforeOf(std::string_view stem, bool front) {
     return before;
 }
 
+Before Advance(Before before, std::string_view letters) {
+    for (char c : letters) {
+        if (c == '\'') continue;
+        before.lastLetter = c;
+        if (IsVowel(c)) {
+            before.lastVowel = c;
+            before.front = false;
+        }
+    }
+    return before;
+}
+
+std::size_t VowelCount(std::string_view lowered) {
+    return static_cast<std::size_t>(std::count_if(lowered.begin(), lowered.end(), IsVowel));
+}
+
 Form Realise(std::string_view notation, Before before) {
     Form form;
     const auto put = [&](Choice choice, char archiphoneme, char letter) {
         if (form.letterCount < form.letters.size()) form.letters[form.letterCount++] = {choice, archiphoneme, letter};
         if (letter == 0 || form.length == form.chars.size()) return;
         form.chars[form.length++] = letter;
-        before.lastLetter = letter;
-        if (IsVowel(letter)) {
-            before.lastVowel = letter;
-            before.front = false;  // the suffix's own vowel decides what follows it
-        }
+        before = Advance(before, {&letter, 1});  // the suffix's own vowel decides what follows it
     };
     for (std::size_t k = 0; k < notation.size(); ++k) {
         const char c = notation[k];
@@ -99,10 +111,7 @@ Form Realise(std::string_view notation, Before before) {
             const bool hard = before.lastLetter != 0 && IsVoiceless(before.lastLetter);
             put(Choice::Consonant, c, c == 'D' ? (hard ? 't' : 'd') : (hard ? CCedilla : 'c'));
         } else if (c == '\'') {
-            // What follows a name's apostrophe still takes its form from the name.
-            const Before name = before;
-            put(Choice::Apostrophe, c, c);
-            before = name;
+            put(Choice::Apostrophe, c, c);  // what follows still takes its form from the name
         } else {
             put(Choice::Literal, c, c);
         }
@@ -173,9 +182,7 @@ std::span<const std::uint16_t> StartStates(Kind kind) {
 }
 
 bool TakesAoristIr(std::string_view verb) {
-    std::size_t vowelsIn = 0;
-    for (char c : verb) vowelsIn += IsVowel(c) ? 1 : 0;
-    if (vowelsIn != 1 || verb.empty() || IsVowel(verb.back())) return true;
+    if (VowelCount(verb) != 1 || IsVowel(verb.back())) return true;
     return std::binary_search(detail::AoristIr, detail::AoristIr + detail::AoristIrCount, verb);
 }
 

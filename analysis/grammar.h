@@ -96,6 +96,12 @@ struct Before {
     bool EndsInVowel() const { return lastLetter != 0 && IsVowel(lastLetter); }
 };
 Before BeforeOf(std::string_view stem, bool front = false);
+// What stands before the next suffix once letters follow: a vowel among
+// them decides, and the root's front suffixes end there. A name's
+// apostrophe changes nothing.
+Before Advance(Before before, std::string_view letters);
+// The vowels of lower-cased text, circumflexed ones too.
+std::size_t VowelCount(std::string_view lowered);
 
 // What made each letter of a suffix's form.
 enum class Choice : std::uint8_t { Literal, Vowel, Consonant, BufferKept, BufferDropped, Apostrophe };

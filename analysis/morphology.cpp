@@ -17,18 +17,6 @@ const char SoftG = L("ğ"_w1254);
 using grammar::Lowered;
 using grammar::RightQuote;
 
-Before Advance(Before before, std::string_view letters) {
-    for (char c : letters) {
-        if (c == '\'') continue;
-        before.lastLetter = c;
-        if (grammar::IsVowel(c)) {
-            before.lastVowel = c;
-            before.front = false;
-        }
-    }
-    return before;
-}
-
 // What the first suffix after a changed stem must begin with.
 enum class Needs : std::uint8_t { Nothing, Vowel, Y, Dative };
 
@@ -114,7 +102,7 @@ private:
             needs_ = Needs::Nothing;
             mustYor_ = false;
             current_.morphemes[current_.count++] = {a, static_cast<std::uint8_t>(pos), static_cast<std::uint8_t>(end)};
-            From(arc.To(), end, Advance(before, there), 0);
+            From(arc.To(), end, grammar::Advance(before, there), 0);
             --current_.count;
             needs_ = needs;
             mustYor_ = mustYor;

@@ -215,8 +215,7 @@ std::string_view LetterName(char lowered) {
 
 // An abbreviation of two vowels or more with no cluster at its ends reads as a word: NATO, ODTÜ.
 bool ReadsAsWord(std::string_view lowered) {
-    std::size_t vowelsIn = 0;
-    for (char c : lowered) vowelsIn += grammar::IsVowel(c) ? 1 : 0;
+    const std::size_t vowelsIn = grammar::VowelCount(lowered);
     const auto consonant = [&](std::size_t k) { return !grammar::IsVowel(lowered[k]); };
     const std::size_t n = lowered.size();
     if (vowelsIn < 2 || n < 4) return false;
@@ -669,9 +668,7 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
         line += ": ";
         const std::size_t reasonsStart = line.size();
         if (grammar::IsAorist(arc) && !form.empty() && !grammar::IsVowel(form.back())) {
-            std::size_t syllables = 0;
-            for (char c : form) syllables += grammar::IsVowel(c) ? 1 : 0;
-            line += syllables > 1 ? AoristLonger : grammar::TakesAoristIr(form) ? AoristListed : AoristOne;
+            line += grammar::VowelCount(form) > 1 ? AoristLonger : grammar::TakesAoristIr(form) ? AoristListed : AoristOne;
         }
         const std::size_t afterAorist = line.size();
         AppendReasons(suffix, before, HasPronominalN(arc), !arc.Notation().empty() && arc.Notation()[0] == '\'', line);
@@ -680,14 +677,7 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
         line += '.';
         result.steps.push_back(std::move(line));
         form += surface;
-        for (char c : surface) {
-            if (c == '\'') continue;
-            before.lastLetter = c;
-            if (grammar::IsVowel(c)) {
-                before.lastVowel = c;
-                before.front = false;
-            }
-        }
+        before = grammar::Advance(before, surface);
     }
     if (start.capital && !form.empty()) form[0] = grammar::Capital(form[0]);
     result.form = form;

@@ -68,10 +68,6 @@ bool Grammatical(std::string_view lowered) {
     return morphology::Analyse(lowered, one) > 0;
 }
 
-// Whether text is a bare word that writers run together with the next
-// (ne zaman, bir araya, pek çok).
-bool BareWord(std::string_view lowered) { return grammar::IsBareWord(lowered); }
-
 // Whether text is a noun or adjective of the lexicon as it stands.
 bool BareNoun(std::string_view lowered) {
     for (std::uint16_t index : lexicon::Find(lowered)) {
@@ -220,7 +216,7 @@ Corrections Correct(std::string_view typed) {
             // The first with suffixes of two letters or more (not iki-n okta),
             // or a bare word, where the grammar reads the second.
             const bool suffixed = first.size() >= 3 && head.Found() && head.length + 2 <= first.size() && tail.Found();
-            const bool bare = !suffixed && BareWord(first) && Grammatical(second);
+            const bool bare = !suffixed && grammar::IsBareWord(first) && Grammatical(second);
             // A noun of three letters or more as it stands, then a word: two
             // words of a phrase run together (yol açabilir, parmak izi),
             // offered but not sure of itself.

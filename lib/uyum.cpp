@@ -207,7 +207,7 @@ std::vector<WordResult> Checker::CheckText(std::string_view text, const CheckOpt
             out.line = number;
             out.column = word.column;
             out.text = std::string(line.substr(word.offset, word.length));
-            out.beginsSentence = previousEnd == 0 || text::EndsSentence(line.substr(previousEnd, word.offset - previousEnd));
+            out.beginsSentence = text::BeginsSentence(line, previousEnd, word.offset);
             previousEnd = word.offset + word.length;
             each.inSentence = !out.beginsSentence;
             impl_->Run(out.text, each, out.result);

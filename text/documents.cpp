@@ -639,8 +639,7 @@ DocumentRead FindDocumentWords(std::string_view document, const DocumentOptions&
         std::size_t counted = 0, previousEnd = 0;
         std::uint64_t column = 1;
         for (const Word& word : words) {
-            placed.beginsSentence =
-                previousEnd == 0 || EndsSentence(std::string_view(piece.text).substr(previousEnd, word.offset - previousEnd));
+            placed.beginsSentence = BeginsSentence(piece.text, previousEnd, word.offset);
             previousEnd = word.offset + word.length;
             placed.line = piece.line;
             placed.span = SpanOf(piece, word.offset, word.length);

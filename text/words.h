@@ -113,4 +113,10 @@ private:
 // sentence; one with a capital inside a sentence is likely a name.
 bool EndsSentence(std::string_view between);
 
+// Whether the word of text at offset begins a sentence, the word before it
+// ending at previousEnd (0: it is the first).
+inline bool BeginsSentence(std::string_view text, std::size_t previousEnd, std::size_t offset) {
+    return previousEnd == 0 || EndsSentence(text.substr(previousEnd, offset - previousEnd));
+}
+
 }  // namespace uyum::text

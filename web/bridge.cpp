@@ -305,8 +305,7 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_text_next(int maxWords) {
                 const std::string_view word = std::string_view(t.utf8).substr(w.offset, w.length);
                 core.converter.Utf8ToCheckBytes(word, t.check);
                 // As uyum-check -w reads it: a word that begins no sentence may be a name.
-                const bool begins = previousEnd == 0 ||
-                                    uyum::text::EndsSentence(std::string_view(t.utf8).substr(previousEnd, w.offset - previousEnd));
+                const bool begins = uyum::text::BeginsSentence(t.utf8, previousEnd, w.offset);
                 previousEnd = w.offset + w.length;
                 const uyum::RuleResults& r = core.checker.Check(t.check, {true, true, true, true, {!begins, false}});
                 const uyum::Verdict verdict = uyum::Overall(r);
