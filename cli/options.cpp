@@ -3,6 +3,9 @@
 #include <getopt.h>
 
 #include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -84,6 +87,8 @@ Input and information:
                        (windows-1254, ISO-8859-9, UTF-16LE, ...); the default is
                        UTF-8, and a UTF-16 or UTF-32 byte order mark overrides
                        it; WORDs are always UTF-8
+      --threads N      check on N threads (0, the default: one a core); the
+                       output is the same on any number
       --info           print the explanation of the rule (--rule: which) and exit
       --help           print this help and exit
       --version        print the version and exit
@@ -131,6 +136,7 @@ enum LongOnly {
     Accelerator,
     SuffixOption,
     Parts,
+    ThreadsOption,
     Info,
     Help,
     Version,
@@ -154,6 +160,7 @@ const option OptionTable[] = {
     {"accelerator", required_argument, nullptr, Accelerator},
     {"suffix", required_argument, nullptr, SuffixOption},
     {"parts", no_argument, nullptr, Parts},
+    {"threads", required_argument, nullptr, ThreadsOption},
     {"info", no_argument, nullptr, Info},
     {"help", no_argument, nullptr, Help},
     {"version", no_argument, nullptr, Version},
@@ -230,6 +237,18 @@ Parsed ParseOptions(int argc, char** argv) {
                 o.withSuffixes = true;
                 break;
             case Parts: o.parts = true; break;
+            case ThreadsOption: {
+                char* end = nullptr;
+                errno = 0;
+                const unsigned long n = std::strtoul(optarg, &end, 10);
+                if (!std::isdigit(static_cast<unsigned char>(*optarg)) || *end != '\0' || errno != 0 || n > 1024) {
+                    parsed.error = std::string("--threads takes a number from 0 (one a core) to 1024, not '") +
+                                   optarg + "'";
+                    return parsed;
+                }
+                o.threads = static_cast<unsigned>(n);
+                break;
+            }
             case Info: o.info = true; break;
             case Help: o.help = true; return parsed;
             case Version: o.version = true; return parsed;

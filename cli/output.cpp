@@ -8,23 +8,50 @@ namespace uyum::cli {
 
 Output::Output(int fd) : fd_(fd) { buffer_.reserve(BufferSize * 2); }
 
-void Output::Flush() {
+namespace {
+
+void WriteAll(int fd, std::string_view text) {
     std::size_t done = 0;
-    while (done < buffer_.size()) {
-        const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            buffer_.clear();
             if (errno == EPIPE) throw BrokenPipe{};
             throw std::system_error(errno, std::generic_category(), "cannot write standard output");
         }
         done += static_cast<std::size_t>(n);
     }
+}
+
+}  // namespace
+
+void Output::Flush() {
+    if (Collects()) return;
+    try {
+        WriteAll(fd_, buffer_);
+    } catch (...) {
+        buffer_.clear();
+        throw;
+    }
     buffer_.clear();
+}
+
+void Output::Write(std::string_view text) {
+    if (Collects() || text.size() < BufferSize) {
+        buffer_.append(text);
+        MaybeFlush();
+        return;
+    }
+    Flush();
+    WriteAll(fd_, text);
 }
 
 
 void Message(Output& output, std::string_view text) {
+    if (output.Collects()) {
+        output.Messages().push_back({output.Buffer().size(), std::string(text)});
+        return;
+    }
     bool broken = false;
     try {
         output.Flush();

@@ -1,9 +1,12 @@
 #include "session.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "input.h"
@@ -17,14 +20,37 @@ namespace {
 const char* const BinaryMessage =
     ": binary file, not checked (for UTF-16 without a byte order mark, use --encoding UTF-16LE or UTF-16BE)";
 
+// Blocks of about this much go to a helper; a line longer than a block's
+// limit is checked here as it streams, never held whole.
+constexpr std::size_t BlockSize = 256 * 1024;
+constexpr std::size_t LongLine = 4 * 1024 * 1024;
+
+// Whether a read of fd may wait: a pipe or terminal with nothing ready.
+bool MayWait(int fd, bool regular) {
+    if (regular) return false;
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, 0) == 0;
+}
+
 }  // namespace
 
-Session::Session(const Options& options, Output& output, Printer& printer)
+struct Session::Helper {
+    explicit Helper(const Options& options)
+        : printer(MakePrinter(options, output, false)), session(options, output, *printer, true) {}
+    Output output{-1};
+    std::unique_ptr<Printer> printer;
+    Session session;
+};
+
+Session::~Session() = default;
+
+Session::Session(const Options& options, Output& output, Printer& printer, bool helper)
     : options_(options),
       output_(output),
       printer_(printer),
       chunker_([this](std::string_view chunk, std::uint64_t column) { return CheckChunk(chunk, column); }),
-      choice_{options.ChecksMinor(), options.ChecksMajor(), options.explain, options.suggest} {
+      choice_{options.ChecksMinor(), options.ChecksMajor(), options.explain, options.suggest, {}},
+      helper_(helper) {
     text::StreamDecoder known(options.encoding);  // throws for an unknown name
 }
 
@@ -37,8 +63,14 @@ bool Session::ReadSource(const std::string& name, std::string_view encoding, Bod
         return false;
     }
     Input input(fd, encoding);
+    struct stat info;
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     // Whatever has been checked goes out before a read that may wait.
     LineReader reader([&](char* buffer, std::size_t size) {
+        if ((current_ || !pending_.empty()) && MayWait(fd, regular)) {
+            if (current_) HandOn(current_->words ? currentLine_ : current_->bytes.size());
+            WriteDone(true);
+        }
         output_.Flush();
         return input.Read(buffer, size);
     });
@@ -58,6 +90,7 @@ bool Session::ReadSource(const std::string& name, std::string_view encoding, Bod
 }
 
 bool Session::AddExceptions(const std::string& file) {
+    exceptionFiles_.push_back(file);
     return ReadSource(file, "UTF-8", [&](LineReader& reader, Input& input) {
         std::string line;
         bool cut = false;
@@ -220,6 +253,10 @@ void Session::CheckSource(const std::string& name) {
                 CheckDocument(reader, input, name, format);
                 return;
             }
+            if (InBlocks()) {
+                CheckWordBlocks(reader, input, name);
+                return;
+            }
             const auto feed = [&](std::string_view piece) { chunker_.Feed(piece); };
             for (;;) {
                 line_ = {&name, &input.Encoding(), reader.LineNumber() + 1, false};
@@ -227,6 +264,10 @@ void Session::CheckSource(const std::string& name) {
                 if (done_ || !reader.NextInPieces(feed)) break;
                 chunker_.EndLine();
             }
+            return;
+        }
+        if (InBlocks()) {
+            CheckLineBlocks(reader, input, name);
             return;
         }
         std::string head;
@@ -252,6 +293,191 @@ void Session::CheckSource(const std::string& name) {
             CheckLine(head, cut, name, reader.LineNumber(), input.Encoding());
         }
     });
+}
+
+bool Session::InBlocks() const {
+    if (helper_ || ThreadCount(options_.threads) < 2) return false;
+    return options_.format == Format::Tsv || options_.format == Format::Syllables ||
+           (options_.format == Format::Report && options_.mode == Mode::Words);
+}
+
+std::unique_ptr<Block> Session::NewBlock(bool words, const std::string& name, const std::string& encoding,
+                                         std::uint64_t line) {
+    // Blocks are used again, so that their buffers need not be allocated and
+    // touched afresh for each.
+    std::unique_ptr<Block> block;
+    if (spare_.empty()) {
+        block = std::make_unique<Block>();
+    } else {
+        block = std::move(spare_.back());
+        spare_.pop_back();
+        block->bytes.clear();
+        block->lineFlags.clear();
+        block->out.clear();
+        block->messages.clear();
+        block->status = 0;
+        block->error = nullptr;
+        block->done = std::promise<void>();
+    }
+    block->ready = block->done.get_future();
+    block->words = words;
+    block->file = &name;
+    block->encoding = &encoding;
+    block->firstLine = line;
+    block->bytes.reserve(BlockSize + BlockSize / 4);
+    return block;
+}
+
+void Session::CheckWordBlocks(LineReader& reader, Input& input, const std::string& name) {
+    bool streaming = false;  // the line is too long for a block: it goes to the chunker here
+    const auto piece = [&](std::string_view p) {
+        if (streaming) {
+            chunker_.Feed(p);
+            return;
+        }
+        current_->bytes.append(p);
+        if (current_->bytes.size() - currentLine_ <= LongLine) return;
+        const std::string start = current_->bytes.substr(currentLine_);
+        HandOn(currentLine_);
+        WriteDone(true);
+        current_->bytes.clear();
+        currentLine_ = 0;
+        line_ = {&name, &input.Encoding(), reader.LineNumber() + 1, false};
+        chunker_.BeginLine();
+        chunker_.Feed(start);
+        streaming = true;
+    };
+    current_ = NewBlock(true, name, input.Encoding(), reader.LineNumber() + 1);
+    for (;;) {
+        currentLine_ = current_->bytes.size();
+        if (!reader.NextInPieces(piece)) break;
+        if (streaming) {
+            chunker_.EndLine();
+            streaming = false;
+            current_->firstLine = reader.LineNumber() + 1;
+            continue;
+        }
+        current_->bytes.push_back('\n');
+        if (current_->bytes.size() >= BlockSize) HandOn(current_->bytes.size());
+    }
+    HandOn(current_->bytes.size());
+    current_.reset();
+    WriteDone(true);
+}
+
+void Session::CheckLineBlocks(LineReader& reader, Input& input, const std::string& name) {
+    std::string head;
+    bool cut = false, valid = true, begun = false;
+    // A line too long to hold is checked for validity as it streams past.
+    const LineReader::Rest rest = [&](std::string_view piece) {
+        if (!begun) {
+            utf8_.BeginValidation();
+            valid = utf8_.FeedValidation(head, false);
+            begun = true;
+        }
+        if (valid) valid = utf8_.FeedValidation(piece, false);
+    };
+    current_ = NewBlock(false, name, input.Encoding(), reader.LineNumber() + 1);
+    for (;;) {
+        valid = true;
+        begun = false;
+        if (!reader.Next(head, cut, rest)) break;
+        if (cut && valid) valid = utf8_.FeedValidation({}, true);
+        current_->bytes.append(head);
+        current_->bytes.push_back('\n');
+        current_->lineFlags.push_back(static_cast<std::uint8_t>((cut ? Block::Cut : 0) | (valid ? 0 : Block::Invalid)));
+        if (current_->bytes.size() >= BlockSize) HandOn(current_->bytes.size());
+    }
+    HandOn(current_->bytes.size());
+    current_.reset();
+    WriteDone(true);
+}
+
+void Session::HandOn(std::size_t wholeTo) {
+    std::unique_ptr<Block> block = std::move(current_);
+    std::uint64_t lines = 0;
+    if (block->words) {
+        lines = static_cast<std::uint64_t>(std::count(block->bytes.begin(), block->bytes.begin() + wholeTo, '\n'));
+    } else {
+        lines = block->lineFlags.size();
+    }
+    current_ = NewBlock(block->words, *block->file, *block->encoding, block->firstLine + lines);
+    current_->bytes.assign(block->bytes, wholeTo);
+    block->bytes.resize(wholeTo);
+    currentLine_ -= std::min(currentLine_, wholeTo);
+    if (lines == 0) return;
+    // A short input never starts a thread: its one block is checked here.
+    if (!workers_ && block->bytes.size() < BlockSize && pending_.empty()) {
+        CheckBlock(*block);
+        return;
+    }
+    if (!workers_) {
+        const std::size_t threads = ThreadCount(options_.threads);
+        for (std::size_t i = 0; i < threads; ++i) {
+            helpers_.push_back(std::make_unique<Helper>(options_));
+            for (const std::string& file : exceptionFiles_) helpers_.back()->session.AddExceptions(file);
+        }
+        std::size_t next = 0;
+        workers_ = std::make_unique<Workers>(threads, [&] {
+            Session* session = &helpers_[next++]->session;
+            return [session](Block& b) { session->CheckBlock(b); };
+        });
+    }
+    workers_->Hand(*block);
+    pending_.push_back(std::move(block));
+    WriteDone(false);
+}
+
+void Session::WriteDone(bool all) {
+    const std::size_t most = workers_ ? 2 * workers_->Threads() : 0;
+    while (!pending_.empty()) {
+        Block& block = *pending_.front();
+        if (!all && pending_.size() <= most &&
+            block.ready.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            break;
+        block.ready.wait();
+        if (block.error) std::rethrow_exception(block.error);
+        // The status first: a reader that goes away during the write ends the run.
+        status_ = std::max(status_, block.status);
+        std::size_t from = 0;
+        for (const Output::Kept& kept : block.messages) {
+            output_.Write(std::string_view(block.out).substr(from, kept.at - from));
+            from = kept.at;
+            Message(output_, kept.text);
+        }
+        output_.Write(std::string_view(block.out).substr(from));
+        spare_.push_back(std::move(pending_.front()));
+        pending_.pop_front();
+    }
+}
+
+void Session::CheckBlock(Block& block) {
+    const int before = status_;
+    if (helper_) status_ = 0;
+    std::string_view bytes = block.bytes;
+    std::uint64_t number = block.firstLine;
+    for (std::size_t i = 0; !bytes.empty(); ++i, ++number) {
+        const std::size_t end = bytes.find('\n');
+        const std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(end + 1);
+        if (block.words) {
+            line_ = {block.file, block.encoding, number, false};
+            chunker_.BeginLine();
+            chunker_.Feed(line);
+            chunker_.EndLine();
+        } else if (block.lineFlags[i] & Block::Invalid) {
+            Fail(*block.file + ":" + std::to_string(number) + ": not valid " + *block.encoding + "; skipped");
+        } else {
+            CheckLine(line, block.lineFlags[i] & Block::Cut, *block.file, number, *block.encoding);
+        }
+    }
+    if (!helper_) return;
+    block.status = status_;
+    status_ = before;
+    block.out.swap(output_.Buffer());
+    output_.Buffer().clear();
+    block.messages.swap(output_.Messages());
+    output_.Messages().clear();
 }
 
 }  // namespace uyum::cli

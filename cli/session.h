@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "windows1254_text.h"
 #include "word_chunker.h"
 #include "words.h"
+#include "workers.h"
 
 namespace uyum::cli {
 
@@ -24,8 +27,10 @@ class LineReader;
 
 class Session {
 public:
-    // Throws std::invalid_argument when the encoding is unknown.
-    Session(const Options& options, Output& output, Printer& printer);
+    // Throws std::invalid_argument when the encoding is unknown. A helper
+    // checks blocks for another session, on a thread of its own.
+    Session(const Options& options, Output& output, Printer& printer, bool helper = false);
+    ~Session();
 
     // Reads the words of an --exceptions file (UTF-8, unless a byte order
     // mark says otherwise); false when it cannot be read.
@@ -58,6 +63,25 @@ private:
                std::uint64_t column);
     void Fail(const std::string& message);
 
+    // Plain text in word mode, and line mode, in blocks of whole lines that
+    // helpers check while the next are read; false when the output cannot
+    // go that way (quiet, counts, headed reports), or one thread is asked.
+    bool InBlocks() const;
+    void CheckWordBlocks(LineReader& reader, Input& input, const std::string& name);
+    void CheckLineBlocks(LineReader& reader, Input& input, const std::string& name);
+    std::unique_ptr<Block> NewBlock(bool words, const std::string& name, const std::string& encoding,
+                                    std::uint64_t line);
+    // The block's whole lines, before its last from there on, go to a helper;
+    // the start of a line still being read stays in current_.
+    void HandOn(std::size_t wholeTo);
+    // Writes the blocks that are done, in order; all of them, or enough
+    // that the next may be read.
+    void WriteDone(bool all);
+    // A helper's work: the lines of a block, checked as read.
+    void CheckBlock(Block& block);
+
+    struct Helper;
+
     const Options& options_;
     Output& output_;
     Printer& printer_;
@@ -81,6 +105,15 @@ private:
     bool sentenceEnded_ = true;  // the text after the last word of the chunk before ends a sentence
     int status_ = 0;
     bool done_ = false;
+
+    const bool helper_;
+    std::vector<std::string> exceptionFiles_;  // each helper reads them too
+    std::vector<std::unique_ptr<Helper>> helpers_;
+    std::deque<std::unique_ptr<Block>> pending_;  // handed on, not yet written
+    std::unique_ptr<Block> current_;              // being read
+    std::vector<std::unique_ptr<Block>> spare_;   // written, to be used again
+    std::size_t currentLine_ = 0;                 // word mode: where current_'s last line begins
+    std::unique_ptr<Workers> workers_;  // last, so its threads stop first
 };
 
 }  // namespace uyum::cli

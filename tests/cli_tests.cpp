@@ -891,3 +891,55 @@ TEST(CliExplain, CapitalsRunningWordsTogetherAreAnIdentifier) {
 }
 
 }  // namespace
+
+// Long inputs are checked in blocks on several threads; what comes out, its
+// order beside the messages, and the status are those of one thread. The
+// input crosses many blocks, and holds a line not valid, CRLF lines, a line
+// longer than any block, and a last line without LF.
+TEST(CliThreads, ManyThreadsWriteWhatOneWrites) {
+    TempDir dir;
+    const std::string text = ReadFile(std::string(UYUM_FIXTURES) + "/running-text.txt");
+    std::string input = Repeat(text, 2000 * 1000 / text.size());
+    const auto lines = [](const std::string& s) { return std::count(s.begin(), s.end(), '\n'); };
+    const long before = lines(input);
+    input += "doktor \xFF kitap\r\nkonsolos müzik\r\n" + Repeat("kitap doktor ", 400000) + "\n";
+    input += Repeat(text, 700 * 1000 / text.size()) + "okul doktor";
+    const std::string file = dir.path + "/text.txt";
+    std::ofstream(file, std::ios::binary) << input;
+
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{"-w", "--tsv"}, {"-w"}, {"-w", "--tsv", "--explain", "--rule", "both"},
+          {"-w", "--syllables"}, {"--tsv", "-f", file}}) {
+        std::string command = UYUM_CHECK;
+        for (const std::string& o : options) command += " '" + o + "'";
+        const std::string named = options[0] == "-w" ? command + " '" + file + "'" : command;
+        const std::string piped = "cat '" + file + "' | " + (options[0] == "-w" ? command : std::string(UYUM_CHECK) + " --tsv");
+        for (const auto& [one, many] : {std::pair{named + " --threads 1", named + " --threads 3"},
+                                        std::pair{piped + " --threads 1", piped + " --threads 2"}}) {
+            const auto run = [](const std::string& c) {
+                return RunProcess({"/bin/bash", "-c", c + " 2>&1; exit ${PIPESTATUS[-1]}"});
+            };
+            const Result a = run(one), b = run(many);
+            EXPECT_EQ(b.status, a.status) << many;
+            EXPECT_EQ(a.status, 2) << one;
+            EXPECT_EQ(b.out.size(), a.out.size()) << many;
+            EXPECT_TRUE(b.out == a.out) << many;
+        }
+    }
+    // Worked out from the input: the line not valid is told where it stands,
+    // the next keeps its number, and so do the words after the long line.
+    const Result rows = Check({"-w", "--tsv", "--threads", "2", file});
+    const std::string bad = std::to_string(before + 1), next = std::to_string(before + 2),
+                      last = std::to_string(lines(input) + 1);
+    EXPECT_NE(rows.err.find(file + ":" + bad + ": not valid UTF-8"), std::string::npos) << rows.err;
+    EXPECT_NE(rows.out.find("\n" + file + "\t" + next + "\t1\tkonsolos\tAYKIRI\t2:1-2,2:2-3\n" + file + "\t" + next +
+                            "\t10\tmüzik\tAYKIRI\t3:1-2\n"),
+              std::string::npos);
+    const std::string tail =
+        file + "\t" + last + "\t1\tokul\tUYAR\t\n" + file + "\t" + last + "\t6\tdoktor\tAYKIRI\t2:1-2\n";
+    ASSERT_GT(rows.out.size(), tail.size());
+    EXPECT_EQ(rows.out.substr(rows.out.size() - tail.size()), tail);
+    const Result refused = Check({"--threads", "many", "doktor"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("--threads takes a number"), std::string::npos);
+}

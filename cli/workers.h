@@ -1,0 +1,68 @@
+// Blocks of whole lines, checked on other threads while the next ones are
+// read, and written out in the order they were read: lines are checked one
+// by one, so a block's output is the same on any thread.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "output.h"
+
+namespace uyum::cli {
+
+struct Block {
+    bool words = true;  // word mode; else line mode
+    std::uint64_t firstLine = 1;
+    const std::string* file = nullptr;
+    const std::string* encoding = nullptr;
+    std::string bytes;  // the lines, each ended by LF
+    // Line mode, one a line: the line went on past the kept start; it was not valid.
+    enum : std::uint8_t { Cut = 1, Invalid = 2 };
+    std::vector<std::uint8_t> lineFlags;
+
+    // What checking it gave.
+    std::string out;
+    std::vector<Output::Kept> messages;
+    int status = 0;
+    std::exception_ptr error;
+    std::promise<void> done;
+    std::future<void> ready;  // of done
+};
+
+class Workers {
+public:
+    using Runner = std::function<void(Block&)>;
+    // make gives each thread its runner, here, on the calling thread.
+    Workers(std::size_t threads, const std::function<Runner()>& make);
+    // Finishes the blocks handed on, then stops.
+    ~Workers();
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    void Hand(Block& block);
+    std::size_t Threads() const { return threads_.size(); }
+
+private:
+    void Work(const Runner& run);
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<Block*> queue_;
+    bool stopping_ = false;
+    std::vector<Runner> runners_;
+    std::vector<std::thread> threads_;
+};
+
+// How many threads to check on: asked (0: one a core), at most 64.
+std::size_t ThreadCount(unsigned asked);
+
+}  // namespace uyum::cli
