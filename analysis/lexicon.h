@@ -43,6 +43,9 @@ enum Change : std::uint16_t {
     FrontCircumflex = 2048,  // hâl/hâli
     Pronoun = 4096,
     Number = 8192,  // bir, iki: its suffixes are a noun's
+    // Begins several of the words that people meant to write, by a list of
+    // misspellings and their right forms: a root people write.
+    Common = 16384,
 };
 
 // Offsets into Strings carry the length in their low byte.

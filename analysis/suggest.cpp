@@ -53,13 +53,60 @@ bool PairBreaks(char first, char second) {
 
 struct Candidate {
     std::string text;
-    std::size_t changes;
+    std::size_t changes;  // vowels changed
     std::size_t order;
     bool sure;
     bool mends;  // a breach of either rule
     bool grammatical;  // the grammar reads it, each word of it, as a root and suffixes in their order
     bool bareSplit = false;
+    // What the edits cost: a vowel to its pair or a letter to its Turkish
+    // form 2, a space 3, a letter dropped, added, changed or two swapped 4.
+    std::size_t cost = 0;
+    bool common = false;  // each word of it has a reading on a common root
 };
+
+constexpr std::size_t MarkCost = 2, SpaceCost = 3, LetterCost = 4;
+// A reading on a rare root is dearer: a fault is seldom a rare word (çaşıdının
+// is çeşidinin, not çaşıt-ı-nın).
+constexpr std::size_t RareCost = 2;
+
+// Whether each word of text has a reading on a common root among those with
+// the fewest suffixes: not a short common root under far-fetched suffixes
+// (aşımın is aşım-ın, not aş-ım-ın), but either of av-lar and avla-r.
+bool OnCommonRoots(std::string_view lowered) {
+    for (std::size_t from = 0; from <= lowered.size();) {
+        std::size_t to = lowered.find(' ', from);
+        if (to == std::string_view::npos) to = lowered.size();
+        std::array<morphology::Analysis, 16> readings;
+        const std::size_t k = morphology::Analyse(lowered.substr(from, to - from), readings);
+        std::size_t fewest = SIZE_MAX;
+        for (std::size_t i = 0; i < k; ++i) fewest = std::min<std::size_t>(fewest, readings[i].count);
+        bool common = false;
+        for (std::size_t i = 0; i < k && !common; ++i)
+            common = readings[i].count == fewest && lexicon::Root{readings[i].root}.Has(lexicon::Common);
+        if (!common) return false;
+        from = to + 1;
+    }
+    return true;
+}
+
+// A small letter in capitals, Turkish i/İ and ı/I.
+char UpperLetter(char small) {
+    constexpr std::string_view Small = "abcçdefgğhıijklmnoöprsştuüvyz"_w1254, Capital = "ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ"_w1254;
+    const std::size_t at = Small.find(small);
+    return at == std::string_view::npos ? small : Capital[at];
+}
+
+// The letters a letter may be typed for without its mark (ASCII keyboards):
+// c for ç, g for ğ, s for ş; the vowels' are their pairs.
+char Marked(char small) {
+    switch (small) {
+        case 'c': return "ç"_w1254[0];
+        case 'g': return "ğ"_w1254[0];
+        case 's': return "ş"_w1254[0];
+        default: return 0;
+    }
+}
 
 // Whether the grammar reads text as a root and suffixes in an order it allows:
 // the lexicon's reading alone takes any string of suffixes (birereye).
@@ -126,7 +173,9 @@ Corrections Correct(std::string_view typed) {
     // breaks no rule at a vowel it changed.
     // inverse: the place of a root's last vowel whose suffixes take front
     // vowels (sinyal-i), where the rules may break and nothing need mend.
-    const auto tryVowels = [&](std::string candidate, std::size_t order, std::size_t inverse = SIZE_MAX) {
+    // order 200 and on: the dearer searches, where only what the grammar reads counts.
+    const auto tryVowels = [&](std::string candidate, std::size_t order, std::size_t inverse = SIZE_MAX,
+                               std::size_t extraCost = 0) {
         std::size_t changes = 0, firstChange = SIZE_MAX;
         bool mends = false;
         for (std::size_t v = 0; v < n; ++v) {
@@ -144,10 +193,13 @@ Corrections Correct(std::string_view typed) {
         }
         if (changes == 0 || (!mends && inverse == SIZE_MAX)) return;
         const std::string lower = TurkishLower(candidate);
+        if (std::any_of(found.begin(), found.end(), [&](const Candidate& c) { return c.text == candidate; })) return;
         const RootReading reading = ReadRoot(lower);
         if (!reading.Found()) return;
+        const bool grammatical = Grammatical(lower);
+        if (order >= 200 && !grammatical) return;
         found.push_back({std::move(candidate), changes, order, SurelyRead(lower, reading, firstChange), mends,
-                         Grammatical(lower)});
+                         grammatical, false, 2 * changes + extraCost, grammatical && OnCommonRoots(lower)});
     };
     // The vowels from the vowel from on, each following the one before it,
     // the o of -yor aside, as its suffix does not follow; after is the vowel
@@ -226,15 +278,125 @@ Corrections Correct(std::string_view typed) {
             std::string candidate(typed.substr(0, at));
             candidate += ' ';
             candidate += typed.substr(at);
-            found.push_back({std::move(candidate), 1, 100 + v, sure, true,
-                             bare || phrase || (Grammatical(first) && Grammatical(second)), bare});
+            const bool grammatical = bare || phrase || (Grammatical(first) && Grammatical(second));
+            const bool common = grammatical && OnCommonRoots(TurkishLower(candidate));
+            found.push_back({std::move(candidate), 1, 100 + v, sure, true, grammatical, bare, SpaceCost, common});
             break;
         }
     }
-    // Those the grammar reads first; among them the cheapest, a space costing
-    // more than one vowel and less than two; then those the lexicon reads
-    // surely, then by the vowels changed, fewest first.
-    const auto cost = [](const Candidate& c) { return c.order >= 100 ? 3 : 2 * c.changes; };
+    // Letters typed without their marks, in the root too (sifirla: sıfırla,
+    // cerezlerın: çerezlerin): up to three vowels to their pairs, and one or
+    // two of c, g, s to ç, ğ, ş with them; only what the grammar reads counts.
+    // The dearer searches go on only while nothing cheaper reads as a common word.
+    const auto cost = [](const Candidate& c) { return c.cost + (c.common ? 0 : RareCost); };
+    const auto foundFor = [&](std::size_t most) {
+        return std::any_of(found.begin(), found.end(), [&](const Candidate& c) { return c.grammatical && cost(c) <= most; });
+    };
+    // Only in a word typed without a Turkish letter: in one with them, a letter
+    // without its mark is seldom the fault (sınamez is sınamaz, not sinemez).
+    constexpr std::string_view TurkishLetters = "çğıöşüÇĞİÖŞÜ"_w1254;
+    const bool ascii = typed.find_first_of(TurkishLetters) == std::string_view::npos;
+    if (ascii && n <= 12 && !foundFor(MarkCost)) {
+        std::vector<std::size_t> marks;
+        for (std::size_t i = 0; i < lowered.size() && marks.size() < 6; ++i)
+            if (Marked(lowered[i])) marks.push_back(i);
+        const auto flip = [&](std::string& candidate, std::size_t v) {
+            const char c = candidate[place[v]];
+            candidate[place[v]] = InCaseOf(Paired[SmallVowels.find(Small(c))], c);
+        };
+        const auto vowelSets = [&](const std::string& base, std::size_t extra) {
+            for (std::size_t a = 0; a < n; ++a) {
+                std::string one(base);
+                flip(one, a);
+                tryVowels(one, 200, SIZE_MAX, extra);
+                for (std::size_t b = a + 1; b < n; ++b) {
+                    std::string two(one);
+                    flip(two, b);
+                    tryVowels(two, 200, SIZE_MAX, extra);
+                    for (std::size_t c = b + 1; c < n; ++c) {
+                        std::string three(two);
+                        flip(three, c);
+                        tryVowels(std::move(three), 200, SIZE_MAX, extra);
+                    }
+                }
+            }
+        };
+        const auto mark = [&](std::string& candidate, std::size_t at) {
+            const char m = Marked(lowered[at]);
+            candidate[at] = candidate[at] == lowered[at] ? m : UpperLetter(m);
+        };
+        vowelSets(std::string(typed), 0);
+        for (std::size_t a = 0; a < marks.size(); ++a) {
+            std::string one(typed);
+            mark(one, marks[a]);
+            vowelSets(one, MarkCost);
+            for (std::size_t b = a + 1; b < marks.size(); ++b) {
+                std::string two(one);
+                mark(two, marks[b]);
+                vowelSets(two, 2 * MarkCost);
+            }
+        }
+    }
+    // One letter dropped, added or changed, or two swapped, in a word of five
+    // letters or more, where the grammar reads what it makes on a root of four
+    // letters or more and it breaks fewer pairs (sikayatler: şikayetler is two
+    // marks, but bilgosayar: bilgisayar is one letter). The dearest edit: only
+    // beside some other correction, so that it never makes a word a fault.
+    const std::size_t typedBreaks = static_cast<std::size_t>(std::count(broken.begin(), broken.end(), true));
+    const bool sureFound = std::any_of(found.begin(), found.end(), [](const Candidate& c) { return c.sure; });
+    if (!found.empty() && typed.size() >= 5 && !sureFound && !foundFor(LetterCost)) {
+        const auto breaks = [](std::string_view word) {
+            std::size_t count = 0;
+            char previous = 0;
+            for (std::size_t i = 0; i < word.size(); ++i) {
+                if (!IsVowel(word[i])) continue;
+                const bool yor = Small(word[i]) == 'o' && i >= 2 && word[i - 1] == 'y' && i + 1 < word.size() &&
+                                 word[i + 1] == 'r';
+                if (previous && !yor && PairBreaks(previous, word[i])) ++count;
+                previous = word[i];
+            }
+            return count;
+        };
+        const auto tryLetters = [&](std::string candidate) {
+            const std::string lower = TurkishLower(candidate);
+            if (lower == lowered || breaks(lower) >= typedBreaks) return;
+            if (std::any_of(found.begin(), found.end(), [&](const Candidate& c) { return c.text == candidate; })) return;
+            morphology::Analysis best;
+            if (!morphology::BestAnalysis(lower, best) || best.rootEnd < 4) return;
+            found.push_back({std::move(candidate), 0, 300, false, true, true, false, LetterCost, OnCommonRoots(lower)});
+        };
+        constexpr std::string_view Letters = "abcçdefgğhıijklmnoöprsştuüvyz"_w1254;
+        bool capitals = true;
+        for (std::size_t i = 0; i < typed.size() && capitals; ++i) capitals = typed[i] != lowered[i];
+        const auto inCase = [&](char small) { return capitals ? UpperLetter(small) : small; };
+        for (std::size_t i = 0; i <= typed.size(); ++i) {
+            if (i < typed.size()) {
+                std::string dropped(typed);
+                dropped.erase(i, 1);
+                tryLetters(std::move(dropped));
+            }
+            if (i + 1 < typed.size() && typed[i] != typed[i + 1]) {
+                std::string swapped(typed);
+                std::swap(swapped[i], swapped[i + 1]);
+                tryLetters(std::move(swapped));
+            }
+            for (const char letter : Letters) {
+                if (i > 0 || !capitals) {
+                    std::string added(typed);
+                    added.insert(i, 1, inCase(letter));
+                    tryLetters(std::move(added));
+                }
+                if (i < typed.size() && lowered[i] != letter) {
+                    std::string changed(typed);
+                    changed[i] = typed[i] == lowered[i] ? letter : UpperLetter(letter);
+                    tryLetters(std::move(changed));
+                }
+            }
+        }
+    }
+    // Those the grammar reads first; among them the cheapest, a rare root
+    // costing more; then those the lexicon reads surely, then by the vowels
+    // changed, fewest first.
     std::stable_sort(found.begin(), found.end(), [&](const Candidate& a, const Candidate& b) {
         if (a.grammatical != b.grammatical) return a.grammatical;
         if (a.grammatical && cost(a) != cost(b)) return cost(a) < cost(b);
@@ -251,8 +413,12 @@ Corrections Correct(std::string_view typed) {
         out.oneVowelToAWord = found.front().grammatical && found.front().order < 100 && found.front().changes == 1 &&
                               morphology::BestAnalysis(found.front().text, best) && best.rootEnd >= 4;
     }
+    // What the dearer searches found is offered only near the best (not
+    // tememiyle beside tamamıyla).
+    const std::size_t bestCost = found.empty() ? 0 : cost(found.front());
     for (Candidate& c : found) {
         if (out.count == MostSuggestions) break;
+        if (c.order >= 200 && &c != &found.front() && cost(c) > bestCost + 2) continue;
         if (std::find(out.text.begin(), out.text.begin() + out.count, c.text) != out.text.begin() + out.count) continue;
         out.text[out.count++] = std::move(c.text);
     }

@@ -25,6 +25,8 @@ const char* const BinaryMessage =
 constexpr std::size_t BlockSize = 256 * 1024;
 constexpr std::size_t LongLine = 4 * 1024 * 1024;
 
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 // Whether a read of fd may wait: a pipe or terminal with nothing ready.
 bool MayWait(int fd, bool regular) {
     if (regular) return false;
@@ -167,6 +169,7 @@ bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {
         if (!utf8_.DecodeLine(chunk, false, valid)) {
             Fail(*line_.file + ":" + std::to_string(line_.number) + ": not valid " + *line_.encoding +
                  (line_.checkedSome ? "; the rest of the line is skipped" : "; skipped"));
+            lineStopped_ = true;
             return false;
         }
         finder_.FindWithSegmenter(chunk, words_);
@@ -191,7 +194,7 @@ bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {
         } else {
             utf8_.Utf8ToCheckView(text, check);
         }
-        Check(text, check, *line_.file, line_.number, column + word.column);
+        Check(text, check, *line_.file, line_.number, columnBase_ + column + word.column);
         if (done_) break;
     }
     choice_.context = {};
@@ -316,6 +319,10 @@ std::unique_ptr<Block> Session::NewBlock(bool words, const std::string& name, co
         block->out.clear();
         block->messages.clear();
         block->status = 0;
+        block->midLine = block->stopsLine = false;
+        block->column = 0;
+        block->firstOut = block->firstMessages = 0;
+        block->restStatus = 0;
         block->error = nullptr;
         block->done = std::promise<void>();
     }
@@ -330,31 +337,55 @@ std::unique_ptr<Block> Session::NewBlock(bool words, const std::string& name, co
 
 void Session::CheckWordBlocks(LineReader& reader, Input& input, const std::string& name) {
     bool streaming = false;  // the line is too long for a block: it goes to the chunker here
+    bool skipping = false;   // or not, as it was found not valid
     const auto piece = [&](std::string_view p) {
         if (streaming) {
-            chunker_.Feed(p);
+            if (!skipping) chunker_.Feed(p);
             return;
         }
-        current_->bytes.append(p);
-        if (current_->bytes.size() - currentLine_ <= LongLine) return;
-        const std::string start = current_->bytes.substr(currentLine_);
+        std::string& bytes = current_->bytes;
+        const std::size_t before = bytes.size();
+        bytes.append(p);
+        if (bytes.size() - currentLine_ <= BlockSize) return;
+        // A long line is cut between two words, at a space between two
+        // letters, so that the words after it neither begin a sentence nor
+        // follow one; looked for in what just came.
+        for (std::size_t at = bytes.size() - 2; at > std::max(before, currentLine_ + 1); --at) {
+            if (bytes[at] != ' ' || !IsAsciiLetter(bytes[at - 1]) || !IsAsciiLetter(bytes[at + 1]) ||
+                !text::CutsBetweenWords(bytes, at + 1))
+                continue;
+            HandOn(at + 1);
+            return;
+        }
+        if (bytes.size() - currentLine_ <= LongLine) return;
+        // No such place: the line is checked here, as it streams.
+        const std::string start = bytes.substr(currentLine_);
+        const bool midLine = currentLine_ == 0 && current_->midLine;
+        const std::uint64_t column = current_->column;
         HandOn(currentLine_);
         WriteDone(true);
         current_->bytes.clear();
         currentLine_ = 0;
-        line_ = {&name, &input.Encoding(), reader.LineNumber() + 1, false};
+        streaming = true;
+        // An earlier block of the line may have found it not valid.
+        skipping = midLine && lineStopped_;
+        if (skipping) return;
+        line_ = {&name, &input.Encoding(), reader.LineNumber() + 1, midLine};
+        columnBase_ = midLine ? column : 0;
+        sentenceEnded_ = false;
         chunker_.BeginLine();
         chunker_.Feed(start);
-        streaming = true;
     };
     current_ = NewBlock(true, name, input.Encoding(), reader.LineNumber() + 1);
     for (;;) {
         currentLine_ = current_->bytes.size();
         if (!reader.NextInPieces(piece)) break;
         if (streaming) {
-            chunker_.EndLine();
-            streaming = false;
+            if (!skipping) chunker_.EndLine();
+            columnBase_ = 0;
+            streaming = skipping = false;
             current_->firstLine = reader.LineNumber() + 1;
+            current_->midLine = false;
             continue;
         }
         current_->bytes.push_back('\n');
@@ -393,19 +424,25 @@ void Session::CheckLineBlocks(LineReader& reader, Input& input, const std::strin
     WriteDone(true);
 }
 
-void Session::HandOn(std::size_t wholeTo) {
+void Session::HandOn(std::size_t to) {
+    if (to == 0) return;
     std::unique_ptr<Block> block = std::move(current_);
-    std::uint64_t lines = 0;
-    if (block->words) {
-        lines = static_cast<std::uint64_t>(std::count(block->bytes.begin(), block->bytes.begin() + wholeTo, '\n'));
-    } else {
-        lines = block->lineFlags.size();
-    }
+    const std::string_view handed = std::string_view(block->bytes).substr(0, to);
+    std::uint64_t lines = block->lineFlags.size();
+    if (block->words) lines = static_cast<std::uint64_t>(std::count(handed.begin(), handed.end(), '\n'));
     current_ = NewBlock(block->words, *block->file, *block->encoding, block->firstLine + lines);
-    current_->bytes.assign(block->bytes, wholeTo);
-    block->bytes.resize(wholeTo);
-    currentLine_ -= std::min(currentLine_, wholeTo);
-    if (lines == 0) return;
+    current_->bytes.assign(block->bytes, to);
+    // Cut inside a line: the next block goes on with it, at its column.
+    if (block->words && handed.back() != '\n') {
+        const std::size_t start = handed.rfind('\n') + 1;  // 0 when there is none
+        current_->midLine = true;
+        current_->column = (start == 0 && block->midLine ? block->column : 0) +
+                           static_cast<std::uint64_t>(std::count_if(handed.begin() + start, handed.end(), [](char c) {
+                               return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                           }));
+    }
+    block->bytes.resize(to);
+    currentLine_ -= std::min(currentLine_, to);
     // A short input never starts a thread: its one block is checked here.
     if (!workers_ && block->bytes.size() < BlockSize && pending_.empty()) {
         CheckBlock(*block);
@@ -437,10 +474,16 @@ void Session::WriteDone(bool all) {
             break;
         block.ready.wait();
         if (block.error) std::rethrow_exception(block.error);
+        // The rest of a line found not valid is left out.
+        const bool skipFirst = block.midLine && lineStopped_;
+        if (!skipFirst || block.stopsLine || block.bytes.find('\n') != std::string::npos)
+            lineStopped_ = block.stopsLine;
         // The status first: a reader that goes away during the write ends the run.
-        status_ = std::max(status_, block.status);
-        std::size_t from = 0;
-        for (const Output::Kept& kept : block.messages) {
+        status_ = std::max(status_, skipFirst ? block.restStatus : block.status);
+        std::size_t from = skipFirst ? block.firstOut : 0;
+        const std::size_t firstKept = skipFirst ? block.firstMessages : 0;
+        for (std::size_t k = firstKept; k < block.messages.size(); ++k) {
+            const Output::Kept& kept = block.messages[k];
             output_.Write(std::string_view(block.out).substr(from, kept.at - from));
             from = kept.at;
             Message(output_, kept.text);
@@ -452,27 +495,50 @@ void Session::WriteDone(bool all) {
 }
 
 void Session::CheckBlock(Block& block) {
+    // Checked here, in order, the rest of a line found not valid is skipped;
+    // a helper checks it, and what it gave is left out when written.
+    const bool skipFirst = !helper_ && block.midLine && lineStopped_;
     const int before = status_;
+    int first = 0;
     if (helper_) status_ = 0;
     std::string_view bytes = block.bytes;
     std::uint64_t number = block.firstLine;
+    block.stopsLine = false;
     for (std::size_t i = 0; !bytes.empty(); ++i, ++number) {
         const std::size_t end = bytes.find('\n');
         const std::string_view line = bytes.substr(0, end);
-        bytes.remove_prefix(end + 1);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
         if (block.words) {
-            line_ = {block.file, block.encoding, number, false};
-            chunker_.BeginLine();
-            chunker_.Feed(line);
-            chunker_.EndLine();
+            const bool goesOn = i == 0 && block.midLine;
+            if (!(goesOn && skipFirst)) {
+                line_ = {block.file, block.encoding, number, goesOn};
+                columnBase_ = goesOn ? block.column : 0;
+                sentenceEnded_ = false;
+                lineStopped_ = false;
+                chunker_.BeginLine();
+                chunker_.Feed(line);
+                chunker_.EndLine();
+                columnBase_ = 0;
+            }
+            block.stopsLine = end == std::string_view::npos && lineStopped_;
+            if (goesOn && helper_) {
+                block.firstOut = output_.Buffer().size();
+                block.firstMessages = output_.Messages().size();
+                first = status_;
+                status_ = 0;
+            }
         } else if (block.lineFlags[i] & Block::Invalid) {
             Fail(*block.file + ":" + std::to_string(number) + ": not valid " + *block.encoding + "; skipped");
         } else {
             CheckLine(line, block.lineFlags[i] & Block::Cut, *block.file, number, *block.encoding);
         }
     }
-    if (!helper_) return;
-    block.status = status_;
+    if (!helper_) {
+        lineStopped_ = block.stopsLine;
+        return;
+    }
+    block.restStatus = status_;
+    block.status = std::max(first, status_);
     status_ = before;
     block.out.swap(output_.Buffer());
     output_.Buffer().clear();

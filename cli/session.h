@@ -71,9 +71,9 @@ private:
     void CheckLineBlocks(LineReader& reader, Input& input, const std::string& name);
     std::unique_ptr<Block> NewBlock(bool words, const std::string& name, const std::string& encoding,
                                     std::uint64_t line);
-    // The block's whole lines, before its last from there on, go to a helper;
-    // the start of a line still being read stays in current_.
-    void HandOn(std::size_t wholeTo);
+    // The block's bytes before to go to a helper, whole lines or up to a
+    // cut between words; the rest stays in current_.
+    void HandOn(std::size_t to);
     // Writes the blocks that are done, in order; all of them, or enough
     // that the next may be read.
     void WriteDone(bool all);
@@ -113,6 +113,8 @@ private:
     std::unique_ptr<Block> current_;              // being read
     std::vector<std::unique_ptr<Block>> spare_;   // written, to be used again
     std::size_t currentLine_ = 0;                 // word mode: where current_'s last line begins
+    std::uint64_t columnBase_ = 0;  // of a block that begins inside a line: the columns before it
+    bool lineStopped_ = false;      // the line was found not valid: the rest of it is skipped
     std::unique_ptr<Workers> workers_;  // last, so its threads stop first
 };
 

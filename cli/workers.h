@@ -24,7 +24,10 @@ struct Block {
     std::uint64_t firstLine = 1;
     const std::string* file = nullptr;
     const std::string* encoding = nullptr;
-    std::string bytes;  // the lines, each ended by LF
+    std::string bytes;  // the lines, each ended by LF but a last one cut between words
+    // Word mode: the first line began in an earlier block, at this column.
+    bool midLine = false;
+    std::uint64_t column = 0;
     // Line mode, one a line: the line went on past the kept start; it was not valid.
     enum : std::uint8_t { Cut = 1, Invalid = 2 };
     std::vector<std::uint8_t> lineFlags;
@@ -33,6 +36,11 @@ struct Block {
     std::string out;
     std::vector<Output::Kept> messages;
     int status = 0;
+    bool stopsLine = false;  // its last line goes on, and was found not valid
+    // Where the output of a first line that began in an earlier block ends,
+    // and the status of the lines after it.
+    std::size_t firstOut = 0, firstMessages = 0;
+    int restStatus = 0;
     std::exception_ptr error;
     std::promise<void> done;
     std::future<void> ready;  // of done

@@ -139,6 +139,31 @@ for r in rows("nuve/suffixes.tsv"):
             suffix_classes[w1254(s)] = suffix_classes.get(w1254(s), 0) | bits
 suffixes = sorted(suffix_classes)
 
+# How common a root is in written Turkish, for ranking corrections: the
+# right forms of Starlang's list of misspellings are words people meant to
+# write, so a root that begins several of them is one people write. Each
+# form counts for the longest key it begins with (sıkıntılar: sıkıntı).
+COMMON, COMMON_FORMS = 16384, 3
+begun = {}
+with open(f"{data}/starlang/turkish_misspellings.txt", encoding="utf-8") as f:
+    for line in f:
+        fields = line.split()
+        if len(fields) != 2:
+            continue
+        try:
+            form = w1254(lower(fields[1]))
+        except UnicodeEncodeError:
+            continue
+        for end in range(len(form), 1, -1):
+            if form[:end] in keys:
+                begun[form[:end]] = begun.get(form[:end], 0) + 1
+                break
+for key, count in begun.items():
+    if count >= COMMON_FORMS:
+        for index in keys[key]:
+            d, p, o, fl, sp, pa, ch = roots[index]
+            roots[index] = (d, p, o, fl, sp, pa, ch | COMMON)
+
 
 def literal(data):
     return '"' + "".join(f"\\x{b:02X}" for b in data) + '"'

@@ -894,8 +894,9 @@ TEST(CliExplain, CapitalsRunningWordsTogetherAreAnIdentifier) {
 
 // Long inputs are checked in blocks on several threads; what comes out, its
 // order beside the messages, and the status are those of one thread. The
-// input crosses many blocks, and holds a line not valid, CRLF lines, a line
-// longer than any block, and a last line without LF.
+// input crosses many blocks, and holds a line not valid, CRLF lines, a long
+// line cut between words, a longer one with no place to cut, and a last line
+// without LF.
 TEST(CliThreads, ManyThreadsWriteWhatOneWrites) {
     TempDir dir;
     const std::string text = ReadFile(std::string(UYUM_FIXTURES) + "/running-text.txt");
@@ -903,6 +904,7 @@ TEST(CliThreads, ManyThreadsWriteWhatOneWrites) {
     const auto lines = [](const std::string& s) { return std::count(s.begin(), s.end(), '\n'); };
     const long before = lines(input);
     input += "doktor \xFF kitap\r\nkonsolos müzik\r\n" + Repeat("kitap doktor ", 400000) + "\n";
+    input += Repeat("doktor, kitap; ", 300000) + "\n";
     input += Repeat(text, 700 * 1000 / text.size()) + "okul doktor";
     const std::string file = dir.path + "/text.txt";
     std::ofstream(file, std::ios::binary) << input;
@@ -939,6 +941,18 @@ TEST(CliThreads, ManyThreadsWriteWhatOneWrites) {
         file + "\t" + last + "\t1\tokul\tUYAR\t\n" + file + "\t" + last + "\t6\tdoktor\tAYKIRI\t2:1-2\n";
     ASSERT_GT(rows.out.size(), tail.size());
     EXPECT_EQ(rows.out.substr(rows.out.size() - tail.size()), tail);
+    // A long line not valid past its middle: its start is checked, and the
+    // rest skipped from about where the fault is, which chunks decide.
+    const std::string broken = Repeat("kitap doktor ", 40000) + "\xFF" + Repeat("okul müzik ", 40000) + "\nson\n";
+    for (const std::string& threads : {"1", "2"}) {
+        const Result r = Check({"-w", "--tsv", "--threads", threads}, broken);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "uyum-check: -:1: not valid UTF-8; the rest of the line is skipped\n");
+        const std::string start = "-\t1\t1\tkitap\tUYAR\t\n-\t1\t7\tdoktor\tAYKIRI\t2:1-2\n";
+        EXPECT_EQ(r.out.substr(0, start.size()), start);
+        EXPECT_EQ(r.out.find("okul"), std::string::npos);
+        EXPECT_EQ(r.out.substr(r.out.size() - 15), "-\t2\t1\tson\tTEK\t\n");
+    }
     const Result refused = Check({"--threads", "many", "doktor"});
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.err.find("--threads takes a number"), std::string::npos);

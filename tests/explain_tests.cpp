@@ -342,3 +342,31 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"meslektaş"_w1254, "ISTISNA 5:2=ek"_w1254},                // meslek + -taş
     // A text of several words: the faulty word corrected in place.
     JudgeCase{"bu okulde"_w1254, "AYKIRI 2:1,4:3 > bu okulda"_w1254}));  // u-o lies between the words
+
+namespace {
+
+// The first correction, worked out by hand from the right spelling.
+TEST(Corrections, TheRightFormComesFirst) {
+    using uyum::literals::operator""_w1254;
+    const std::vector<std::pair<std::string_view, std::string_view>> rows{
+        // Typed on an ASCII keyboard: the root's letters without their marks too.
+        {"sifirla"_w1254, "sıfırla"_w1254},
+        {"sikintilar"_w1254, "sıkıntılar"_w1254},
+        {"Sikintilar"_w1254, "Sıkıntılar"_w1254},
+        // A common root before a rare one that needs fewer changes: çene-si-ni, not çene sını.
+        {"çenesını"_w1254, "çenesini"_w1254},
+        // A vowel changed to another than its pair: one letter changed.
+        {"göndirimi"_w1254, "gönderimi"_w1254},
+        // The suffix's vowel, not the root's, where both make common words.
+        {"avler"_w1254, "avlar"_w1254},
+        // A rare root under the fewest suffixes is rare (aşım-ı-nı, not aş-ım-ın).
+        {"aşımıni"_w1254, "aşımını"_w1254},
+    };
+    for (const auto& [typed, right] : rows) EXPECT_EQ(uyum::Correct(typed).Best(), right) << std::string(typed);
+    // The dearest edits come only where nothing cheaper reads as a common
+    // word: avler gets no avlır.
+    const uyum::Corrections avler = uyum::Correct("avler");
+    for (const std::string& c : avler.All()) EXPECT_NE(c, "avl\xFDr");
+}
+
+}  // namespace
