@@ -644,12 +644,20 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
             if (out.of[i].reason == Reason::Yor || out.of[i].reason == Reason::Suffix) continue;
             const std::uint8_t j = result.breaches[i].j;
             const std::size_t a = word.Place(j), b = word.Place(j + 1);
-            const bool mended = spaced ? (a < space && space <= b) : (best[a] != typed[a] || best[b] != typed[b]);
+            // A letter dropped or added moves the vowels: every breach counts as mended.
+            const bool moved = !spaced && best.size() != typed.size();
+            const bool mended = spaced ? (a < space && space <= b)
+                                       : moved || best[a] != typed[a] || best[b] != typed[b];
             if (!lexical.mends || mended) out.of[i] = {};
             else if (!explained) out.of[i] = word.Explain(result.breaches[i]);
         }
     };
     const auto rootOf = [](const Corrections& c) { return ReadRoot(TurkishLower(c.Best())).length; };
+    // The corrections shown of a word judged a fault: all the searches'.
+    const auto shown = [&] {
+        Corrections all = Correct(typed, true);
+        if (all.count > 0) out.corrections = std::move(all);
+    };
     // A translation's word that its original holds too, with no Turkish
     // reading, was left as it is (popen, GnuPG).
     if (context.untranslated && !onlySuffixes && !word.IsListed() && !word.HasLexicalReading()) {
@@ -677,6 +685,7 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         }
         if (lexical.count > 0 && lexical.sure && (lexical.bareSplit || !word.CompoundStands(rootOf(lexical), false))) {
             fault(lexical, false);
+            shown();
             return;
         }
     }
@@ -685,10 +694,17 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         if (out.of[i].reason == Reason::None) out.of[i] = word.Explain(result.breaches[i]);
         if (out.of[i].reason == Reason::None) explainedAll = false;
     }
-    if (onlySuffixes || word.IsListed() || word.HasReading()) return;
+    if (onlySuffixes || word.IsListed()) return;
+    if (word.HasReading()) {
+        // A fault in a word the lexicon reads loosely (başlangıçtıki) still
+        // gets its corrections.
+        if (!explainedAll && !corrected) shown();
+        return;
+    }
     if (!corrected) lexical = Correct(typed);
     if (lexical.count > 0 && !word.CompoundStands(rootOf(lexical), true)) {
         fault(lexical, true);
+        shown();
         return;
     }
     if (explainedAll || word.HasWeakReading(result, out)) return;

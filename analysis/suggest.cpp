@@ -150,11 +150,14 @@ std::string Corrections::Joined(std::string_view separator) const {
     return joined;
 }
 
-Corrections Correct(std::string_view typed) {
+Corrections Correct(std::string_view typed, bool fault) {
     Corrections out;
     if (typed.size() > 64) return out;  // no word of the lexicon's is so long
     const std::string lowered = TurkishLower(typed);
-    if (IsKnownForm(lowered)) return out;
+    // A known form has no correction. Where the word is a fault already, the
+    // grammar must read it too: the lexicon alone reads any string of suffix
+    // forms (başlangıçtıki).
+    if (IsKnownForm(lowered) && (!fault || Grammatical(lowered))) return out;
     std::vector<std::size_t> place;  // of the vowels that the checks count
     for (std::size_t i = 0; i < typed.size(); ++i)
         if (IsVowel(typed[i])) place.push_back(i);
@@ -280,10 +283,56 @@ Corrections Correct(std::string_view typed) {
             candidate += typed.substr(at);
             const bool grammatical = bare || phrase || (Grammatical(first) && Grammatical(second));
             const bool common = grammatical && OnCommonRoots(TurkishLower(candidate));
-            found.push_back({std::move(candidate), 1, 100 + v, sure, true, grammatical, bare, SpaceCost, common});
+            // A second word that is a suffix's form is more likely that suffix
+            // mistyped (görevtan: görevden, not görev tan).
+            const std::size_t cost = SpaceCost + (lexicon::IsSuffix(second) ? MarkCost : 0);
+            found.push_back({std::move(candidate), 1, 100 + v, sure, true, grammatical, bare, cost, common});
             break;
         }
     }
+    // A word the dearer edits make counts when the grammar reads it on a root
+    // of four letters or more, and it breaks fewer pairs than the word, or
+    // none past its root, whose own they are (isaretleri: işaretleri).
+    const std::size_t typedBreaks = static_cast<std::size_t>(std::count(broken.begin(), broken.end(), true));
+    // mending: it must break fewer pairs, as where no other correction stands
+    // beside it (zavuklar stays unknown, not tavuklar).
+    const auto tryEdited = [&](std::string candidate, std::size_t editCost, std::size_t order, bool mending = false) {
+        const std::string lower = TurkishLower(candidate);
+        if (lower == lowered) return;
+        if (std::any_of(found.begin(), found.end(), [&](const Candidate& c) { return c.text == candidate; })) return;
+        // The lexicon's loose reading first: most edits make no word, and it is the quicker.
+        if (!IsKnownForm(lower)) return;
+        std::size_t breaks = 0, pastRoot = 0, previous = SIZE_MAX;
+        morphology::Analysis best;
+        bool read = false;  // the grammar is asked only once the vowels allow
+        for (std::size_t i = 0; i < lower.size(); ++i) {
+            if (!IsVowel(lower[i])) continue;
+            const bool yor = lower[i] == 'o' && i >= 2 && lower[i - 1] == 'y' && i + 1 < lower.size() && lower[i + 1] == 'r';
+            if (previous != SIZE_MAX && !yor && PairBreaks(lower[previous], lower[i])) {
+                if (!read && !(read = morphology::BestAnalysis(lower, best))) return;
+                // After a root with inverse harmony the first suffix takes front vowels (sinyal-den).
+                const bool inverse = previous < best.rootEnd && i >= best.rootEnd &&
+                                     lexicon::Root{best.root}.Has(lexicon::InverseHarmony);
+                // A suffix's own vowel, written in its notation, follows nothing (-ki, -ken).
+                bool invariable = false;
+                for (const morphology::Morpheme& m : best.Morphemes())
+                    if (m.begin <= i && i < m.end) {
+                        const std::string_view notation = grammar::Arc{m.arc}.Notation();
+                        invariable = std::any_of(notation.begin(), notation.end(), grammar::IsVowel);
+                    }
+                if (!inverse && !invariable) {
+                    ++breaks;
+                    if (i >= best.rootEnd) ++pastRoot;
+                }
+            }
+            previous = i;
+        }
+        if (breaks >= typedBreaks && (pastRoot > 0 || mending)) return;
+        if (!read && !morphology::BestAnalysis(lower, best)) return;
+        if (best.rootEnd < 4) return;
+        found.push_back({std::move(candidate), 0, order, false, breaks < typedBreaks, true, false, editCost,
+                         OnCommonRoots(lower)});
+    };
     // Letters typed without their marks, in the root too (sifirla: sıfırla,
     // cerezlerın: çerezlerin): up to three vowels to their pairs, and one or
     // two of c, g, s to ç, ğ, ş with them; only what the grammar reads counts.
@@ -296,7 +345,7 @@ Corrections Correct(std::string_view typed) {
     // without its mark is seldom the fault (sınamez is sınamaz, not sinemez).
     constexpr std::string_view TurkishLetters = "çğıöşüÇĞİÖŞÜ"_w1254;
     const bool ascii = typed.find_first_of(TurkishLetters) == std::string_view::npos;
-    if (ascii && n <= 12 && !foundFor(MarkCost)) {
+    if (fault && ascii && n <= 12 && !foundFor(MarkCost)) {
         std::vector<std::size_t> marks;
         for (std::size_t i = 0; i < lowered.size() && marks.size() < 6; ++i)
             if (Marked(lowered[i])) marks.push_back(i);
@@ -329,41 +378,45 @@ Corrections Correct(std::string_view typed) {
         for (std::size_t a = 0; a < marks.size(); ++a) {
             std::string one(typed);
             mark(one, marks[a]);
+            tryEdited(one, MarkCost, 200);
             vowelSets(one, MarkCost);
             for (std::size_t b = a + 1; b < marks.size(); ++b) {
                 std::string two(one);
                 mark(two, marks[b]);
+                tryEdited(two, 2 * MarkCost, 200);
                 vowelSets(two, 2 * MarkCost);
             }
         }
     }
-    // One letter dropped, added or changed, or two swapped, in a word of five
-    // letters or more, where the grammar reads what it makes on a root of four
-    // letters or more and it breaks fewer pairs (sikayatler: şikayetler is two
-    // marks, but bilgosayar: bilgisayar is one letter). The dearest edit: only
-    // beside some other correction, so that it never makes a word a fault.
-    const std::size_t typedBreaks = static_cast<std::size_t>(std::count(broken.begin(), broken.end(), true));
-    const bool sureFound = std::any_of(found.begin(), found.end(), [](const Candidate& c) { return c.sure; });
-    if (!found.empty() && typed.size() >= 5 && !sureFound && !foundFor(LetterCost)) {
-        const auto breaks = [](std::string_view word) {
-            std::size_t count = 0;
-            char previous = 0;
-            for (std::size_t i = 0; i < word.size(); ++i) {
-                if (!IsVowel(word[i])) continue;
-                const bool yor = Small(word[i]) == 'o' && i >= 2 && word[i - 1] == 'y' && i + 1 < word.size() &&
-                                 word[i + 1] == 'r';
-                if (previous && !yor && PairBreaks(previous, word[i])) ++count;
-                previous = word[i];
+    // A suffix's D or C in the wrong voice, beside its vowel (görevtan:
+    // görevden, sinyaltan: sinyalden): d/t and c/ç past the second letter of
+    // what the vowels gave, each costing as a mark.
+    if (fault && !foundFor(MarkCost)) {
+        const std::size_t vowelCandidates = found.size();
+        for (std::size_t k = 0; k < vowelCandidates; ++k) {
+            if (found[k].order >= 100) continue;
+            const std::string base = found[k].text;
+            const std::size_t baseCost = found[k].cost;
+            for (std::size_t i = 2; i < base.size(); ++i) {
+                const char small = TurkishLower(std::string(1, base[i]))[0];
+                const char other = small == 'd' ? 't' : small == 't' ? 'd' : small == 'c' ? "ç"_w1254[0]
+                                   : small == "ç"_w1254[0] ? 'c' : 0;
+                if (!other) continue;
+                std::string voiced(base);
+                voiced[i] = base[i] == small ? other : UpperLetter(other);
+                tryEdited(std::move(voiced), baseCost + MarkCost, 250);
             }
-            return count;
-        };
-        const auto tryLetters = [&](std::string candidate) {
-            const std::string lower = TurkishLower(candidate);
-            if (lower == lowered || breaks(lower) >= typedBreaks) return;
-            if (std::any_of(found.begin(), found.end(), [&](const Candidate& c) { return c.text == candidate; })) return;
-            morphology::Analysis best;
-            if (!morphology::BestAnalysis(lower, best) || best.rootEnd < 4) return;
-            found.push_back({std::move(candidate), 0, 300, false, true, true, false, LetterCost, OnCommonRoots(lower)});
+        }
+    }
+    // One letter dropped, added or changed, or two swapped, in a word of five
+    // letters or more (bilgosayar: bilgisayar, başlangıçtıki: başlangıçtaki).
+    // The dearest edit, tried only where no correction is sure.
+    const bool sureFound = std::any_of(found.begin(), found.end(), [](const Candidate& c) { return c.sure; });
+    if (fault && typed.size() >= 5 && typed.size() <= 24 && !sureFound && !foundFor(LetterCost)) {
+        const bool alone = found.empty();
+        // A vowel for another than its pair is the cheapest of them, in a check of vowels.
+        const auto tryLetters = [&](std::string candidate, std::size_t cost = LetterCost) {
+            tryEdited(std::move(candidate), cost, 300, alone);
         };
         constexpr std::string_view Letters = "abcçdefgğhıijklmnoöprsştuüvyz"_w1254;
         bool capitals = true;
@@ -389,7 +442,7 @@ Corrections Correct(std::string_view typed) {
                 if (i < typed.size() && lowered[i] != letter) {
                     std::string changed(typed);
                     changed[i] = typed[i] == lowered[i] ? letter : UpperLetter(letter);
-                    tryLetters(std::move(changed));
+                    tryLetters(std::move(changed), IsVowel(typed[i]) && IsVowel(letter) ? LetterCost - 1 : LetterCost);
                 }
             }
         }

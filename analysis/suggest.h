@@ -48,6 +48,11 @@ struct Corrections {
 // reads surely (a root and at most one suffix, the word five letters or
 // more, a changed root four) come first, then by the vowels changed (sinyalı:
 // sinyali before sın + yalı). None when the word is a known form itself.
-Corrections Correct(std::string_view typed);
+// fault: the word is judged a fault already, and its corrections are to be
+// shown: the dearer searches go on too (letters without their marks in the
+// root, a suffix's D or C, a letter dropped, added, changed or swapped), and a
+// form the lexicon alone reads, and the grammar does not, gets corrections.
+// Without it, what is found may judge the word, and never by a dearer edit.
+Corrections Correct(std::string_view typed, bool fault = false);
 
 }  // namespace uyum

@@ -361,11 +361,25 @@ TEST(Corrections, TheRightFormComesFirst) {
         {"avler"_w1254, "avlar"_w1254},
         // A rare root under the fewest suffixes is rare (aşım-ı-nı, not aş-ım-ın).
         {"aşımıni"_w1254, "aşımını"_w1254},
+        // A consonant without its mark, the root's own breach left (işaret is Arabic).
+        {"isaretleri"_w1254, "işaretleri"_w1254},
+        // A suffix's D in the wrong voice beside its vowel; after inverse harmony, front.
+        {"görevtan"_w1254, "görevden"_w1254},
+        {"sinyaltan"_w1254, "sinyalden"_w1254},
+        // One letter dropped, added or changed.
+        {"hassaiyet"_w1254, "hassasiyet"_w1254},
+        {"onraki"_w1254, "sonraki"_w1254},
+        {"ihmat"_w1254, "ihmal"_w1254},
+        // The lexicon alone reads başlangıç-tı-ki; the grammar does not.
+        {"başlangıçtıki"_w1254, "başlangıçtaki"_w1254},
     };
-    for (const auto& [typed, right] : rows) EXPECT_EQ(uyum::Correct(typed).Best(), right) << std::string(typed);
+    for (const auto& [typed, right] : rows) EXPECT_EQ(uyum::Correct(typed, true).Best(), right) << std::string(typed);
+    // What judges a word finds no dearer edit: it never makes a word a fault.
+    EXPECT_EQ(uyum::Correct("onraki").count, 0u);
+    EXPECT_EQ(uyum::Correct("porttaki").count, 0u);
     // The dearest edits come only where nothing cheaper reads as a common
     // word: avler gets no avlır.
-    const uyum::Corrections avler = uyum::Correct("avler");
+    const uyum::Corrections avler = uyum::Correct("avler", true);
     for (const std::string& c : avler.All()) EXPECT_NE(c, "avl\xFDr");
 }
 
