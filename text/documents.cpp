@@ -39,6 +39,21 @@ bool IsLetterBefore(std::string_view s, std::size_t i) {
     return c != utf8::Invalid && unicode::IsLetter(c);
 }
 
+// A capital of the Latin letters Turkish text is written in (A-Z, ÇĞİÖŞÜ, ÂÎÛ).
+bool IsCapital(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || c == 0xC7 || c == 0x11E || c == 0x130 || c == 0xD6 || c == 0x15E ||
+           c == 0xDC || c == 0xC2 || c == 0xCE || c == 0xDB;
+}
+
+// Two capitals from i on, or before i.
+bool TwoCapitalsAt(std::string_view s, std::size_t i) {
+    return i < s.size() && IsCapital(utf8::Next(s, i)) && i < s.size() && IsCapital(utf8::Next(s, i));
+}
+
+bool TwoCapitalsBefore(std::string_view s, std::size_t i) {
+    return i > 0 && IsCapital(utf8::Previous(s, i)) && i > 0 && IsCapital(utf8::Previous(s, i));
+}
+
 // A piece being read: its text, and the source byte of each of its bytes.
 struct Text {
     std::string bytes;
@@ -182,7 +197,9 @@ void MaskMarkup(Text& t, unsigned families) {
 }
 
 // Takes out accelerator marks: any of those given before a letter, or, with
-// none given, &, _ and ~ between two letters. A doubled mark stands for itself.
+// none given, &, _ and ~ between two letters, but _ with two capitals on each
+// side, which joins the words of a placeholder (ATTR_LIST, ÖZNT_LİSTE; Y_ENİ
+// is YENİ). A doubled mark stands for itself.
 void RemoveAccelerators(Text& t, const std::optional<std::string>& given) {
     const std::string_view marks = given ? std::string_view(*given) : "&_~";
     if (marks.empty()) return;
@@ -200,7 +217,8 @@ void RemoveAccelerators(Text& t, const std::optional<std::string>& given) {
                 ++i;
                 continue;
             }
-            if (IsLetterAt(s, i + 1) && (given || IsLetterBefore(s, i))) continue;
+            const bool placeholder = !given && c == '_' && TwoCapitalsBefore(s, i) && TwoCapitalsAt(s, i + 1);
+            if (IsLetterAt(s, i + 1) && (given || IsLetterBefore(s, i)) && !placeholder) continue;
         }
         bytes += c;
         origin.push_back(t.origin[i]);
