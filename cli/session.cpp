@@ -20,10 +20,10 @@ namespace {
 const char* const BinaryMessage =
     ": binary file, not checked (for UTF-16 without a byte order mark, use --encoding UTF-16LE or UTF-16BE)";
 
-// Blocks of about this much go to a helper; a line longer than a block's
-// limit is checked here as it streams, never held whole.
+// Blocks of about this much go to a helper; a longer line is cut between
+// words, or, with no place to cut in LongLine, checked here as it streams.
 constexpr std::size_t BlockSize = 256 * 1024;
-constexpr std::size_t LongLine = 4 * 1024 * 1024;
+constexpr std::size_t LongLine = 1024 * 1024;
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 

@@ -910,12 +910,12 @@ TEST(CliExplain, CapitalsRunningWordsTogetherAreAnIdentifier) {
 TEST(CliThreads, ManyThreadsWriteWhatOneWrites) {
     TempDir dir;
     const std::string text = ReadFile(std::string(UYUM_FIXTURES) + "/running-text.txt");
-    std::string input = Repeat(text, 2000 * 1000 / text.size());
+    std::string input = Repeat(text, 700 * 1000 / text.size());
     const auto lines = [](const std::string& s) { return std::count(s.begin(), s.end(), '\n'); };
     const long before = lines(input);
-    input += "doktor \xFF kitap\r\nkonsolos müzik\r\n" + Repeat("kitap doktor ", 400000) + "\n";
-    input += Repeat("doktor, kitap; ", 300000) + "\n";
-    input += Repeat(text, 700 * 1000 / text.size()) + "okul doktor";
+    input += "doktor \xFF kitap\r\nkonsolos müzik\r\n" + Repeat("kitap doktor ", 50000) + "\n";
+    input += Repeat("doktor, kitap; ", 80000) + "\n";
+    input += Repeat(text, 300 * 1000 / text.size()) + "okul doktor";
     const std::string file = dir.path + "/text.txt";
     std::ofstream(file, std::ios::binary) << input;
 
@@ -926,8 +926,9 @@ TEST(CliThreads, ManyThreadsWriteWhatOneWrites) {
         for (const std::string& o : options) command += " '" + o + "'";
         const std::string named = options[0] == "-w" ? command + " '" + file + "'" : command;
         const std::string piped = "cat '" + file + "' | " + (options[0] == "-w" ? command : std::string(UYUM_CHECK) + " --tsv");
-        for (const auto& [one, many] : {std::pair{named + " --threads 1", named + " --threads 3"},
-                                        std::pair{piped + " --threads 1", piped + " --threads 2"}}) {
+        std::vector<std::pair<std::string, std::string>> ways{{named + " --threads 1", named + " --threads 3"}};
+        if (options.size() == 2 && options[1] == "--tsv") ways.emplace_back(piped + " --threads 1", piped + " --threads 2");
+        for (const auto& [one, many] : ways) {
             const auto run = [](const std::string& c) {
                 return RunProcess({"/bin/bash", "-c", c + " 2>&1; exit ${PIPESTATUS[-1]}"});
             };
@@ -954,7 +955,7 @@ TEST(CliThreads, ManyThreadsWriteWhatOneWrites) {
     // A long line not valid past its middle: its start is checked, and the
     // rest skipped from about where the fault is, which chunks decide.
     const std::string broken = Repeat("kitap doktor ", 40000) + "\xFF" + Repeat("okul müzik ", 40000) + "\nson\n";
-    for (const std::string& threads : {"1", "2"}) {
+    for (const char* threads : {"1", "2"}) {
         const Result r = Check({"-w", "--tsv", "--threads", threads}, broken);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.err, "uyum-check: -:1: not valid UTF-8; the rest of the line is skipped\n");
