@@ -1,6 +1,7 @@
 #include "line_reader.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <system_error>
 
@@ -42,5 +43,46 @@ bool LineReader::Next(std::string& head, bool& cut, const Rest& rest) {
 }
 
 bool LineReader::NextInPieces(const Rest& piece) { return Pieces(piece); }
+
+bool LineReader::NextLines(std::string& out, std::size_t atLeast, std::size_t most, bool& long_,
+                           const std::function<bool()>& waits) {
+    long_ = false;
+    std::size_t lineStart = out.rfind('\n') + 1;  // 0 when out holds no LF
+    bool any = false;
+    for (;;) {
+        if (pos_ == end_) {
+            if (lineStart > 0 && waits && waits()) return true;
+            if (!Fill()) {
+                if (out.size() > lineStart) {  // a last line without LF
+                    out.push_back('\n');
+                    ++line_;
+                    any = true;
+                }
+                return any;
+            }
+        }
+        any = true;
+        const char* start = buffer_.data() + pos_;
+        const std::size_t size = end_ - pos_;
+        // The buffer's whole lines at once: their LFs are counted after.
+        const void* last = memrchr(start, '\n', size);
+        if (last) {
+            const std::size_t through = static_cast<std::size_t>(static_cast<const char*>(last) - start) + 1;
+            const std::size_t before = out.size();
+            out.append(start, through);
+            pos_ += through;
+            line_ += static_cast<std::uint64_t>(std::count(out.begin() + static_cast<long>(before), out.end(), '\n'));
+            lineStart = out.size();
+            if (out.size() >= atLeast) return true;
+            continue;
+        }
+        out.append(start, size);
+        pos_ = end_;
+        if (out.size() - lineStart > most) {
+            long_ = true;
+            return true;
+        }
+    }
+}
 
 }  // namespace uyum::cli

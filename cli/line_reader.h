@@ -34,6 +34,16 @@ public:
     // input. Throws std::system_error when reading fails.
     bool NextInPieces(const Rest& piece);
 
+    // Whole lines as read, each with its LF (a last line without one gets
+    // it), appended to out, which may begin with the start of a line, until
+    // it holds atLeast bytes or the input ends; false when nothing was left.
+    // Before a read, where out holds a whole line and waits says the read may
+    // wait, it stops there, the next line's start after. A line that grows
+    // past most bytes stops it unended: out ends with that line's start, long
+    // is set, and NextInPieces gives its rest. A CR before an LF stays.
+    bool NextLines(std::string& out, std::size_t atLeast, std::size_t most, bool& long_,
+                   const std::function<bool()>& waits);
+
     // The line number of the line Next gave last, from 1.
     std::uint64_t LineNumber() const { return line_; }
 

@@ -67,10 +67,12 @@ bool Session::ReadSource(const std::string& name, std::string_view encoding, Bod
     Input input(fd, encoding);
     struct stat info;
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    readMayWait_ = [fd, regular] { return MayWait(fd, regular); };
     // Whatever has been checked goes out before a read that may wait.
     LineReader reader([&](char* buffer, std::size_t size) {
         if ((current_ || !pending_.empty()) && MayWait(fd, regular)) {
-            if (current_) HandOn(current_->words ? currentLine_ : current_->bytes.size());
+            // Line mode hands its whole lines on in NextLines, which is filling current_.
+            if (current_ && current_->words) HandOn(currentLine_);
             WriteDone(true);
         }
         output_.Flush();
@@ -311,11 +313,11 @@ std::unique_ptr<Block> Session::NewBlock(bool words, const std::string& name, co
     std::unique_ptr<Block> block;
     if (spare_.empty()) {
         block = std::make_unique<Block>();
+        block->out.reserve(4 * BlockSize);  // a row a word is some four times the text
     } else {
         block = std::move(spare_.back());
         spare_.pop_back();
         block->bytes.clear();
-        block->lineFlags.clear();
         block->out.clear();
         block->messages.clear();
         block->status = 0;
@@ -397,27 +399,29 @@ void Session::CheckWordBlocks(LineReader& reader, Input& input, const std::strin
 }
 
 void Session::CheckLineBlocks(LineReader& reader, Input& input, const std::string& name) {
-    std::string head;
-    bool cut = false, valid = true, begun = false;
-    // A line too long to hold is checked for validity as it streams past.
-    const LineReader::Rest rest = [&](std::string_view piece) {
-        if (!begun) {
-            utf8_.BeginValidation();
-            valid = utf8_.FeedValidation(head, false);
-            begun = true;
-        }
-        if (valid) valid = utf8_.FeedValidation(piece, false);
-    };
     current_ = NewBlock(false, name, input.Encoding(), reader.LineNumber() + 1);
-    for (;;) {
-        valid = true;
-        begun = false;
-        if (!reader.Next(head, cut, rest)) break;
-        if (cut && valid) valid = utf8_.FeedValidation({}, true);
-        current_->bytes.append(head);
-        current_->bytes.push_back('\n');
-        current_->lineFlags.push_back(static_cast<std::uint8_t>((cut ? Block::Cut : 0) | (valid ? 0 : Block::Invalid)));
-        if (current_->bytes.size() >= BlockSize) HandOn(current_->bytes.size());
+    bool long_ = false;
+    while (reader.NextLines(current_->bytes, BlockSize, LongLine, long_, readMayWait_)) {
+        if (!long_) {
+            HandOn(current_->bytes.rfind('\n') + 1);
+            continue;
+        }
+        // A line past LongLine: its start is checked here, the rest validated as it streams.
+        const std::size_t start = current_->bytes.rfind('\n') + 1;  // 0 when none
+        std::string line = current_->bytes.substr(start);
+        HandOn(start);
+        WriteDone(true);
+        current_->bytes.clear();
+        const std::string_view head = std::string_view(line).substr(0, LineReader::DefaultKeep);
+        utf8_.BeginValidation();
+        bool valid = utf8_.FeedValidation(line, false);
+        reader.NextInPieces([&](std::string_view piece) {
+            if (valid) valid = utf8_.FeedValidation(piece, false);
+        });
+        if (valid) valid = utf8_.FeedValidation({}, true);
+        if (!valid) Fail(name + ":" + std::to_string(reader.LineNumber()) + ": not valid " + input.Encoding() + "; skipped");
+        else CheckLine(head, true, name, reader.LineNumber(), input.Encoding());
+        current_->firstLine = reader.LineNumber() + 1;
     }
     HandOn(current_->bytes.size());
     current_.reset();
@@ -428,8 +432,7 @@ void Session::HandOn(std::size_t to) {
     if (to == 0) return;
     std::unique_ptr<Block> block = std::move(current_);
     const std::string_view handed = std::string_view(block->bytes).substr(0, to);
-    std::uint64_t lines = block->lineFlags.size();
-    if (block->words) lines = static_cast<std::uint64_t>(std::count(handed.begin(), handed.end(), '\n'));
+    const auto lines = static_cast<std::uint64_t>(std::count(handed.begin(), handed.end(), '\n'));
     current_ = NewBlock(block->words, *block->file, *block->encoding, block->firstLine + lines);
     current_->bytes.assign(block->bytes, to);
     // Cut inside a line: the next block goes on with it, at its column.
@@ -527,10 +530,19 @@ void Session::CheckBlock(Block& block) {
                 first = status_;
                 status_ = 0;
             }
-        } else if (block.lineFlags[i] & Block::Invalid) {
-            Fail(*block.file + ":" + std::to_string(number) + ": not valid " + *block.encoding + "; skipped");
         } else {
-            CheckLine(line, block.lineFlags[i] & Block::Cut, *block.file, number, *block.encoding);
+            // As LineReader::Next gives it: the kept start, a CR before the LF
+            // dropped where the line was not cut, the rest only validated.
+            const bool cut = line.size() > LineReader::DefaultKeep;
+            std::string_view head = line.substr(0, LineReader::DefaultKeep);
+            if (!cut && !head.empty() && head.back() == '\r') head.remove_suffix(1);
+            bool valid = true;
+            if (cut) {
+                utf8_.BeginValidation();
+                valid = utf8_.FeedValidation(line, false) && utf8_.FeedValidation({}, true);
+            }
+            if (!valid) Fail(*block.file + ":" + std::to_string(number) + ": not valid " + *block.encoding + "; skipped");
+            else CheckLine(head, cut, *block.file, number, *block.encoding);
         }
     }
     if (!helper_) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -113,6 +114,7 @@ private:
     std::unique_ptr<Block> current_;              // being read
     std::vector<std::unique_ptr<Block>> spare_;   // written, to be used again
     std::size_t currentLine_ = 0;                 // word mode: where current_'s last line begins
+    std::function<bool()> readMayWait_;  // of the source being read
     std::uint64_t columnBase_ = 0;  // of a block that begins inside a line: the columns before it
     bool lineStopped_ = false;      // the line was found not valid: the rest of it is skipped
     std::unique_ptr<Workers> workers_;  // last, so its threads stop first

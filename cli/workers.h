@@ -28,9 +28,6 @@ struct Block {
     // Word mode: the first line began in an earlier block, at this column.
     bool midLine = false;
     std::uint64_t column = 0;
-    // Line mode, one a line: the line went on past the kept start; it was not valid.
-    enum : std::uint8_t { Cut = 1, Invalid = 2 };
-    std::vector<std::uint8_t> lineFlags;
 
     // What checking it gave.
     std::string out;
