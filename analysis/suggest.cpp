@@ -66,6 +66,16 @@ struct Candidate {
 };
 
 constexpr std::size_t MarkCost = 2, SpaceCost = 3, LetterCost = 4;
+
+// Whether text begins with a light verb, which makes a compound verb with the
+// noun before it, written apart (göz at-, yardım et-, kayıt ol-).
+bool IsLightVerb(std::string_view text) {
+    for (const std::string_view verb : {std::string_view("at"), std::string_view("et"), std::string_view("ed"),
+                                        std::string_view("ol"), std::string_view("eyle"), std::string_view("ver"),
+                                        std::string_view("say"), std::string_view("kıl"_w1254)})
+        if (text.substr(0, verb.size()) == verb) return true;
+    return false;
+}
 // A reading on a rare root is dearer: a fault is seldom a rare word (çaşıdının
 // is çeşidinin, not çaşıt-ı-nın).
 constexpr std::size_t RareCost = 2;
@@ -255,6 +265,23 @@ Corrections Correct(std::string_view typed, bool fault) {
         const char c = candidate[place[v]];
         candidate[place[v]] = InCaseOf(Paired[SmallVowels.find(Small(c))], c);
         tryVowels(std::move(candidate), 2 + v);
+    }
+    // A noun and a light verb run together (yardımedin: yardım edin), split
+    // where the breach is, at a space's cost, and tried even beside a sure
+    // vowel variant: a common word one vowel away still comes first (formet
+    // is format, not form et).
+    for (std::size_t v = 1; v < n; ++v) {
+        if (!broken[v]) continue;
+        for (std::size_t at = place[v - 1] + 1; at <= place[v]; ++at) {
+            const std::string_view first = std::string_view(lowered).substr(0, at), second = std::string_view(lowered).substr(at);
+            if (first.size() < 2 || !IsLightVerb(second) || !BareNoun(first) || !Grammatical(second)) continue;
+            std::string candidate(typed.substr(0, at));
+            candidate += ' ';
+            candidate += typed.substr(at);
+            const bool common = OnCommonRoots(TurkishLower(candidate));
+            found.push_back({std::move(candidate), 1, 100 + v, false, true, true, false, SpaceCost, common});
+            break;
+        }
     }
     // A space between the vowels of a breach, where two known forms meet:
     // only where no vowel variant is surely read and in the grammar's order

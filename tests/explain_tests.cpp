@@ -1,6 +1,7 @@
 // Which breaches are explained, and why: every row worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -374,6 +375,13 @@ TEST(Corrections, TheRightFormComesFirst) {
         {"başlangıçtıki"_w1254, "başlangıçtaki"_w1254},
     };
     for (const auto& [typed, right] : rows) EXPECT_EQ(uyum::Correct(typed, true).Best(), right) << std::string(typed);
+    // A noun and a light verb run together are offered apart.
+    for (const std::string_view typed : {"gözat"_w1254, "kapet"_w1254}) {
+        const uyum::Corrections c = uyum::Correct(typed, true);
+        const std::string apart(typed == "gözat"_w1254 ? "göz at"_w1254 : "kap et"_w1254);
+        EXPECT_NE(std::find(c.All().begin(), c.All().end(), apart), c.All().end()) << std::string(typed);
+    }
+    EXPECT_EQ(uyum::Correct("kapet", true).Best(), "kapat");  // a common word one vowel away first
     // What judges a word finds no dearer edit: it never makes a word a fault.
     EXPECT_EQ(uyum::Correct("onraki").count, 0u);
     EXPECT_EQ(uyum::Correct("porttaki").count, 0u);
