@@ -436,7 +436,7 @@ Corrections Correct(std::string_view typed, bool fault) {
         }
     }
     // One letter dropped, added or changed, or two swapped, in a word of five
-    // letters or more (bilgosayar: bilgisayar, başlangıçtıki: başlangıçtaki).
+    // letters or more (hassaiyet: hassasiyet, başlangıçtıki: başlangıçtaki).
     // The dearest edit, tried only where no correction is sure.
     const bool sureFound = std::any_of(found.begin(), found.end(), [](const Candidate& c) { return c.sure; });
     if (fault && typed.size() >= 5 && typed.size() <= 24 && !sureFound && !foundFor(LetterCost)) {
