@@ -69,7 +69,8 @@ Translations and Markdown (word mode):
       --accelerator CHARS  accelerator marks of po files, taken out before a
                        letter (Kay~det is Kaydet); by default the header's
                        X-Accelerator-Marker, else &, _ and ~ between letters
-                       (not a _ with two capitals on each side: ATTR_LIST)
+                       (not a _ in a name the original holds, in_name, or
+                       with two capitals on each side, ATTR_LIST)
 
 Suffixes, for learners:
       --suffix SUFFIXES  print each WORD with SUFFIXES, then the steps that

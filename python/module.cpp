@@ -608,7 +608,9 @@ its Result. format reads the text as uyum-check -w --format does: 'text'
 its code), or 'message' (one translated message, escapes already read).
 For 'po' and 'message', accelerators are the accelerator marks, taken out
 before a letter (None: a PO header's X-Accelerator-Marker, else &, _ and ~
-between two letters), and a message's flags (such as 'c-format') give the
+between two letters, but a _ with two capitals on each side, ATTR_LIST, or,
+in a PO file, in a name its msgid holds, in_name), and a message's flags
+(such as 'c-format') give the
 shapes of its placeholders, which are no words. A word's column is that of
 its first letter in the text as given.)");
 

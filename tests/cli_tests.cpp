@@ -721,11 +721,16 @@ TEST(CliTranslations, AcceleratorMarks) {
               "11\t14\tve\tTEK\t\n"
               "11\t19\tkapat\tUYAR\t\n"
               "11\t28\tçık\tTEK\t\n"
-              // _ with two capitals on each side joins a placeholder's words.
+              // _ with two capitals on each side joins a placeholder's words,
               "14\t9\tÖZNT\tTEK\t\n"
               "14\t14\tLİSTE\tUYAR\t\n"
               "14\t20\tve\tTEK\t\n"
-              "14\t23\tYENİ\tUYAR\t\n");
+              "14\t23\tYENİ\tUYAR\t\n"
+              // and one that joins a name the original holds as it is.
+              "17\t9\tin\tTEK\t\n"
+              "17\t12\tname\tUYAR\t\n"
+              "17\t17\tve\tTEK\t\n"
+              "17\t20\tDeğiştir\tUYAR\t\n");
     // Given: only &, before any letter.
     EXPECT_EQ(WithoutFile(RunProcess({UYUM_CHECK, "-w", "--tsv", "--accelerator", "&", file}).out),
               "2\t10\tDosya\tUYAR\t\n"
@@ -741,7 +746,12 @@ TEST(CliTranslations, AcceleratorMarks) {
               "14\t14\tLİSTE\tUYAR\t\n"
               "14\t20\tve\tTEK\t\n"
               "14\t23\tY\tYOK\t\n"
-              "14\t25\tENİ\tUYAR\t\n");
+              "14\t25\tENİ\tUYAR\t\n"
+              "17\t9\tin\tTEK\t\n"
+              "17\t12\tname\tUYAR\t\n"
+              "17\t17\tve\tTEK\t\n"
+              "17\t20\tDe\tTEK\t\n"
+              "17\t23\tğiştir\tUYAR\t\n");
 }
 
 TEST(CliTranslations, AMalformedFileIsToldAndTheRestChecked) {

@@ -1,6 +1,7 @@
 #include "documents.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "words.h"
@@ -196,11 +197,23 @@ void MaskMarkup(Text& t, unsigned families) {
     }
 }
 
+// The run of letters, digits and _ around place i of s.
+std::string_view IdentifierAround(std::string_view s, std::size_t i) {
+    const auto part = [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    };
+    std::size_t from = i, to = i + 1;
+    while (from > 0 && part(s[from - 1])) --from;
+    while (to < s.size() && part(s[to])) ++to;
+    return s.substr(from, to - from);
+}
+
 // Takes out accelerator marks: any of those given before a letter, or, with
-// none given, &, _ and ~ between two letters, but _ with two capitals on each
-// side, which joins the words of a placeholder (ATTR_LIST, ÖZNT_LİSTE; Y_ENİ
-// is YENİ). A doubled mark stands for itself.
-void RemoveAccelerators(Text& t, const std::optional<std::string>& given) {
+// none given, &, _ and ~ between two letters, but a _ that joins the words of
+// a name the original holds as it is (in_name, %s_ascii) or of a placeholder,
+// with two capitals on each side (ATTR_LIST, ÖZNT_LİSTE; Y_ENİ is YENİ). A
+// doubled mark stands for itself.
+void RemoveAccelerators(Text& t, const std::optional<std::string>& given, std::string_view original = {}) {
     const std::string_view marks = given ? std::string_view(*given) : "&_~";
     if (marks.empty()) return;
     std::string bytes;
@@ -217,7 +230,9 @@ void RemoveAccelerators(Text& t, const std::optional<std::string>& given) {
                 ++i;
                 continue;
             }
-            const bool placeholder = !given && c == '_' && TwoCapitalsBefore(s, i) && TwoCapitalsAt(s, i + 1);
+            const bool placeholder = !given && c == '_' &&
+                                     ((TwoCapitalsBefore(s, i) && TwoCapitalsAt(s, i + 1)) ||
+                                      (!original.empty() && original.find(IdentifierAround(s, i)) != std::string_view::npos));
             if (IsLetterAt(s, i + 1) && (given || IsLetterBefore(s, i)) && !placeholder) continue;
         }
         bytes += c;
@@ -563,7 +578,7 @@ private:
         }
         if (ignored || t.bytes.empty()) return;
         MaskMarkup(t, FamiliesOf(flags_));
-        RemoveAccelerators(t, marks_);
+        RemoveAccelerators(t, marks_, original_);
         piece_.original = original_;
         Emit(number, t);
         piece_.original = {};
