@@ -23,23 +23,8 @@ bool IsLetter(char lowered) {
     return (c >= 'a' && c <= 'z') || std::string_view("çğıöşüâîû"_w1254).find(lowered) != std::string_view::npos;
 }
 
-// A capital first, and small letters after it: Vattu, not VATTU nor vattu.
-bool IsCapitalised(std::string_view typed) {
-    const auto upper = [](char c) { return TurkishLowerTable[static_cast<unsigned char>(c)] != static_cast<unsigned char>(c); };
-    const auto lower = [&](char c) { return IsLetter(c) && !upper(c); };
-    return !typed.empty() && upper(typed[0]) && std::any_of(typed.begin() + 1, typed.end(), lower) &&
-           std::none_of(typed.begin() + 1, typed.end(), upper);
-}
-
 bool At(std::string_view word, std::size_t at, std::string_view piece) {
     return at <= word.size() && word.substr(at, piece.size()) == piece;
-}
-
-// Whether the o at place p, lower-cased word w, is that of -yor: ı, i, u or ü, then y, o, r.
-bool IsYor(std::string_view w, std::size_t p) {
-    if (p < 2 || w[p] != 'o' || w[p - 1] != 'y' || !At(w, p + 1, "r")) return false;
-    const char before = w[p - 2];
-    return before == DotlessI || before == 'i' || before == 'u' || before == UUmlaut;
 }
 
 bool EndsIn(std::string_view stem, std::string_view piece) { return stem.ends_with(piece); }
@@ -307,6 +292,13 @@ namespace {
 
 char LowerOf(char c) { return static_cast<char>(TurkishLowerTable[static_cast<unsigned char>(c)]); }
 bool IsUpper(char c) { return LowerOf(c) != c; }
+
+// A capital first, and small letters after it: Vattu, not VATTU nor vattu.
+bool IsCapitalised(std::string_view typed) {
+    const auto small = [](char c) { return IsLetter(c) && !IsUpper(c); };
+    return !typed.empty() && IsUpper(typed[0]) && std::any_of(typed.begin() + 1, typed.end(), small) &&
+           std::none_of(typed.begin() + 1, typed.end(), IsUpper);
+}
 
 // Written like code: a capital after a small letter (getValue), a small
 // letter after two capitals (SELinux; Turkish puts an apostrophe there), a
@@ -653,6 +645,11 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         }
     };
     const auto rootOf = [](const Corrections& c) { return ReadRoot(TurkishLower(c.Best())).length; };
+    // Every breach but those of -yor and the invariable suffixes, as one reason.
+    const auto allAs = [&](Explanation e) {
+        for (std::size_t i = 0; i < result.breachCount; ++i)
+            if (out.of[i].reason != Reason::Yor && out.of[i].reason != Reason::Suffix) out.of[i] = e;
+    };
     // The corrections shown of a word judged a fault: all the searches'.
     const auto shown = [&] {
         Corrections all = Correct(typed, true);
@@ -661,11 +658,9 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
     // A translation's word that its original holds too, with no Turkish
     // reading, was left as it is (popen, GnuPG).
     if (context.untranslated && !onlySuffixes && !word.IsListed() && !word.HasLexicalReading()) {
-        for (std::size_t i = 0; i < result.breachCount; ++i)
-            if (out.of[i].reason != Reason::Yor && out.of[i].reason != Reason::Suffix) {
-                out.of[i] = {Reason::Foreign};
-                out.of[i].untranslated = true;
-            }
+        Explanation untranslated{Reason::Foreign};
+        untranslated.untranslated = true;
+        allAs(untranslated);
         return;
     }
     // A correction the lexicon reads surely, for a word with no reading of its
@@ -679,8 +674,7 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         // changing one vowel makes it a word the grammar reads (Kapatilacak
         // Dosyalar: Kapatılacak).
         if (context.inSentence && IsCapitalised(typed) && !lexical.oneVowelToAWord) {
-            for (std::size_t i = 0; i < result.breachCount; ++i)
-                if (out.of[i].reason != Reason::Yor && out.of[i].reason != Reason::Suffix) out.of[i] = {Reason::Name};
+            allAs({Reason::Name});
             return;
         }
         if (lexical.count > 0 && lexical.sure && (lexical.bareSplit || !word.CompoundStands(rootOf(lexical), false))) {

@@ -4,8 +4,15 @@
 
 #include "harmony.h"
 #include "vowels.h"
+#include "windows1254_literal.h"
 
 namespace uyum {
+
+bool IsYor(std::string_view w, std::size_t p) {
+    using literals::operator""_w1254;
+    if (p < 2 || p + 1 >= w.size() || w[p] != 'o' || w[p - 1] != 'y' || w[p + 1] != 'r') return false;
+    return std::string_view("ıiuü"_w1254).find(w[p - 2]) != std::string_view::npos;
+}
 
 char LastVowel(std::string_view lowered) {
     const std::size_t at = lowered.find_last_of(vowels::Lower);

@@ -40,6 +40,9 @@ struct RootReading {
 // its suffixes; none when the word has no such reading.
 RootReading ReadRoot(std::string_view lowered);
 
+// Whether the o at place p, lower-cased word w, is that of -yor: ı, i, u or ü, then y, o, r.
+bool IsYor(std::string_view w, std::size_t p);
+
 // A known form: the word reads as a root and its suffixes.
 inline bool IsKnownForm(std::string_view lowered) { return ReadRoot(lowered).Found(); }
 

@@ -195,6 +195,8 @@ bool IsBareKi(Arc arc) {
     return (notation == "ki" || notation == "k\xFC") && arc.Tag().find("NOM^DB+ADJ+REL") != std::string_view::npos;
 }
 
+bool TakesBareKi(lexicon::Root root) { return root.Has(lexicon::TimeWord) || root.Has(lexicon::TakesKu); }
+
 char Capital(char lowered) {
     static constexpr std::string_view Small = "iıçğöşüâîû"_w1254, Capitals = "İIÇĞÖŞÜÂÎÛ"_w1254;
     const std::size_t at = Small.find(lowered);

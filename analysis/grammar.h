@@ -139,6 +139,8 @@ bool IsAorist(Arc arc);
 
 // -ki (-kü) straight after a word, which only a word of time takes bare (dünkü).
 bool IsBareKi(Arc arc);
+// Whether a root is such a word of time: the lexicon marks them.
+bool TakesBareKi(lexicon::Root root);
 
 // A lower-case letter's capital, in Turkish: i to İ, ı to I.
 char Capital(char lowered);

@@ -27,8 +27,7 @@ public:
     std::size_t Count() const { return count_; }
 
     void Root(std::uint16_t root, std::size_t end, Before before, Needs needs, bool mustYor) {
-        const lexicon::Root entry{root};
-        timeWord_ = entry.Has(lexicon::TimeWord) || entry.Has(lexicon::TakesKu);
+        timeWord_ = grammar::TakesBareKi(lexicon::Root{root});
         current_ = {};
         current_.root = root;
         current_.rootEnd = static_cast<std::uint8_t>(end);

@@ -413,13 +413,7 @@ void AppendReasons(const grammar::Form& form, Before before, bool pronominal, bo
                 if (grammar::IsVoiceless(before.lastLetter)) text += Assimilation;
                 break;
         }
-        if (letter.letter != 0 && letter.choice != Choice::Apostrophe) {
-            before.lastLetter = letter.letter;
-            if (grammar::IsVowel(letter.letter)) {
-                before.lastVowel = letter.letter;
-                before.front = false;
-            }
-        }
+        if (letter.letter != 0) before = grammar::Advance(before, {&letter.letter, 1});
     }
     if (unchanging != 0) {
         clause() += unchanging;
@@ -503,7 +497,7 @@ std::vector<Start> StartsOf(std::string_view word) {
         s.root = index;
         s.stem = s.spoken = lowered;
         s.capital = capital;
-        s.timeWord = root.Has(lexicon::TimeWord) || root.Has(lexicon::TakesKu);
+        s.timeWord = grammar::TakesBareKi(root);
         starts.push_back(s);
     }
     // A pronoun before the noun of the same letters (ben, not the mole), and

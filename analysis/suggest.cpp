@@ -8,6 +8,7 @@
 #include "exceptions.h"
 #include "forms.h"
 #include "harmony.h"
+#include "letters.h"
 #include "lexicon.h"
 #include "morphology.h"
 
@@ -98,13 +99,6 @@ bool OnCommonRoots(std::string_view lowered) {
         from = to + 1;
     }
     return true;
-}
-
-// A small letter in capitals, Turkish i/İ and ı/I.
-char UpperLetter(char small) {
-    constexpr std::string_view Small = "abcçdefgğhıijklmnoöprsştuüvyz"_w1254, Capital = "ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ"_w1254;
-    const std::size_t at = Small.find(small);
-    return at == std::string_view::npos ? small : Capital[at];
 }
 
 // The letters a letter may be typed for without its mark (ASCII keyboards):
@@ -334,8 +328,7 @@ Corrections Correct(std::string_view typed, bool fault) {
         bool read = false;  // the grammar is asked only once the vowels allow
         for (std::size_t i = 0; i < lower.size(); ++i) {
             if (!IsVowel(lower[i])) continue;
-            const bool yor = lower[i] == 'o' && i >= 2 && lower[i - 1] == 'y' && i + 1 < lower.size() && lower[i + 1] == 'r';
-            if (previous != SIZE_MAX && !yor && PairBreaks(lower[previous], lower[i])) {
+            if (previous != SIZE_MAX && !IsYor(lower, i) && PairBreaks(lower[previous], lower[i])) {
                 if (!read && !(read = morphology::BestAnalysis(lower, best))) return;
                 // After a root with inverse harmony the first suffix takes front vowels (sinyal-den).
                 const bool inverse = previous < best.rootEnd && i >= best.rootEnd &&
@@ -399,7 +392,7 @@ Corrections Correct(std::string_view typed, bool fault) {
         };
         const auto mark = [&](std::string& candidate, std::size_t at) {
             const char m = Marked(lowered[at]);
-            candidate[at] = candidate[at] == lowered[at] ? m : UpperLetter(m);
+            candidate[at] = candidate[at] == lowered[at] ? m : grammar::Capital(m);
         };
         vowelSets(std::string(typed), 0);
         for (std::size_t a = 0; a < marks.size(); ++a) {
@@ -425,12 +418,12 @@ Corrections Correct(std::string_view typed, bool fault) {
             const std::string base = found[k].text;
             const std::size_t baseCost = found[k].cost;
             for (std::size_t i = 2; i < base.size(); ++i) {
-                const char small = TurkishLower(std::string(1, base[i]))[0];
+                const auto small = static_cast<char>(TurkishLowerTable[static_cast<unsigned char>(base[i])]);
                 const char other = small == 'd' ? 't' : small == 't' ? 'd' : small == 'c' ? "ç"_w1254[0]
                                    : small == "ç"_w1254[0] ? 'c' : 0;
                 if (!other) continue;
                 std::string voiced(base);
-                voiced[i] = base[i] == small ? other : UpperLetter(other);
+                voiced[i] = base[i] == small ? other : grammar::Capital(other);
                 tryEdited(std::move(voiced), baseCost + MarkCost, 250);
             }
         }
@@ -448,7 +441,7 @@ Corrections Correct(std::string_view typed, bool fault) {
         constexpr std::string_view Letters = "abcçdefgğhıijklmnoöprsştuüvyz"_w1254;
         bool capitals = true;
         for (std::size_t i = 0; i < typed.size() && capitals; ++i) capitals = typed[i] != lowered[i];
-        const auto inCase = [&](char small) { return capitals ? UpperLetter(small) : small; };
+        const auto inCase = [&](char small) { return capitals ? grammar::Capital(small) : small; };
         for (std::size_t i = 0; i <= typed.size(); ++i) {
             if (i < typed.size()) {
                 std::string dropped(typed);
@@ -468,7 +461,7 @@ Corrections Correct(std::string_view typed, bool fault) {
                 }
                 if (i < typed.size() && lowered[i] != letter) {
                     std::string changed(typed);
-                    changed[i] = typed[i] == lowered[i] ? letter : UpperLetter(letter);
+                    changed[i] = typed[i] == lowered[i] ? letter : grammar::Capital(letter);
                     tryLetters(std::move(changed), IsVowel(typed[i]) && IsVowel(letter) ? LetterCost - 1 : LetterCost);
                 }
             }

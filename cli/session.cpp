@@ -107,7 +107,7 @@ bool Session::AddExceptions(const std::string& file) {
                 word.remove_prefix(1);
             if (word.empty()) continue;
             if (!utf8_.Utf8ToCheckBytes(word, check_, cut)) {
-                Fail(file + ":" + std::to_string(reader.LineNumber()) + ": not valid " + input.Encoding() + "; skipped");
+                FailLine(file, reader.LineNumber(), input.Encoding());
                 continue;
             }
             checker_.AddException(check_);
@@ -118,6 +118,10 @@ bool Session::AddExceptions(const std::string& file) {
 void Session::Fail(const std::string& message) {
     Message(output_, message);
     status_ = 2;
+}
+
+void Session::FailLine(std::string_view file, std::uint64_t line, std::string_view encoding, std::string_view skipped) {
+    Fail(std::string(file) + ":" + std::to_string(line) + ": not valid " + std::string(encoding) + std::string(skipped));
 }
 
 void Session::Check(std::string_view text, std::string_view check, std::string_view file, std::uint64_t line,
@@ -155,7 +159,7 @@ void Session::CheckLine(std::string_view line, bool cut, const std::string& file
                         const std::string& encoding) {
     std::string_view display, check;
     if (!utf8_.DecodeLine(line, cut, check, display)) {
-        Fail(file + ":" + std::to_string(number) + ": not valid " + encoding + "; skipped");
+        FailLine(file, number, encoding);
         return;
     }
     Check(display, check, file, number, 0);
@@ -169,8 +173,8 @@ bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {
     if (!simple && !finder_.FindOnTables(chunk, words_)) {
         std::string_view valid;
         if (!utf8_.DecodeLine(chunk, false, valid)) {
-            Fail(*line_.file + ":" + std::to_string(line_.number) + ": not valid " + *line_.encoding +
-                 (line_.checkedSome ? "; the rest of the line is skipped" : "; skipped"));
+            FailLine(*line_.file, line_.number, *line_.encoding,
+                     line_.checkedSome ? "; the rest of the line is skipped" : "; skipped");
             lineStopped_ = true;
             return false;
         }
@@ -219,7 +223,7 @@ void Session::CheckDocument(LineReader& reader, Input& input, const std::string&
         std::string_view display;
         // A line not valid in its encoding is left empty, so the others keep their numbers.
         if (!utf8_.DecodeLine(line, false, display)) {
-            Fail(name + ":" + std::to_string(number) + ": not valid " + input.Encoding() + "; skipped");
+            FailLine(name, number, input.Encoding());
             display = {};
         }
         document += display;
@@ -292,7 +296,7 @@ void Session::CheckSource(const std::string& name) {
             if (!reader.Next(head, cut, rest)) break;
             if (cut && valid) valid = utf8_.FeedValidation({}, true);
             if (!valid) {
-                Fail(name + ":" + std::to_string(reader.LineNumber()) + ": not valid " + input.Encoding() + "; skipped");
+                FailLine(name, reader.LineNumber(), input.Encoding());
                 continue;
             }
             CheckLine(head, cut, name, reader.LineNumber(), input.Encoding());
@@ -419,7 +423,7 @@ void Session::CheckLineBlocks(LineReader& reader, Input& input, const std::strin
             if (valid) valid = utf8_.FeedValidation(piece, false);
         });
         if (valid) valid = utf8_.FeedValidation({}, true);
-        if (!valid) Fail(name + ":" + std::to_string(reader.LineNumber()) + ": not valid " + input.Encoding() + "; skipped");
+        if (!valid) FailLine(name, reader.LineNumber(), input.Encoding());
         else CheckLine(head, true, name, reader.LineNumber(), input.Encoding());
         current_->firstLine = reader.LineNumber() + 1;
     }
@@ -541,7 +545,7 @@ void Session::CheckBlock(Block& block) {
                 utf8_.BeginValidation();
                 valid = utf8_.FeedValidation(line, false) && utf8_.FeedValidation({}, true);
             }
-            if (!valid) Fail(*block.file + ":" + std::to_string(number) + ": not valid " + *block.encoding + "; skipped");
+            if (!valid) FailLine(*block.file, number, *block.encoding);
             else CheckLine(head, cut, *block.file, number, *block.encoding);
         }
     }

@@ -63,6 +63,9 @@ private:
     void Check(std::string_view text, std::string_view check, std::string_view file, std::uint64_t line,
                std::uint64_t column);
     void Fail(const std::string& message);
+    // FILE:LINE: not valid ENCODING, then what is skipped.
+    void FailLine(std::string_view file, std::uint64_t line, std::string_view encoding,
+                  std::string_view skipped = "; skipped");
 
     // Plain text in word mode, and line mode, in blocks of whole lines that
     // helpers check while the next are read; false when the output cannot
