@@ -1,97 +1,148 @@
 #include "rows.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace uyum {
 
 namespace {
 
-template <bool Field>
-void AppendEscaped(std::string_view text, std::string& out) {
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    std::size_t run = 0;  // start of the stretch that needs no escape
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != 0x7F && c != '\\') continue;  // letters, and every byte of a non-ASCII character
-        char escape[4] = {'\\', 0, 0, 0};
-        std::size_t length = 2;
-        if (Field && (c == '\t' || c == '\n' || c == '\r' || c == '\\')) {
-            escape[1] = c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : '\\';
-        } else if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) {
-            escape[1] = 'x';
-            escape[2] = Hex[c >> 4];
-            escape[3] = Hex[c & 15];
-            length = 4;
-        } else {
-            continue;
-        }
-        out.append(text.substr(run, i - run));
-        out.append(escape, length);
-        run = i + 1;
+// Short pieces are copied by hand: most are a few bytes, a call costs more.
+char* Copy(std::string_view text, char* p) {
+    if (text.size() > 32) {
+        std::memcpy(p, text.data(), text.size());
+        return p + text.size();
     }
-    out.append(text.substr(run));
+    for (const char c : text) *p++ = c;
+    return p;
 }
 
-}  // namespace
-
-void AppendField(std::string_view text, std::string& out) { AppendEscaped<true>(text, out); }
-void AppendHeading(std::string_view text, std::string& out) { AppendEscaped<false>(text, out); }
-
-void AppendNumber(unsigned long long number, std::string& out) {
-    char digits[20];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+template <bool Field>
+char* WriteEscaped(std::string_view text, char* p) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    for (const char byte : text) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (c >= 0x20 && c != 0x7F && c != '\\') {  // letters, and every byte of a non-ASCII character
+            *p++ = byte;
+        } else if (Field && (c == '\t' || c == '\n' || c == '\r' || c == '\\')) {
+            *p++ = '\\';
+            *p++ = c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : '\\';
+        } else if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) {
+            *p++ = '\\';
+            *p++ = 'x';
+            *p++ = Hex[c >> 4];
+            *p++ = Hex[c & 15];
+        } else {
+            *p++ = byte;
+        }
+    }
+    return p;
 }
 
-namespace {
+// Grows out by room bytes, lets write fill them from its end, and keeps what it wrote.
+template <typename Write>
+void AppendWritten(std::string& out, std::size_t room, Write&& write) {
+    const std::size_t at = out.size();
+    out.resize(at + room);
+    char* const end = write(out.data() + at);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+// RULE:J-K, with the comma before it and a reason's =NAME after it.
+constexpr std::size_t PairRoom = 10 + 1 + 12;
 
 // RULE:J-K, after a comma unless it is the first.
-void AppendPair(const Breach& breach, std::string& out, bool& first) {
-    if (!first) out.push_back(',');
+char* WritePair(const Breach& breach, char* p, bool& first) {
+    if (!first) *p++ = ',';
     first = false;
-    AppendNumber(static_cast<unsigned>(breach.rule), out);
-    out.push_back(':');
-    AppendNumber(breach.j, out);
-    out.push_back('-');
-    AppendNumber(breach.j + 1u, out);
+    p = WriteNumber(static_cast<unsigned>(breach.rule), p);
+    *p++ = ':';
+    p = WriteNumber(breach.j, p);
+    *p++ = '-';
+    return WriteNumber(breach.j + 1u, p);
 }
 
-void AppendExplained(const CheckResult& result, const Explained& explained, std::string& out, bool& first) {
+char* WritePairs(const CheckResult& result, char* p, bool& first) {
+    for (const Breach& breach : result.Breaches()) p = WritePair(breach, p, first);
+    return p;
+}
+
+char* WriteExplained(const CheckResult& result, const Explained& explained, char* p, bool& first) {
     for (std::size_t i = 0; i < result.breachCount; ++i) {
         const Explanation e = explained.of[i];
         if (e.reason == Reason::None) continue;
-        AppendPair(result.breaches[i], out, first);
-        out.push_back('=');
-        out.append(ReasonName(e.reason));
+        p = WritePair(result.breaches[i], p, first);
+        *p++ = '=';
+        p = Copy(ReasonName(e.reason), p);
     }
+    return p;
 }
 
-void AppendVerdictAndPairs(const CheckResult& result, const Explained* explained, std::string& out) {
-    out.push_back('\t');
-    out.append(VerdictName(VerdictOf(result, explained)));
-    out.push_back('\t');
+char* WriteExplainedPairs(const RuleResults& r, char* p, bool& first) {
+    if (r.minor && r.minorExplained) p = WriteExplained(*r.minor, *r.minorExplained, p, first);
+    if (r.major && r.majorExplained) p = WriteExplained(*r.major, *r.majorExplained, p, first);
+    return p;
+}
+
+char* WriteVerdictAndPairs(const CheckResult& result, const Explained* explained, char* p) {
+    *p++ = '\t';
+    p = Copy(VerdictName(VerdictOf(result, explained)), p);
+    *p++ = '\t';
     bool first = true;
-    AppendPairs(result, out, first);
+    return WritePairs(result, p, first);
+}
+
+std::size_t PairsRoom(const RuleResults& r) {
+    return PairRoom * ((r.minor ? r.minor->breachCount : 0u) + (r.major ? r.major->breachCount : 0u));
 }
 
 }  // namespace
 
+char* WriteField(std::string_view text, char* p) { return WriteEscaped<true>(text, p); }
+
+char* WriteNumber(unsigned long long number, char* p) {
+    if (number < 10) {
+        *p++ = static_cast<char>('0' + number);
+        return p;
+    }
+    return std::to_chars(p, p + 20, number).ptr;
+}
+
+std::size_t RuleColumnsRoom(const RuleResults& r) { return 2 * (2 + 16) + 2 + 2 * PairsRoom(r); }
+
+char* WriteRuleColumns(const RuleResults& r, char* p) {
+    if (r.minor) p = WriteVerdictAndPairs(*r.minor, r.minorExplained, p);
+    if (r.major) p = WriteVerdictAndPairs(*r.major, r.majorExplained, p);
+    if (!r.minorExplained && !r.majorExplained) return p;
+    *p++ = '\t';
+    bool first = true;
+    p = WriteExplainedPairs(r, p, first);
+    *p++ = '\t';
+    return p;
+}
+
+void AppendField(std::string_view text, std::string& out) {
+    AppendWritten(out, FieldRoom(text.size()), [&](char* p) { return WriteEscaped<true>(text, p); });
+}
+
+void AppendHeading(std::string_view text, std::string& out) {
+    AppendWritten(out, FieldRoom(text.size()), [&](char* p) { return WriteEscaped<false>(text, p); });
+}
+
+void AppendNumber(unsigned long long number, std::string& out) {
+    AppendWritten(out, NumberRoom, [&](char* p) { return WriteNumber(number, p); });
+}
+
 void AppendPairs(const CheckResult& result, std::string& out, bool& first) {
-    for (const Breach& breach : result.Breaches()) AppendPair(breach, out, first);
+    AppendWritten(out, PairRoom * result.breachCount, [&](char* p) { return WritePairs(result, p, first); });
 }
 
 void AppendExplainedPairs(const RuleResults& r, std::string& out, bool& first) {
-    if (r.minor && r.minorExplained) AppendExplained(*r.minor, *r.minorExplained, out, first);
-    if (r.major && r.majorExplained) AppendExplained(*r.major, *r.majorExplained, out, first);
+    AppendWritten(out, PairsRoom(r), [&](char* p) { return WriteExplainedPairs(r, p, first); });
 }
 
 void AppendRuleColumns(const RuleResults& r, std::string& out) {
-    if (r.minor) AppendVerdictAndPairs(*r.minor, r.minorExplained, out);
-    if (r.major) AppendVerdictAndPairs(*r.major, r.majorExplained, out);
-    if (!r.minorExplained && !r.majorExplained) return;
-    out.push_back('\t');
-    bool first = true;
-    AppendExplainedPairs(r, out, first);
-    out.push_back('\t');
+    AppendWritten(out, RuleColumnsRoom(r), [&](char* p) { return WriteRuleColumns(r, p); });
 }
 
 std::string RootsColumn(const RuleResults& r) {

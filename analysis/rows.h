@@ -3,6 +3,7 @@
 // a TSV row after its text. The page builds its rows with these as well.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,15 @@ void AppendField(std::string_view text, std::string& out);
 void AppendHeading(std::string_view text, std::string& out);
 
 void AppendNumber(unsigned long long number, std::string& out);
+
+// The same, written at p, which has room enough, for rows built in place;
+// each gives the end of what it wrote.
+inline constexpr std::size_t FieldRoom(std::size_t length) { return 4 * length; }  // every byte as \xNN
+inline constexpr std::size_t NumberRoom = 20;
+char* WriteField(std::string_view text, char* p);
+char* WriteNumber(unsigned long long number, char* p);
+std::size_t RuleColumnsRoom(const RuleResults& results);
+char* WriteRuleColumns(const RuleResults& results, char* p);
 
 // RULE:J-K for each breach, comma-separated after what out holds (first:
 // nothing is there yet).

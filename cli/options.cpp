@@ -89,8 +89,8 @@ Input and information:
                        (windows-1254, ISO-8859-9, UTF-16LE, ...); the default is
                        UTF-8, and a UTF-16 or UTF-32 byte order mark overrides
                        it; WORDs are always UTF-8
-      --threads N      check on N threads (0, the default: one a core); the
-                       output is the same on any number
+      --threads N      check on N threads (0, the default: one a core, at most
+                       4); the output is the same on any number
       --info           print the explanation of the rule (--rule: which) and exit
       --help           print this help and exit
       --version        print the version and exit

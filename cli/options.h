@@ -29,7 +29,7 @@ struct Options {
     std::string suffixes;  // --suffix: the form of each WORD with them
     bool withSuffixes = false;
     bool parts = false;    // --parts: each WORD's root and suffixes
-    unsigned threads = 0;  // --threads; 0: one a core
+    unsigned threads = 0;  // --threads; 0: one a core, at most 4
     std::vector<std::string> files;     // -f, line mode
     std::vector<std::string> operands;  // words in line mode, files in word mode
 

@@ -1,5 +1,6 @@
 #include "printers.h"
 
+#include <algorithm>
 #include <array>
 
 #include "windows1254_text.h"
@@ -48,23 +49,30 @@ public:
 
     void Print(const Checked& c) override {
         std::string& out = output_.Buffer();
-        if (words_) {
+        if (words_ && (c.line != placeLine_ || c.file != placeFile_)) {
             // FILE and LINE, written once for all the words of a line.
-            if (c.line != placeLine_ || c.file != placeFile_) {
-                placeFile_.assign(c.file);
-                placeLine_ = c.line;
-                place_.clear();
-                AppendField(c.file, place_);
-                place_.push_back('\t');
-                AppendNumber(c.line, place_);
-                place_.push_back('\t');
-            }
-            out.append(place_);
-            AppendNumber(c.column, out);
-            out.push_back('\t');
+            placeFile_.assign(c.file);
+            placeLine_ = c.line;
+            place_.clear();
+            AppendField(c.file, place_);
+            place_.push_back('\t');
+            AppendNumber(c.line, place_);
+            place_.push_back('\t');
         }
-        AppendField(c.text, out);
-        AppendRuleColumns(c, out);
+        // The row up to its explanations is built in place, and added at once.
+        const std::size_t room = place_.size() + NumberRoom + 1 + FieldRoom(c.text.size()) + RuleColumnsRoom(c) + 1;
+        if (row_.size() < room) row_.resize(room);
+        char* p = row_.data();
+        if (words_) {
+            p = std::copy(place_.begin(), place_.end(), p);
+            p = WriteNumber(c.column, p);
+            *p++ = '\t';
+        }
+        p = WriteField(c.text, p);
+        p = WriteRuleColumns(c, p);
+        const bool ends = !explain_ && !suggest_;
+        if (ends) *p++ = '\n';
+        out.append(row_.data(), static_cast<std::size_t>(p - row_.data()));
         if (explain_) {
             std::string utf8;
             text::AppendUtf8(RootsColumn(c), utf8);
@@ -76,7 +84,7 @@ public:
             text::AppendUtf8(SuggestionsColumn(c), utf8);
             AppendField(utf8, out);
         }
-        out.push_back('\n');
+        if (!ends) out.push_back('\n');
         output_.MaybeFlush();
     }
 
@@ -85,7 +93,7 @@ private:
     bool words_;
     bool explain_;
     bool suggest_;
-    std::string placeFile_, place_;
+    std::string placeFile_, place_, row_;
     std::uint64_t placeLine_ = 0;
 };
 

@@ -22,7 +22,7 @@ const char* const BinaryMessage =
 
 // Blocks of about this much go to a helper; a longer line is cut between
 // words, or, with no place to cut in LongLine, checked here as it streams.
-constexpr std::size_t BlockSize = 256 * 1024;
+constexpr std::size_t BlockSize = 64 * 1024;
 constexpr std::size_t LongLine = 1024 * 1024;
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -406,14 +406,15 @@ void Session::CheckLineBlocks(LineReader& reader, Input& input, const std::strin
     current_ = NewBlock(false, name, input.Encoding(), reader.LineNumber() + 1);
     bool long_ = false;
     while (reader.NextLines(current_->bytes, BlockSize, LongLine, long_, readMayWait_)) {
+        // The reader has counted the lines: those handed on are all it read whole.
         if (!long_) {
-            HandOn(current_->bytes.rfind('\n') + 1);
+            HandOn(current_->bytes.rfind('\n') + 1, reader.LineNumber() + 1);
             continue;
         }
         // A line past LongLine: its start is checked here, the rest validated as it streams.
         const std::size_t start = current_->bytes.rfind('\n') + 1;  // 0 when none
         std::string line = current_->bytes.substr(start);
-        HandOn(start);
+        HandOn(start, reader.LineNumber() + 1);
         WriteDone(true);
         current_->bytes.clear();
         const std::string_view head = std::string_view(line).substr(0, LineReader::DefaultKeep);
@@ -432,12 +433,12 @@ void Session::CheckLineBlocks(LineReader& reader, Input& input, const std::strin
     WriteDone(true);
 }
 
-void Session::HandOn(std::size_t to) {
+void Session::HandOn(std::size_t to, std::uint64_t nextLine) {
     if (to == 0) return;
     std::unique_ptr<Block> block = std::move(current_);
     const std::string_view handed = std::string_view(block->bytes).substr(0, to);
-    const auto lines = static_cast<std::uint64_t>(std::count(handed.begin(), handed.end(), '\n'));
-    current_ = NewBlock(block->words, *block->file, *block->encoding, block->firstLine + lines);
+    if (nextLine == 0) nextLine = block->firstLine + static_cast<std::uint64_t>(std::count(handed.begin(), handed.end(), '\n'));
+    current_ = NewBlock(block->words, *block->file, *block->encoding, nextLine);
     current_->bytes.assign(block->bytes, to);
     // Cut inside a line: the next block goes on with it, at its column.
     if (block->words && handed.back() != '\n') {

@@ -77,7 +77,8 @@ private:
                                     std::uint64_t line);
     // The block's bytes before to go to a helper, whole lines or up to a
     // cut between words; the rest stays in current_.
-    void HandOn(std::size_t to);
+    // nextLine: the number of the line after those handed on, when known; 0 counts them.
+    void HandOn(std::size_t to, std::uint64_t nextLine = 0);
     // Writes the blocks that are done, in order; all of them, or enough
     // that the next may be read.
     void WriteDone(bool all);

@@ -1,5 +1,7 @@
 #include "workers.h"
 
+#include <sched.h>
+
 #include <algorithm>
 
 namespace uyum::cli {
@@ -46,8 +48,14 @@ void Workers::Work(const Runner& run) {
 }
 
 std::size_t ThreadCount(unsigned asked) {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return std::min(64u, asked == 0 ? cores : asked);
+    // Past four helpers the one thread that reads and writes is the bound:
+    // more only cost memory (about 5 MB each) and time.
+    // The cores this process may run on (taskset, a container's cpuset), as nproc counts them.
+    unsigned cores = std::thread::hardware_concurrency();
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) cores = static_cast<unsigned>(CPU_COUNT(&set));
+    cores = std::max(1u, cores);
+    return std::min(64u, asked == 0 ? std::min(4u, cores) : asked);
 }
 
 }  // namespace uyum::cli

@@ -67,7 +67,7 @@ private:
     std::vector<std::thread> threads_;
 };
 
-// How many threads to check on: asked (0: one a core), at most 64.
+// How many threads to check on: asked, at most 64, or for 0 one a core, at most 4.
 std::size_t ThreadCount(unsigned asked);
 
 }  // namespace uyum::cli

@@ -277,6 +277,12 @@ TEST(StreamDecoder, SurrogatePairsCutAtEveryByte) {
         EXPECT_EQ(got.back(), 'a');
         EXPECT_NE(got.find(uyum::text::InvalidMark), std::string::npos) << "cut at " << cut;
     }
+    // The most bytes a unit can give: a lone lead's mark, then U+4E00 (一,
+    // E4 B8 80), the first unit of a piece when the cut falls between them.
+    const std::string wide = std::string("\x35\xD8\x00\x4E\x35\xD8\x00\x4E", 8);
+    const std::string marked = std::string(1, uyum::text::InvalidMark) + "\xE4\xB8\x80";
+    for (std::size_t cut = 0; cut <= wide.size(); ++cut)
+        EXPECT_EQ(DecodeInTwo("UTF-16LE", wide, cut), marked + marked) << "cut at " << cut;
 }
 
 // The first invalid byte is found wherever it stands among runs of ASCII,

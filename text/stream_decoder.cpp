@@ -57,8 +57,17 @@ void StreamDecoder::Decode(std::string_view piece, bool last, std::string& utf8)
         ucnv_toUnicode(converter_.get(), &target, units_.data() + units_.size(), &source, sourceEnd, nullptr, last,
                        &error);
         const std::size_t count = static_cast<std::size_t>(target - units_.data());
+        // Written in place, at most 3 bytes a unit (a pair gives 4 for 2),
+        // and one more for a lead surrogate left from the piece before.
+        const std::size_t at = utf8.size();
+        utf8.resize(at + 3 * count + 1);
+        char* out = utf8.data() + at;
         for (std::size_t i = 0; i < count; ++i) {
             char16_t unit = units_[i];
+            if (unit < 0x80 && !pendingLead_) {
+                *out++ = static_cast<char>(unit);
+                continue;
+            }
             UChar32 c = unit;
             if (pendingLead_) {
                 const char16_t lead = pendingLead_;
@@ -66,7 +75,7 @@ void StreamDecoder::Decode(std::string_view piece, bool last, std::string& utf8)
                 if (U16_IS_TRAIL(unit) && unit != Marked) {
                     c = U16_GET_SUPPLEMENTARY(lead, unit);
                 } else {
-                    utf8.push_back(InvalidMark);  // a lead surrogate alone
+                    *out++ = InvalidMark;  // a lead surrogate alone
                 }
             }
             if (c == unit && U16_IS_SURROGATE(unit)) {
@@ -74,14 +83,14 @@ void StreamDecoder::Decode(std::string_view piece, bool last, std::string& utf8)
                     pendingLead_ = unit;
                     continue;
                 }
-                utf8.push_back(InvalidMark);  // a trail alone, or the mark itself
+                *out++ = InvalidMark;  // a trail alone, or the mark itself
                 continue;
             }
-            char bytes[4];
             std::size_t length = 0;
-            U8_APPEND_UNSAFE(bytes, length, c);
-            utf8.append(bytes, length);
+            U8_APPEND_UNSAFE(out, length, c);
+            out += length;
         }
+        utf8.resize(static_cast<std::size_t>(out - utf8.data()));
         if (error == U_BUFFER_OVERFLOW_ERROR) continue;
         if (U_FAILURE(error)) utf8.push_back(InvalidMark);
         break;
