@@ -655,6 +655,17 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         Corrections all = Correct(typed, true);
         if (all.count > 0) out.corrections = std::move(all);
     };
+    // Where a sentence or an entry begins, a capitalised word is a name too
+    // (Yauca, Zandece, Karnten in a list of languages and places), unless its
+    // best correction is a common word, changes one vowel of a word of four
+    // letters' root, or only its suffixes; its unexplained breaches are the name's.
+    const auto capitalisedName = [&](const Corrections& c) {
+        return IsCapitalised(typed) && !c.common && !c.oneVowelToAWord && !c.suffixesMended;
+    };
+    const auto unexplainedAsName = [&] {
+        for (std::size_t i = 0; i < result.breachCount; ++i)
+            if (out.of[i].reason == Reason::None) out.of[i] = {Reason::Name};
+    };
     // A translation's word that its original holds too, with no Turkish
     // reading, was left as it is (popen, GnuPG).
     if (context.untranslated && !onlySuffixes && !word.IsListed() && !word.HasLexicalReading()) {
@@ -677,7 +688,8 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
             allAs({Reason::Name});
             return;
         }
-        if (lexical.count > 0 && lexical.sure && (lexical.bareSplit || !word.CompoundStands(rootOf(lexical), false))) {
+        if (lexical.count > 0 && lexical.sure && !capitalisedName(lexical) &&
+            (lexical.bareSplit || !word.CompoundStands(rootOf(lexical), false))) {
             fault(lexical, false);
             shown();
             return;
@@ -692,10 +704,20 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
     if (word.HasReading()) {
         // A fault in a word the lexicon reads loosely (başlangıçtıki) still
         // gets its corrections.
-        if (!explainedAll && !corrected) shown();
+        if (explainedAll) return;
+        if (!corrected) lexical = Correct(typed);
+        if (capitalisedName(lexical)) {
+            unexplainedAsName();
+            return;
+        }
+        if (!corrected) shown();
         return;
     }
     if (!corrected) lexical = Correct(typed);
+    if (capitalisedName(lexical)) {
+        unexplainedAsName();
+        return;
+    }
     if (lexical.count > 0 && !word.CompoundStands(rootOf(lexical), true)) {
         fault(lexical, true);
         shown();

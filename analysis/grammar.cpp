@@ -84,6 +84,14 @@ std::size_t VowelCount(std::string_view lowered) {
     return static_cast<std::size_t>(std::count_if(lowered.begin(), lowered.end(), IsVowel));
 }
 
+bool Arc::Follows(char letter) const {
+    const std::uint32_t after = Record().after;
+    if (after == 0) return true;
+    if (IsVowel(letter)) return after & 1u;
+    const std::size_t k = detail::AfterConsonants.find(letter);
+    return k != std::string_view::npos && (after >> (1 + k) & 1u);
+}
+
 Form Realise(std::string_view notation, Before before) {
     Form form;
     const auto put = [&](Choice choice, char archiphoneme, char letter) {
@@ -163,7 +171,7 @@ Stem ChangedStem(lexicon::Root root, std::string_view base) {
 Kind KindOf(lexicon::Root root) {
     using lexicon::PartOfSpeech;
     if (root.Has(lexicon::Pronoun)) return Kind::Pronoun;
-    if (root.Has(lexicon::Number)) return Kind::Noun;
+    if (root.Has(lexicon::Number)) return Kind::Number;
     switch (root.Pos()) {
         case PartOfSpeech::Noun: return Kind::Noun;
         case PartOfSpeech::Adjective: return Kind::Adjective;

@@ -25,6 +25,9 @@ struct StateRecord {
 struct ArcRecord {
     std::uint16_t to;
     std::uint32_t tag, notation, name;
+    // The letters it may follow, 0 for any: bit 0 a vowel, bit 1 + k the
+    // consonant AfterConsonants[k].
+    std::uint32_t after;
 };
 struct KindRange {
     std::uint16_t first, count;
@@ -39,6 +42,7 @@ extern const std::string_view AoristIr[];
 extern const std::size_t AoristIrCount;
 extern const std::string_view BareWords[];
 extern const std::size_t BareWordCount;
+extern const std::string_view AfterConsonants;
 extern const char Strings[];
 inline std::string_view Text(std::uint32_t packed) { return {Strings + (packed >> 8), packed & 0xFF}; }
 }  // namespace detail
@@ -54,6 +58,8 @@ struct Arc {
     std::string_view Tag() const { return detail::Text(Record().tag); }  // the machine's: A3PL, P1SG, LOC ...
     std::string_view Name() const { return detail::Text(Record().name); }  // çokluk eki, or empty
     bool Empty() const { return Notation().empty(); }
+    // Whether it may follow a stem that ends in letter (lower case).
+    bool Follows(char letter) const;
 };
 
 struct State {
@@ -67,7 +73,7 @@ struct State {
 };
 
 // Where a lexicon entry's suffixes start, by its kind.
-enum class Kind : std::uint8_t { Noun, Adjective, Adverb, Verb, Name, Pronoun, None };
+enum class Kind : std::uint8_t { Noun, Adjective, Adverb, Verb, Name, Pronoun, Number, None };
 Kind KindOf(lexicon::Root root);
 std::span<const std::uint16_t> StartStates(Kind kind);
 

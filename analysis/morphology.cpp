@@ -85,6 +85,7 @@ private:
             if (mustYor_ && arc.Notation() != "(I)yor") continue;
             if (current_.count == 0 && grammar::IsBareKi(arc) && !timeWord_) continue;
             if (pos == w_.size() || current_.count == MaxMorphemes) continue;
+            if (pos > 0 && !arc.Follows(w_[pos - 1])) continue;
             const grammar::Form form = grammar::Realise(arc.Notation(), before);
             const std::string_view surface = form.View();
             if (surface.empty() || !Allowed(surface)) continue;

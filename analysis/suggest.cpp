@@ -119,11 +119,11 @@ bool Grammatical(std::string_view lowered) {
     return morphology::Analyse(lowered, one) > 0;
 }
 
-// Whether text is a noun or adjective of the lexicon as it stands.
+// Whether text is a noun, adjective or number of the lexicon as it stands.
 bool BareNoun(std::string_view lowered) {
     for (std::uint16_t index : lexicon::Find(lowered)) {
         const grammar::Kind kind = grammar::KindOf(lexicon::Root{index});
-        if (kind == grammar::Kind::Noun || kind == grammar::Kind::Adjective) return true;
+        if (kind == grammar::Kind::Noun || kind == grammar::Kind::Adjective || kind == grammar::Kind::Number) return true;
     }
     return false;
 }
@@ -481,10 +481,14 @@ Corrections Correct(std::string_view typed, bool fault) {
         out.sure = std::any_of(found.begin(), found.end(), [](const Candidate& c) { return c.sure; });
         out.mends = found.front().mends;
         out.bareSplit = found.front().bareSplit;
+        out.common = found.front().grammatical && found.front().common;
         // A root of four letters or more: a short one with suffixes is how far-fetched readings come (vat-tı for Vattu).
         morphology::Analysis best;
-        out.oneVowelToAWord = found.front().grammatical && found.front().order < 100 && found.front().changes == 1 &&
-                              morphology::BestAnalysis(found.front().text, best) && best.rootEnd >= 4;
+        const bool read = found.front().grammatical && morphology::BestAnalysis(found.front().text, best);
+        out.oneVowelToAWord = read && found.front().order < 100 && found.front().changes == 1 && best.rootEnd >= 4;
+        const std::string_view text = found.front().text;
+        out.suffixesMended = read && best.rootEnd >= 4 && text.size() == typed.size() &&
+                             TurkishLower(text.substr(0, best.rootEnd)) == TurkishLower(typed.substr(0, best.rootEnd));
     }
     // What the dearer searches found is offered only near the best (not
     // tememiyle beside tamamıyla).

@@ -27,6 +27,12 @@ struct Corrections {
     // Whether the grammar reads the best on a root of four letters or more,
     // and it changes one vowel alone: a cheap edit to a common word.
     bool oneVowelToAWord = false;
+    // Whether the grammar reads the best, each word of it on a common root.
+    bool common = false;
+    // Whether the grammar reads the best on a root of four letters or more
+    // that the word begins with as typed: only its suffixes changed (İkincı:
+    // İkinci, Çığırden: Çığırdan).
+    bool suffixesMended = false;
 
     std::string_view Best() const { return count ? std::string_view(text[0]) : std::string_view(); }
     std::span<const std::string> All() const { return {text.data(), count}; }

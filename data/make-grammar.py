@@ -34,12 +34,30 @@ overrides = {r["starlang"]: r["notation"] for r in rows("grammar/notations.tsv")
 DROPPING_VOWEL_STARTS = {"Hm", "HmHz", "Hn", "HnHz", "Hl", "Hr", "Ht", "Hyor", "Hz", "HncH", "HmlA", "HnlA", "Ar"}
 
 
-def usual(surface):
+VOICE = ("+CAUS", "+PASS")
+# What letters a form may follow (data/grammar/after.tsv): a bit for a vowel, then one a consonant.
+CONSONANTS = "bcçdfgğhjklmnprsştvyz"
+after_of = {}
+for r in rows("grammar/after.tsv"):
+    mask = 0
+    for part in r["after"].split():
+        if part == "vowel":
+            mask |= 1
+        else:
+            for letter in part:
+                mask |= 1 << (1 + CONSONANTS.index(letter))
+    after_of[(r["tag"], r["notation"])] = mask
+
+
+def usual(surface, tag=""):
     """The machine's ASCII notation, written as the usual one."""
     if surface == "0":
         return ""
     if surface in overrides:
         return overrides[surface]
+    # A voice suffix's vowel never drops: its form is chosen by the stem (after.tsv).
+    if tag.endswith(VOICE) and surface in ("Ar", "Hr", "Ht", "Hl"):
+        return surface.replace("H", "I")
     apostrophe = "'" if surface.startswith("'") else ""
     body = surface[len(apostrophe):]
     if body.endswith("'"):  # lArH' : the apostrophe the machine puts after a name's -lArI
@@ -78,23 +96,26 @@ for r in rows("grammar/extra-arcs.tsv"):
 
 states = []
 arcs = []
+arc_keys = set()
 for s in machine:
     first = len(arcs)
     seen = set()
     transitions = [(to.get("name"), w.get("name") or to.get("transitionname") or "", (w.text or "").strip())
                    for to in s for w in to]
     for target_name, tag, surface in transitions + extra.get(s.get("name"), []):
-        notation = usual(surface)
+        notation = usual(surface, tag)
         target = index_of[target_name]
         if (target, tag, notation) in seen:
             continue
         seen.add((target, tag, notation))
+        arc_keys.add((tag, notation))
         last = tag.replace("^DB", "+").split("+")[-1]
-        arcs.append((target, place(tag), place(notation), place(name_of.get(last, ""))))
+        arcs.append((target, place(tag), place(notation), place(name_of.get(last, "")),
+                     after_of.get((tag, notation), 0)))
     flags = (1 if s.get("start") == "yes" else 0) | (2 if s.get("end") == "yes" else 0)
     states.append((place(s.get("name")), first, len(arcs) - first, flags))
 
-KINDS = ["noun", "adjective", "adverb", "verb", "name", "pronoun"]
+KINDS = ["noun", "adjective", "adverb", "verb", "name", "pronoun", "number"]
 kind_rows = {r["kind"]: r["states"].split() for r in rows("grammar/root-states.tsv")}
 problems = []
 if list(kind_rows) != KINDS:
@@ -111,10 +132,15 @@ for kind in KINDS:
 aorist = sorted(w.encode("cp1254") for w in words("grammar/aorist-ir.txt"))
 bare = sorted(w.encode("cp1254") for w in words("grammar/bare-words.txt"))
 
+if len(CONSONANTS) > 31:
+    problems.append("after.tsv: too many consonants for a mask")
 if len(states) > 0xFFFF or len(arcs) > 0xFFFF or len(strings) >= 1 << 24:
     problems.append("the machine is past the tables' 16-bit indices")
 if max(c for _, _, c, _ in states) > 0xFF:
     problems.append("a state has more than 255 transitions")
+for key in after_of:
+    if not any(tag_text == key for tag_text in arc_keys):
+        problems.append(f"after.tsv: no arc {key[0]} {key[1]}")
 if problems:
     sys.exit("make-grammar.py: " + "; ".join(problems))
 
@@ -130,7 +156,7 @@ with open(output, "w", encoding="ascii") as out:
         f"{{{n}u, {f}, {c}, {fl}}}" for n, f, c, fl in states) + "};\n")
     out.write(f"const std::size_t StateCount = {len(states)};\n")
     out.write("const ArcRecord Arcs[] = {\n" + ",\n".join(
-        f"{{{t}, {g}u, {n}u, {m}u}}" for t, g, n, m in arcs) + "};\n")
+        f"{{{t}, {g}u, {n}u, {m}u, {a}u}}" for t, g, n, m, a in arcs) + "};\n")
     out.write(f"const std::size_t ArcCount = {len(arcs)};\n")
     out.write("const std::uint16_t KindStates[] = {" + ",".join(map(str, kind_states)) + "};\n")
     out.write("const KindRange KindRanges[] = {" + ", ".join(f"{{{b}, {c}}}" for b, c in kind_ranges) + "};\n")
@@ -140,6 +166,8 @@ with open(output, "w", encoding="ascii") as out:
     out.write("const std::string_view BareWords[] = {" + ", ".join(
         f"{{{literal(w)}, {len(w)}}}" for w in bare) + "};\n")
     out.write(f"const std::size_t BareWordCount = {len(bare)};\n")
+    consonants = CONSONANTS.encode("cp1254")
+    out.write(f"const std::string_view AfterConsonants = {{{literal(consonants)}, {len(consonants)}}};\n")
     chunks = [literal(strings[i:i + 4096]) for i in range(0, len(strings), 4096)] or ['""']
     out.write("const char Strings[] =\n" + "\n".join(chunks) + ";\n")
     out.write("\n}  // namespace uyum::grammar::detail\n")

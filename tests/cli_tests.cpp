@@ -863,18 +863,24 @@ TEST(CliSuffixes, FormsStepsAndRefusals) {
 namespace {
 
 // Word mode knows where a sentence begins: inside one, a capitalised word
-// with no Turkish reading is a name, unless one vowel makes it a word.
+// with no Turkish reading is a name, unless one vowel makes it a word of a
+// root of four letters or more; where one begins, unless a correction makes
+// it a common word (Evlar: Evler, but no such word is one vowel from Vattu).
 TEST(CliWords, ACapitalInsideASentenceIsAName) {
     const Result r = RunProcess({UYUM_CHECK, "-w", "--explain", "--rule", "both"},
-                                "Dün Vattu ile konuştuk. Vattu geldi.\n"
-                                "Açık Kapatilacak Dosyalar: Vattu\n");
+                                "Dün Vattu ile konuştuk. Vattu geldi. Evlar yandı, dün Evlar geldi.\n"
+                                "Açık Kapatilacak Dosyalar: Evlar\n");
     EXPECT_EQ(r.out,
               "-:1:5: Vattu: ISTISNA 1:1-2 (1:1-2=ozel)\n"
-              "-:1:25: Vattu: AYKIRI 1:1-2\n"
+              "-:1:25: Vattu: ISTISNA 1:1-2 (1:1-2=ozel)\n"
+              "-:1:38: Evlar: AYKIRI 5:1-2\n"
+              "-:1:55: Evlar: ISTISNA 5:1-2 (5:1-2=ozel)\n"
               "-:2:6: Kapatilacak: AYKIRI 4:2-3,5:3-4\n"
-              "-:2:28: Vattu: AYKIRI 1:1-2\n");
-    // Line mode has no sentence around its texts.
-    EXPECT_EQ(RunProcess({UYUM_CHECK, "--tsv", "--explain", "Vattu"}).out, "Vattu\tAYKIRI\t1:1-2\t\t\n");
+              "-:2:28: Evlar: AYKIRI 5:1-2\n");
+    // Line mode has no sentence around its texts: each begins one.
+    EXPECT_EQ(RunProcess({UYUM_CHECK, "--tsv", "--explain", "--rule", "both", "Vattu", "Evlar"}).out,
+              "Vattu\tISTISNA\t1:1-2\tUYAR\t\t1:1-2=ozel\t\n"
+              "Evlar\tUYAR\t\tAYKIRI\t5:1-2\t\t\n");
 }
 
 }  // namespace

@@ -210,7 +210,9 @@ TEST(LibraryText, ACapitalInsideASentenceIsAName) {
     uyum::Checker checker;
     uyum::CheckOptions options;
     options.explain = true;
-    const std::vector<uyum::WordResult> words = checker.CheckText("Dün Vattu geldi. Vattu", options);
+    options.rules = uyum::RuleSet::Both;
+    // Where a sentence begins, a correction to a common word makes it a fault.
+    const std::vector<uyum::WordResult> words = checker.CheckText("Dün Vattu geldi. Evlar", options);
     ASSERT_EQ(words.size(), 4u);
     EXPECT_TRUE(words[0].beginsSentence);
     EXPECT_FALSE(words[1].beginsSentence);

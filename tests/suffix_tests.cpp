@@ -132,6 +132,17 @@ TEST(Analysis, SegmentsWords) {
         {"yapabilirsiniz", "yap + -abil + -ir + -siniz"},
         {"gideceğim", "gid + -eceğ + -im"},
         {"kitaplığı", "kitap + -lığ + -ı"},
+        // The voice suffixes take their form from the stem's last letter.
+        {"okundu", "oku + -n + -du"},
+        {"yazıldı", "yaz + -ıl + -dı"},
+        {"okuttu", "oku + -t + -tu"},
+        {"oturttu", "otur + -t + -tu"},
+        {"çıkardı", "çıkar + -dı"},
+        // Numbers take the ordinal and the distributive.
+        {"ikinci", "iki + -nci"},
+        {"üçüncü", "üç + -üncü"},
+        {"onuncu", "on + -uncu"},
+        {"ikişer", "iki + -şer"},
     };
     for (const auto& [word, parts] : cases) {
         uyum::morphology::Analysis analysis;
@@ -139,7 +150,9 @@ TEST(Analysis, SegmentsWords) {
         EXPECT_EQ(U(uyum::morphology::PartsText(W(word), analysis)), parts) << word;
     }
     // No reading: no root, or suffixes in an order the grammar refuses, or not in harmony.
-    for (const char* word : {"xqzt", "evlerlar", "evlar", "kitapler", "masaler", "geliyorlır", "evki"}) {
+    // A passive -n only after a vowel, -Il never after l (karndı, yazndı, bilildi).
+    for (const char* word : {"xqzt", "evlerlar", "evlar", "kitapler", "masaler", "geliyorlır", "evki", "karndı", "yazndı",
+                             "bilildi"}) {
         uyum::morphology::Analysis analysis;
         EXPECT_FALSE(uyum::morphology::BestAnalysis(W(word), analysis)) << word;
     }
