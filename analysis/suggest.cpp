@@ -292,21 +292,29 @@ Corrections Correct(std::string_view typed, bool fault) {
             // The first with suffixes of two letters or more (not iki-n okta),
             // or a bare word, where the grammar reads the second.
             const bool suffixed = first.size() >= 3 && head.Found() && head.length + 2 <= first.size() && tail.Found();
+            // Or with a one-vowel suffix (üst-ü, alt-ı), before a longer word,
+            // both on common roots, and dearer: most such splits cut a word
+            // (Üstüçizili: Üstü çizili, but kralıçeler is no kralı çeler, nor
+            // tamamiyle tama miyle).
+            const bool oneLetter = !suffixed && first.size() >= 3 && head.Found() && head.length + 1 == first.size() &&
+                                   IsVowel(first.back()) &&
+                                   second.size() >= 5 && tail.Found() && tail.length >= 3 && OnCommonRoots(first) &&
+                                   OnCommonRoots(second);
             const bool bare = !suffixed && grammar::IsBareWord(first) && Grammatical(second);
             // A noun of three letters or more as it stands, then a word: two
             // words of a phrase run together (yol açabilir, parmak izi),
             // offered but not sure of itself.
             const bool phrase = !suffixed && !bare && first.size() >= 3 && Grammatical(second) && BareNoun(first);
-            if (!suffixed && !bare && !phrase) continue;
+            if (!suffixed && !bare && !phrase && !oneLetter) continue;
             const bool sure = bare || (SurelyRead(first, head, SIZE_MAX) && SurelyRead(second, tail, SIZE_MAX));
             std::string candidate(typed.substr(0, at));
             candidate += ' ';
             candidate += typed.substr(at);
-            const bool grammatical = bare || phrase || (Grammatical(first) && Grammatical(second));
+            const bool grammatical = bare || phrase || oneLetter || (Grammatical(first) && Grammatical(second));
             const bool common = grammatical && OnCommonRoots(TurkishLower(candidate));
             // A second word that is a suffix's form is more likely that suffix
             // mistyped (görevtan: görevden, not görev tan).
-            const std::size_t cost = SpaceCost + (lexicon::IsSuffix(second) ? MarkCost : 0);
+            const std::size_t cost = SpaceCost + (lexicon::IsSuffix(second) ? MarkCost : 0) + (oneLetter ? 2 : 0);
             found.push_back({std::move(candidate), 1, 100 + v, sure, true, grammatical, bare, cost, common});
             break;
         }

@@ -373,6 +373,11 @@ TEST(Corrections, TheRightFormComesFirst) {
         {"ihmat"_w1254, "ihmal"_w1254},
         // The lexicon alone reads başlangıç-tı-ki; the grammar does not.
         {"başlangıçtıki"_w1254, "başlangıçtaki"_w1254},
+        // Two words run together, the first with a one-vowel suffix (GTK's labels).
+        {"Üstüçizili"_w1254, "Üstü çizili"_w1254},
+        {"eklemeolanağı"_w1254, "ekleme olanağı"_w1254},
+        // Numbers take the ordinal: İkinci, not a name.
+        {"İkincı"_w1254, "İkinci"_w1254},
     };
     for (const auto& [typed, right] : rows) EXPECT_EQ(uyum::Correct(typed, true).Best(), right) << std::string(typed);
     // A noun and a light verb run together are offered apart.
