@@ -1,6 +1,7 @@
 #include "explain.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "letters.h"
 #include "forms.h"
@@ -659,9 +660,18 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
     // (Yauca, Zandece, Karnten in a list of languages and places), unless its
     // best correction is a common word, changes one vowel of a word of four
     // letters' root, or only its suffixes; its unexplained breaches are the name's.
-    const auto capitalisedName = [&](const Corrections& c) {
-        return IsCapitalised(typed) && !c.common && !c.oneVowelToAWord && !c.suffixesMended;
+    // So is the rest of a word with no reading when that correction is far
+    // from it: code and foreign words (util: utul, uname: unama) are unknown.
+    // The dearer searches are asked when the cheap one is far: a fault
+    // typed without Turkish letters is seldom near (tasimak: taşımak).
+    const auto near = [](const Corrections& c) { return c.common || c.oneVowelToAWord || c.suffixesMended; };
+    std::optional<bool> far;
+    const auto farFetched = [&](const Corrections& c) {
+        if (near(c)) return false;
+        if (!far) far = !near(Correct(typed, true));
+        return *far;
     };
+    const auto capitalisedName = [&](const Corrections& c) { return IsCapitalised(typed) && farFetched(c); };
     const auto unexplainedAsName = [&] {
         for (std::size_t i = 0; i < result.breachCount; ++i)
             if (out.of[i].reason == Reason::None) out.of[i] = {Reason::Name};
@@ -688,7 +698,7 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
             allAs({Reason::Name});
             return;
         }
-        if (lexical.count > 0 && lexical.sure && !capitalisedName(lexical) &&
+        if (lexical.count > 0 && lexical.sure && !farFetched(lexical) &&
             (lexical.bareSplit || !word.CompoundStands(rootOf(lexical), false))) {
             fault(lexical, false);
             shown();
@@ -718,7 +728,7 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         unexplainedAsName();
         return;
     }
-    if (lexical.count > 0 && !word.CompoundStands(rootOf(lexical), true)) {
+    if (lexical.count > 0 && !farFetched(lexical) && !word.CompoundStands(rootOf(lexical), true)) {
         fault(lexical, true);
         shown();
         return;

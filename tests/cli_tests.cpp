@@ -888,7 +888,8 @@ TEST(CliWords, ACapitalInsideASentenceIsAName) {
 namespace {
 
 // A translation's word that its original holds too, with no Turkish
-// reading, was left untranslated: foreign, not a fault.
+// reading, was left untranslated: foreign, not a fault. Elsewhere it has no
+// reading, and no correction near it (popan is no common word): unknown.
 TEST(CliWords, AWordOfTheOriginalIsLeftAsItIs) {
     const std::string po =
         "msgid \"Call popen() on a pipe\"\n"
@@ -900,7 +901,7 @@ TEST(CliWords, AWordOfTheOriginalIsLeftAsItIs) {
     EXPECT_EQ(r.out,
               "-:2:16: popen: ISTISNA 4:1-2 (4:1-2=yabanci)\n"
               "-:2:33: evlar: AYKIRI 5:1-2\n"
-              "-:5:9: popen: AYKIRI 4:1-2\n");
+              "-:5:9: popen: BILINMIYOR 4:1-2\n");
 }
 
 }  // namespace

@@ -305,6 +305,12 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     // No reading at all: the rule cannot judge.
     JudgeCase{"kubectl"_w1254, "BILINMIYOR 4:1?"_w1254},
     JudgeCase{"qemu"_w1254, "BILINMIYOR 1:1?,5:1?"_w1254},
+    // Nor where no correction is near: no common word, no vowel of a long
+    // root, not the suffixes alone (util is no utul, uname no unama). The
+    // dearer searches may find one near (tasimak: taşımak).
+    JudgeCase{"util"_w1254, "BILINMIYOR 3:1?,4:1?"_w1254},
+    JudgeCase{"uname"_w1254, "BILINMIYOR 4:2?"_w1254},
+    JudgeCase{"tasimak"_w1254, "AYKIRI 4:1,5:2 > taşımak,tasımak"_w1254},
     // Known forms keep their explanation, and compounds of sure parts stand.
     JudgeCase{"kitap"_w1254, "ISTISNA 5:1=kok [kitap/Arapça]"_w1254},
     JudgeCase{"saati"_w1254, "ISTISNA 4:2=kok [saat/Arapça]"_w1254},
@@ -317,6 +323,8 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     // -ki after words of time, marked by the lexicon build.
     JudgeCase{"yarınki"_w1254, "ISTISNA 4:2=ek"_w1254},
     JudgeCase{"sabahki"_w1254, "ISTISNA 4:2=ek"_w1254},
+    JudgeCase{"zamanki"_w1254, "ISTISNA 4:2=ek"_w1254},                  // o zamanki, bir dahaki
+    JudgeCase{"dahaki"_w1254, "ISTISNA 4:2=ek"_w1254},
     JudgeCase{"mayıstaki"_w1254, "ISTISNA 4:3=ek"_w1254},                 // after the locative
     // A circumflex: the suffix follows the â that no check counts.
     JudgeCase{"dükkânı"_w1254, "ISTISNA 3:1=kok,5:1=kok [dükkân/Arapça]"_w1254},

@@ -143,6 +143,9 @@ TEST(Analysis, SegmentsWords) {
         {"üçüncü", "üç + -üncü"},
         {"onuncu", "on + -uncu"},
         {"ikişer", "iki + -şer"},
+        // -lI after an adjective.
+        {"gerekli", "gerek + -li"},
+        {"mavili", "mavi + -li"},
     };
     for (const auto& [word, parts] : cases) {
         uyum::morphology::Analysis analysis;
