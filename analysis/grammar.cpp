@@ -87,8 +87,8 @@ std::size_t VowelCount(std::string_view lowered) {
 bool Arc::Follows(char letter) const {
     const std::uint32_t after = Record().after;
     if (after == 0) return true;
-    if (IsVowel(letter)) return after & 1u;
-    const std::size_t k = detail::AfterConsonants.find(letter);
+    if (IsVowel(letter) && (after & 1u)) return true;
+    const std::size_t k = detail::AfterLetters.find(letter);
     return k != std::string_view::npos && (after >> (1 + k) & 1u);
 }
 

@@ -25,8 +25,8 @@ struct StateRecord {
 struct ArcRecord {
     std::uint16_t to;
     std::uint32_t tag, notation, name;
-    // The letters it may follow, 0 for any: bit 0 a vowel, bit 1 + k the
-    // consonant AfterConsonants[k].
+    // The letters it may follow, 0 for any: bit 0 any vowel, bit 1 + k the
+    // letter AfterLetters[k].
     std::uint32_t after;
 };
 struct KindRange {
@@ -42,7 +42,7 @@ extern const std::string_view AoristIr[];
 extern const std::size_t AoristIrCount;
 extern const std::string_view BareWords[];
 extern const std::size_t BareWordCount;
-extern const std::string_view AfterConsonants;
+extern const std::string_view AfterLetters;
 extern const char Strings[];
 inline std::string_view Text(std::uint32_t packed) { return {Strings + (packed >> 8), packed & 0xFF}; }
 }  // namespace detail

@@ -96,14 +96,22 @@ private:
             const bool softened = surface.size() > 1 && surface.back() == 'k' && there.back() == SoftG &&
                                   end < w_.size() && grammar::IsVowel(w_[end]) &&
                                   there.substr(0, there.size() - 1) == surface.substr(0, surface.size() - 1);
-            if (there != surface && !softened) continue;
+            // Before -Iyor a suffix's last a or e drops, as a root's does
+            // (yaz-m-ıyor, al-ın-am-ıyor): what is left must be followed by it.
+            const bool narrows = !mustYor_ && surface.size() >= 2 && (surface.back() == 'a' || surface.back() == 'e') &&
+                                 w_.compare(pos, surface.size() - 1, surface, 0, surface.size() - 1) == 0;
+            if (there != surface && !softened && !narrows) continue;
             const Needs needs = needs_;
             const bool mustYor = mustYor_;
             needs_ = Needs::Nothing;
-            mustYor_ = false;
-            current_.morphemes[current_.count++] = {a, static_cast<std::uint8_t>(pos), static_cast<std::uint8_t>(end)};
-            From(arc.To(), end, grammar::Advance(before, there), 0);
-            --current_.count;
+            for (const bool narrowed : {false, true}) {
+                if (narrowed ? !narrows : (there != surface && !softened)) continue;
+                const std::size_t to = narrowed ? end - 1 : end;
+                mustYor_ = narrowed;
+                current_.morphemes[current_.count++] = {a, static_cast<std::uint8_t>(pos), static_cast<std::uint8_t>(to)};
+                From(arc.To(), to, grammar::Advance(before, w_.substr(pos, to - pos)), 0);
+                --current_.count;
+            }
             needs_ = needs;
             mustYor_ = mustYor;
         }

@@ -176,6 +176,16 @@ Corrections Correct(std::string_view typed, bool fault) {
     if (firstBreach == n) return out;
 
     std::vector<Candidate> found;
+    // A word typed without a Turkish letter was mostly typed on a keyboard
+    // without them: its i, o and u made ı, ö and ü cost half as much (satirlari:
+    // satırları, not satirleri; tanimi: tanımı, not tenimi).
+    constexpr std::string_view TurkishLetters = "çğıöşüÇĞİÖŞÜ"_w1254;
+    const bool ascii = typed.find_first_of(TurkishLetters) == std::string_view::npos;
+    const auto changeCost = [&](char was, char now) {
+        const char a = Small(was), b = Small(now);
+        const bool marked = (a == 'i' || a == 'o' || a == 'u') && Paired[SmallVowels.find(a)] == b;
+        return ascii && marked ? std::size_t{1} : std::size_t{2};
+    };
     // A vowel variant counts when it is a known form, mends a breach and
     // breaks no rule at a vowel it changed.
     // inverse: the place of a root's last vowel whose suffixes take front
@@ -183,19 +193,21 @@ Corrections Correct(std::string_view typed, bool fault) {
     // order 200 and on: the dearer searches, where only what the grammar reads counts.
     const auto tryVowels = [&](std::string candidate, std::size_t order, std::size_t inverse = SIZE_MAX,
                                std::size_t extraCost = 0) {
-        std::size_t changes = 0, firstChange = SIZE_MAX;
+        std::size_t changes = 0, firstChange = SIZE_MAX, vowelCost = 0;
         bool mends = false;
         for (std::size_t v = 0; v < n; ++v) {
             const bool changed = candidate[place[v]] != typed[place[v]];
             if (!changed) continue;
             ++changes;
+            vowelCost += changeCost(typed[place[v]], candidate[place[v]]);
             if (firstChange == SIZE_MAX) firstChange = place[v];
             // No suffix has o or ö (but -yor): one there is a loanword's, not a fault.
             const char was = Small(typed[place[v]]);
             if (v > 0 && (was == 'o' || was == "ö"_w1254[0])) return;
             // After a root with inverse harmony the first suffix may break a rule, but not a pair that broke.
             if (v > 0 && (v - 1 != inverse || broken[v]) && PairBreaks(candidate[place[v - 1]], candidate[place[v]])) return;
-            if (v + 1 < n && PairBreaks(candidate[place[v]], candidate[place[v + 1]])) return;
+            // The o of -yor follows no vowel (alinamiyor: alınamıyor).
+            if (v + 1 < n && !IsYor(lowered, place[v + 1]) && PairBreaks(candidate[place[v]], candidate[place[v + 1]])) return;
             mends = mends || (v > 0 && broken[v]) || (v + 1 < n && broken[v + 1]);
         }
         if (changes == 0 || (!mends && inverse == SIZE_MAX)) return;
@@ -206,7 +218,7 @@ Corrections Correct(std::string_view typed, bool fault) {
         const bool grammatical = Grammatical(lower);
         if (order >= 200 && !grammatical) return;
         found.push_back({std::move(candidate), changes, order, SurelyRead(lower, reading, firstChange), mends,
-                         grammatical, false, 2 * changes + extraCost, grammatical && OnCommonRoots(lower)});
+                         grammatical, false, vowelCost + extraCost, grammatical && OnCommonRoots(lower)});
     };
     // The vowels from the vowel from on, each following the one before it,
     // the o of -yor aside, as its suffix does not follow; after is the vowel
@@ -371,8 +383,6 @@ Corrections Correct(std::string_view typed, bool fault) {
     };
     // Only in a word typed without a Turkish letter: in one with them, a letter
     // without its mark is seldom the fault (sınamez is sınamaz, not sinemez).
-    constexpr std::string_view TurkishLetters = "çğıöşüÇĞİÖŞÜ"_w1254;
-    const bool ascii = typed.find_first_of(TurkishLetters) == std::string_view::npos;
     if (fault && ascii && n <= 12 && !foundFor(MarkCost)) {
         std::vector<std::size_t> marks;
         for (std::size_t i = 0; i < lowered.size() && marks.size() < 6; ++i)

@@ -35,8 +35,8 @@ DROPPING_VOWEL_STARTS = {"Hm", "HmHz", "Hn", "HnHz", "Hl", "Hr", "Ht", "Hyor", "
 
 
 VOICE = ("+CAUS", "+PASS")
-# What letters a form may follow (data/grammar/after.tsv): a bit for a vowel, then one a consonant.
-CONSONANTS = "bcçdfgğhjklmnprsştvyz"
+# What letters a form may follow (data/grammar/after.tsv): a bit for any vowel, then one a letter.
+LETTERS = "bcçdfgğhjklmnprsştvyzaeıioöuü"
 after_of = {}
 for r in rows("grammar/after.tsv"):
     mask = 0
@@ -45,7 +45,7 @@ for r in rows("grammar/after.tsv"):
             mask |= 1
         else:
             for letter in part:
-                mask |= 1 << (1 + CONSONANTS.index(letter))
+                mask |= 1 << (1 + LETTERS.index(letter))
     after_of[(r["tag"], r["notation"])] = mask
 
 
@@ -132,8 +132,8 @@ for kind in KINDS:
 aorist = sorted(w.encode("cp1254") for w in words("grammar/aorist-ir.txt"))
 bare = sorted(w.encode("cp1254") for w in words("grammar/bare-words.txt"))
 
-if len(CONSONANTS) > 31:
-    problems.append("after.tsv: too many consonants for a mask")
+if len(LETTERS) > 31:
+    problems.append("after.tsv: too many letters for a mask")
 if len(states) > 0xFFFF or len(arcs) > 0xFFFF or len(strings) >= 1 << 24:
     problems.append("the machine is past the tables' 16-bit indices")
 if max(c for _, _, c, _ in states) > 0xFF:
@@ -166,8 +166,8 @@ with open(output, "w", encoding="ascii") as out:
     out.write("const std::string_view BareWords[] = {" + ", ".join(
         f"{{{literal(w)}, {len(w)}}}" for w in bare) + "};\n")
     out.write(f"const std::size_t BareWordCount = {len(bare)};\n")
-    consonants = CONSONANTS.encode("cp1254")
-    out.write(f"const std::string_view AfterConsonants = {{{literal(consonants)}, {len(consonants)}}};\n")
+    letters = LETTERS.encode("cp1254")
+    out.write(f"const std::string_view AfterLetters = {{{literal(letters)}, {len(letters)}}};\n")
     chunks = [literal(strings[i:i + 4096]) for i in range(0, len(strings), 4096)] or ['""']
     out.write("const char Strings[] =\n" + "\n".join(chunks) + ";\n")
     out.write("\n}  // namespace uyum::grammar::detail\n")

@@ -384,6 +384,11 @@ TEST(Corrections, TheRightFormComesFirst) {
         // Two words run together, the first with a one-vowel suffix (GTK's labels).
         {"Üstüçizili"_w1254, "Üstü çizili"_w1254},
         {"eklemeolanağı"_w1254, "ekleme olanağı"_w1254},
+        // Typed on an ASCII keyboard: i, o, u for ı, ö, ü cost less than a for e;
+        // a negative before -Iyor drops its vowel (alınamıyor).
+        {"tanimi"_w1254, "tanımı"_w1254},
+        {"alinamiyor"_w1254, "alınamıyor"_w1254},
+        {"yazilamiyor"_w1254, "yazılamıyor"_w1254},
         // Numbers take the ordinal: İkinci, not a name.
         {"İkincı"_w1254, "İkinci"_w1254},
     };

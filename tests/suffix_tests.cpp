@@ -143,6 +143,10 @@ TEST(Analysis, SegmentsWords) {
         {"üçüncü", "üç + -üncü"},
         {"onuncu", "on + -uncu"},
         {"ikişer", "iki + -şer"},
+        // Before -Iyor a suffix's a or e drops; -Iyor keeps its I.
+        {"yazmıyor", "yaz + -m + -ıyor"},
+        {"istemiyorum", "iste + -m + -iyor + -um"},
+        {"okuyor", "oku + -yor"},
         // -lI after an adjective.
         {"gerekli", "gerek + -li"},
         {"mavili", "mavi + -li"},
@@ -154,8 +158,9 @@ TEST(Analysis, SegmentsWords) {
     }
     // No reading: no root, or suffixes in an order the grammar refuses, or not in harmony.
     // A passive -n only after a vowel, -Il never after l (karndı, yazndı, bilildi).
+    // -Iyor never drops its I after an a or e (yazmayor).
     for (const char* word : {"xqzt", "evlerlar", "evlar", "kitapler", "masaler", "geliyorlır", "evki", "karndı", "yazndı",
-                             "bilildi"}) {
+                             "bilildi", "yazmayor", "istemeyor"}) {
         uyum::morphology::Analysis analysis;
         EXPECT_FALSE(uyum::morphology::BestAnalysis(W(word), analysis)) << word;
     }
