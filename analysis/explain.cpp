@@ -658,20 +658,25 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
     };
     // Where a sentence or an entry begins, a capitalised word is a name too
     // (Yauca, Zandece, Karnten in a list of languages and places), unless its
-    // best correction is a common word, changes one vowel of a word of four
-    // letters' root, or only its suffixes; its unexplained breaches are the name's.
-    // So is the rest of a word with no reading when that correction is far
-    // from it: code and foreign words (util: utul, uname: unama) are unknown.
+    // best correction is a common word, or on a root of four letters or more
+    // changes one vowel, or only the suffixes after it; its unexplained
+    // breaches are the name's. So is the rest of a word with no reading when
+    // its correction is as far, or more than one letter from it on a root of
+    // four letters: code and foreign words (util: utul, uname: unama) are
+    // unknown. A name is one letter from many words (Harezm: Harem).
     // The dearer searches are asked when the cheap one is far: a fault
     // typed without Turkish letters is seldom near (tasimak: taşımak).
-    const auto near = [](const Corrections& c) { return c.common || c.oneVowelToAWord || c.suffixesMended; };
+    const bool capitalised = IsCapitalised(typed);
+    const auto near = [&](const Corrections& c) {
+        return c.common || c.oneVowelToAWord || c.suffixesMended || (!capitalised && c.oneLetterToAWord);
+    };
     std::optional<bool> far;
     const auto farFetched = [&](const Corrections& c) {
         if (near(c)) return false;
         if (!far) far = !near(Correct(typed, true));
         return *far;
     };
-    const auto capitalisedName = [&](const Corrections& c) { return IsCapitalised(typed) && farFetched(c); };
+    const auto capitalisedName = [&](const Corrections& c) { return capitalised && farFetched(c); };
     const auto unexplainedAsName = [&] {
         for (std::size_t i = 0; i < result.breachCount; ++i)
             if (out.of[i].reason == Reason::None) out.of[i] = {Reason::Name};

@@ -137,6 +137,16 @@ bool SurelyRead(std::string_view lowered, const RootReading& reading, std::size_
     return reading.length == lowered.size() || lexicon::IsSuffix(lowered.substr(reading.length));
 }
 
+// Whether b is a with one letter changed, dropped or added.
+bool OneEditApart(std::string_view a, std::string_view b) {
+    if (a.size() < b.size()) std::swap(a, b);
+    if (a.size() - b.size() > 1) return false;
+    std::size_t i = 0;
+    while (i < b.size() && a[i] == b[i]) ++i;
+    if (a.size() == b.size()) return i < a.size() && a.substr(i + 1) == b.substr(i + 1);
+    return a.substr(i + 1) == b.substr(i);
+}
+
 // The front vowel of a back one's height and rounding.
 char Fronted(char small) {
     const std::size_t at = std::string_view("aıou"_w1254).find(small);
@@ -507,6 +517,7 @@ Corrections Correct(std::string_view typed, bool fault) {
         const std::string_view text = found.front().text;
         out.suffixesMended = read && best.rootEnd >= 4 && text.size() == typed.size() &&
                              TurkishLower(text.substr(0, best.rootEnd)) == TurkishLower(typed.substr(0, best.rootEnd));
+        out.oneLetterToAWord = read && best.rootEnd >= 4 && OneEditApart(TurkishLower(text), lowered);
     }
     // What the dearer searches found is offered only near the best (not
     // tememiyle beside tamamıyla).

@@ -33,6 +33,10 @@ struct Corrections {
     // that the word begins with as typed: only its suffixes changed (İkincı:
     // İkinci, Çığırden: Çığırdan).
     bool suffixesMended = false;
+    // Whether the grammar reads the best on a root of four letters or more,
+    // one letter changed, dropped or added from the word (paramatresi:
+    // parametresi, sadeve: sadece).
+    bool oneLetterToAWord = false;
 
     std::string_view Best() const { return count ? std::string_view(text[0]) : std::string_view(); }
     std::span<const std::string> All() const { return {text.data(), count}; }

@@ -311,6 +311,11 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"util"_w1254, "BILINMIYOR 3:1?,4:1?"_w1254},
     JudgeCase{"uname"_w1254, "BILINMIYOR 4:2?"_w1254},
     JudgeCase{"tasimak"_w1254, "AYKIRI 4:1,5:2 > taşımak,tasımak"_w1254},
+    // One letter from a word on a long root is near (paramatresi: parametre,
+    // whose own breach the vowel variants keep away from); not for a name,
+    // which is one letter from many words (Harezm: harem).
+    JudgeCase{"paramatresi"_w1254, "AYKIRI 4:3 > parametresi,paramat resi,paramatrası"_w1254},
+    JudgeCase{"Harezm"_w1254, "ISTISNA 4:1=ozel"_w1254},
     // Known forms keep their explanation, and compounds of sure parts stand.
     JudgeCase{"kitap"_w1254, "ISTISNA 5:1=kok [kitap/Arapça]"_w1254},
     JudgeCase{"saati"_w1254, "ISTISNA 4:2=kok [saat/Arapça]"_w1254},
