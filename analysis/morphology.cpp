@@ -98,8 +98,10 @@ private:
                                   there.substr(0, there.size() - 1) == surface.substr(0, surface.size() - 1);
             // Before -Iyor a suffix's last a or e drops, as a root's does
             // (yaz-m-ıyor, al-ın-am-ıyor): what is left must be followed by it.
-            const bool narrows = !mustYor_ && surface.size() >= 2 && (surface.back() == 'a' || surface.back() == 'e') &&
-                                 w_.compare(pos, surface.size() - 1, surface, 0, surface.size() - 1) == 0;
+            const std::size_t kept = surface.size() - 1;  // the letters left, then -Iyor's yor after its I
+            const bool narrows = !mustYor_ && kept >= 1 && (surface.back() == 'a' || surface.back() == 'e') &&
+                                 w_.size() >= pos + kept + 4 && w_.compare(pos + kept + 1, 3, "yor") == 0 &&
+                                 w_.compare(pos, kept, surface, 0, kept) == 0;
             if (there != surface && !softened && !narrows) continue;
             const Needs needs = needs_;
             const bool mustYor = mustYor_;
