@@ -309,6 +309,16 @@ Corrections Correct(std::string_view typed, bool fault) {
         if (!broken[v]) continue;
         for (std::size_t at = place[v - 1] + 1; at <= place[v]; ++at) {
             const std::string_view first = std::string_view(lowered).substr(0, at), second = std::string_view(lowered).substr(at);
+            // The conjunction ki after a verb in -yor, which no suffix -ki
+            // follows (görünüyorki: görünüyor ki).
+            const bool conjunction = second == "ki" && first.size() >= 5 && first.ends_with("yor") && Grammatical(first);
+            if (conjunction) {
+                std::string candidate(typed.substr(0, at));
+                candidate += ' ';
+                candidate += typed.substr(at);
+                found.push_back({std::move(candidate), 1, 100 + v, true, true, true, false, SpaceCost, OnCommonRoots(first)});
+                break;
+            }
             if (first.size() < 2 || second.size() < 3) continue;  // not size + of in sizeof
             const RootReading head = ReadRoot(first), tail = ReadRoot(second);
             // The first with suffixes of two letters or more (not iki-n okta),

@@ -394,6 +394,8 @@ TEST(Corrections, TheRightFormComesFirst) {
         {"tanimi"_w1254, "tanımı"_w1254},
         {"alinamiyor"_w1254, "alınamıyor"_w1254},
         {"yazilamiyor"_w1254, "yazılamıyor"_w1254},
+        // The conjunction ki written onto a verb in -yor.
+        {"görünüyorki"_w1254, "görünüyor ki"_w1254},
         // Numbers take the ordinal: İkinci, not a name.
         {"İkincı"_w1254, "İkinci"_w1254},
     };
