@@ -371,6 +371,8 @@ TEST(Corrections, TheRightFormComesFirst) {
         {"çenesını"_w1254, "çenesini"_w1254},
         // A vowel changed to another than its pair: one letter changed.
         {"göndirimi"_w1254, "gönderimi"_w1254},
+        // So is a consonant in the other voice, in the root too.
+        {"kasdedilen"_w1254, "kastedilen"_w1254},
         // The suffix's vowel, not the root's, where both make common words.
         {"avler"_w1254, "avlar"_w1254},
         // A rare root under the fewest suffixes is rare (aşım-ı-nı, not aş-ım-ın).
