@@ -334,8 +334,8 @@ std::unique_ptr<Block> Session::NewBlock(bool words, const std::string& name, co
     }
     block->ready = block->done.get_future();
     block->words = words;
-    block->file = &name;
-    block->encoding = &encoding;
+    block->file = name;
+    block->encoding = encoding;
     block->firstLine = line;
     block->bytes.reserve(BlockSize + BlockSize / 4);
     return block;
@@ -438,7 +438,7 @@ void Session::HandOn(std::size_t to, std::uint64_t nextLine) {
     std::unique_ptr<Block> block = std::move(current_);
     const std::string_view handed = std::string_view(block->bytes).substr(0, to);
     if (nextLine == 0) nextLine = block->firstLine + static_cast<std::uint64_t>(std::count(handed.begin(), handed.end(), '\n'));
-    current_ = NewBlock(block->words, *block->file, *block->encoding, nextLine);
+    current_ = NewBlock(block->words, block->file, block->encoding, nextLine);
     current_->bytes.assign(block->bytes, to);
     // Cut inside a line: the next block goes on with it, at its column.
     if (block->words && handed.back() != '\n') {
@@ -519,7 +519,7 @@ void Session::CheckBlock(Block& block) {
         if (block.words) {
             const bool goesOn = i == 0 && block.midLine;
             if (!(goesOn && skipFirst)) {
-                line_ = {block.file, block.encoding, number, goesOn};
+                line_ = {&block.file, &block.encoding, number, goesOn};
                 columnBase_ = goesOn ? block.column : 0;
                 sentenceEnded_ = false;
                 lineStopped_ = false;
@@ -546,8 +546,8 @@ void Session::CheckBlock(Block& block) {
                 utf8_.BeginValidation();
                 valid = utf8_.FeedValidation(line, false) && utf8_.FeedValidation({}, true);
             }
-            if (!valid) FailLine(*block.file, number, *block.encoding);
-            else CheckLine(head, cut, *block.file, number, *block.encoding);
+            if (!valid) FailLine(block.file, number, block.encoding);
+            else CheckLine(head, cut, block.file, number, block.encoding);
         }
     }
     if (!helper_) {

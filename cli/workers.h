@@ -22,8 +22,9 @@ namespace uyum::cli {
 struct Block {
     bool words = true;  // word mode; else line mode
     std::uint64_t firstLine = 1;
-    const std::string* file = nullptr;
-    const std::string* encoding = nullptr;
+    // Copies, not the reader's: a helper may still check the block while an
+    // error unwinds the frames that read it.
+    std::string file, encoding;
     std::string bytes;  // the lines, each ended by LF but a last one cut between words
     // Word mode: the first line began in an earlier block, at this column.
     bool midLine = false;
