@@ -335,7 +335,7 @@ std::unique_ptr<Block> Session::NewBlock(bool words, const std::string& name, co
     block->ready = block->done.get_future();
     block->words = words;
     block->file = name;
-    block->encoding = encoding;
+    readEncoding_ = &encoding;
     block->firstLine = line;
     block->bytes.reserve(BlockSize + BlockSize / 4);
     return block;
@@ -436,9 +436,12 @@ void Session::CheckLineBlocks(LineReader& reader, Input& input, const std::strin
 void Session::HandOn(std::size_t to, std::uint64_t nextLine) {
     if (to == 0) return;
     std::unique_ptr<Block> block = std::move(current_);
+    // The encoding as the input knows it now: a byte order mark read after
+    // the block was begun may have changed it.
+    block->encoding = *readEncoding_;
     const std::string_view handed = std::string_view(block->bytes).substr(0, to);
     if (nextLine == 0) nextLine = block->firstLine + static_cast<std::uint64_t>(std::count(handed.begin(), handed.end(), '\n'));
-    current_ = NewBlock(block->words, block->file, block->encoding, nextLine);
+    current_ = NewBlock(block->words, block->file, *readEncoding_, nextLine);
     current_->bytes.assign(block->bytes, to);
     // Cut inside a line: the next block goes on with it, at its column.
     if (block->words && handed.back() != '\n') {

@@ -116,6 +116,7 @@ private:
     std::vector<std::unique_ptr<Helper>> helpers_;
     std::deque<std::unique_ptr<Block>> pending_;  // handed on, not yet written
     std::unique_ptr<Block> current_;              // being read
+    const std::string* readEncoding_ = nullptr;   // the input's, while current_ is read
     std::vector<std::unique_ptr<Block>> spare_;   // written, to be used again
     std::size_t currentLine_ = 0;                 // word mode: where current_'s last line begins
     std::function<bool()> readMayWait_;  // of the source being read
