@@ -739,6 +739,15 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         return;
     }
     if (explainedAll || word.HasWeakReading(result, out)) return;
+    // Where only a dearer edit reads the word, one letter from a long root
+    // of a common word, that is its fault (sadeve: sadece).
+    if (lexical.count == 0 && !capitalised) {
+        Corrections dearer = Correct(typed, true);
+        if (dearer.count > 0 && dearer.common && dearer.oneLetterToAWord) {
+            fault(dearer, true);
+            return;
+        }
+    }
     for (std::size_t i = 0; i < result.breachCount; ++i)
         if (out.of[i].reason == Reason::None) out.of[i].unknown = true;
 }

@@ -316,6 +316,9 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     // which is one letter from many words (Harezm: harem).
     JudgeCase{"paramatresi"_w1254, "AYKIRI 4:3 > parametresi,paramat resi,paramatrası"_w1254},
     JudgeCase{"Harezm"_w1254, "ISTISNA 4:1=ozel"_w1254},
+    // Where only a dearer edit finds a common word one letter away, that is the fault.
+    JudgeCase{"kullanablilmek"_w1254, "AYKIRI 4:3 > kullanabilmek"_w1254},
+    JudgeCase{"modundaki"_w1254, "ISTISNA 4:3=ek"_w1254},  // mod, a root of our own
     // Known forms keep their explanation, and compounds of sure parts stand.
     JudgeCase{"kitap"_w1254, "ISTISNA 5:1=kok [kitap/Arapça]"_w1254},
     JudgeCase{"saati"_w1254, "ISTISNA 4:2=kok [saat/Arapça]"_w1254},
