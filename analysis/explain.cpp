@@ -651,10 +651,16 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         for (std::size_t i = 0; i < result.breachCount; ++i)
             if (out.of[i].reason != Reason::Yor && out.of[i].reason != Reason::Suffix) out.of[i] = e;
     };
+    // All the searches' corrections, searched once: they judge a word whose
+    // cheap corrections are far, and are shown for a fault.
+    std::optional<Corrections> dearer;
+    const auto all = [&]() -> const Corrections& {
+        if (!dearer) dearer = Correct(typed, true);
+        return *dearer;
+    };
     // The corrections shown of a word judged a fault: all the searches'.
     const auto shown = [&] {
-        Corrections all = Correct(typed, true);
-        if (all.count > 0) out.corrections = std::move(all);
+        if (all().count > 0) out.corrections = all();
     };
     // Where a sentence or an entry begins, a capitalised word is a name too
     // (Yauca, Zandece, Karnten in a list of languages and places), unless its
@@ -670,12 +676,7 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
     const auto near = [&](const Corrections& c) {
         return c.common || c.oneVowelToAWord || c.suffixesMended || (!capitalised && c.oneLetterToAWord);
     };
-    std::optional<bool> far;
-    const auto farFetched = [&](const Corrections& c) {
-        if (near(c)) return false;
-        if (!far) far = !near(Correct(typed, true));
-        return *far;
-    };
+    const auto farFetched = [&](const Corrections& c) { return !near(c) && !near(all()); };
     const auto capitalisedName = [&](const Corrections& c) { return capitalised && farFetched(c); };
     const auto unexplainedAsName = [&] {
         for (std::size_t i = 0; i < result.breachCount; ++i)
@@ -699,7 +700,7 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         // Inside a sentence such a word with a capital is a name, unless
         // changing one vowel makes it a word the grammar reads (Kapatilacak
         // Dosyalar: Kapatılacak).
-        if (context.inSentence && IsCapitalised(typed) && !lexical.oneVowelToAWord) {
+        if (context.inSentence && capitalised && !lexical.oneVowelToAWord) {
             allAs({Reason::Name});
             return;
         }
@@ -741,12 +742,9 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
     if (explainedAll || word.HasWeakReading(result, out)) return;
     // Where only a dearer edit reads the word, one letter from a long root
     // of a common word, that is its fault (sadeve: sadece).
-    if (lexical.count == 0 && !capitalised) {
-        Corrections dearer = Correct(typed, true);
-        if (dearer.count > 0 && dearer.common && dearer.oneLetterToAWord) {
-            fault(dearer, true);
-            return;
-        }
+    if (lexical.count == 0 && !capitalised && all().count > 0 && all().common && all().oneLetterToAWord) {
+        fault(all(), true);
+        return;
     }
     for (std::size_t i = 0; i < result.breachCount; ++i)
         if (out.of[i].reason == Reason::None) out.of[i].unknown = true;
