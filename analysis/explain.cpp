@@ -134,6 +134,15 @@ bool IsFirstPart(lexicon::Root r, std::string_view form) {
     return pos == lexicon::PartOfSpeech::Prefix || (pos != lexicon::PartOfSpeech::Verb && IsPart(r, form));
 }
 
+// The verbs that a noun or adjective before them makes a compound verb of
+// (göz at-, fark et-, yardım et-), which writers often run into one word.
+bool IsLightVerb(lexicon::Root r) {
+    if (r.Pos() != lexicon::PartOfSpeech::Verb) return false;
+    const std::string_view w = r.Written();
+    return w == "et" || w == "ol" || w == "at" || w == "ver" || w == "say" || w == "izle" || w == "kıl"_w1254 ||
+           w == "eyle";
+}
+
 // What the lexicon says of a word, found the first time a breach asks.
 struct WordFacts {
     explicit WordFacts(std::string_view word) : w(word) {}
@@ -147,6 +156,7 @@ struct WordFacts {
         std::size_t end;          // where it ends
         std::uint16_t first, second;  // lexicon roots; second NoRoot for a given split
         std::uint8_t part;
+        bool light = false;  // the second part is a light verb
     };
     std::array<Joint, 8> joints;
     std::size_t jointCount = 0;
@@ -224,6 +234,33 @@ struct WordFacts {
                 if (IsForeign(lexicon::Root{r}) &&
                     SuffixesOfRoot(lexicon::Root{r}, w.substr(0, length), w.substr(length)))
                     foreignEnd = length;
+        }
+        // A compound verb written as one word, the bare stem too (gözat,
+        // boşver, farkettim): before the other joints, which fill the room.
+        for (std::size_t a = 2; a + 2 <= w.size(); ++a) {
+            if (a < foreignEnd || (root != NoRoot && rootLength > a)) continue;
+            const std::string_view tail = w.substr(a);
+            for (std::size_t length = 2; length <= 4 && length <= tail.size(); ++length) {
+                const std::string_view verb = tail.substr(0, length);
+                for (std::uint16_t r : lexicon::Find(verb)) {
+                    if (!IsLightVerb(lexicon::Root{r}) || !SuffixesOfRoot(lexicon::Root{r}, verb, tail.substr(length)))
+                        continue;
+                    // What stands before it is a noun or adjective that people
+                    // write, as it stands; before a bare stem, of three letters
+                    // or more (göz + at, but not öz + at for özet).
+                    if (length == tail.size() && a < 3) continue;
+                    Joint joint{a, a + length, NoRoot, r, 0, true};
+                    for (std::uint16_t f : lexicon::Find(w.substr(0, a))) {
+                        const lexicon::Root first{f};
+                        if (first.Pos() != lexicon::PartOfSpeech::Prefix && first.Has(lexicon::Common) &&
+                            IsFirstPart(first, w.substr(0, a)) &&
+                            (joint.first == NoRoot || first.Has(lexicon::TurkishOrigin)))
+                            joint.first = f;
+                    }
+                    if (joint.first != NoRoot) add(joint);
+                    break;
+                }
+            }
         }
         std::array<lexicon::Prefix, MaxInputLength> seconds;
         for (std::size_t k = 0; k < startCount; ++k) {
@@ -442,6 +479,8 @@ private:
         for (std::size_t k = 0; k < facts.jointCount; ++k) {
             const WordFacts::Joint& joint = facts.joints[k];
             if (joint.second == NoRoot) return true;  // one of uyum's own words
+            // A light verb stands after a sure noun or adjective: göz + at, not gözet.
+            if (joint.light && (joint.at >= 3 || lexicon::Root{joint.first}.Has(lexicon::TurkishOrigin))) return true;
             bool stands = true, sure = true, firstPart = true;
             for (const auto& [length, index] : {std::pair{joint.at, joint.first}, std::pair{joint.end - joint.at, joint.second}}) {
                 const lexicon::Root root{index};
@@ -490,12 +529,15 @@ private:
         return true;
     }
     // Of the joints between the two vowels, the one whose parts cover the
-    // most of the word: ilk + okul, not il + kok + -ul.
+    // most of the word (ilk + okul, not il + kok + -ul); a light verb first
+    // (fark + et-tim, not far + ket-tim).
     bool Compound(std::size_t first, std::size_t p, Explanation& e) const {
         const WordFacts::Joint* best = nullptr;
         for (std::size_t k = 0; k < facts_.jointCount; ++k) {
             const WordFacts::Joint& joint = facts_.joints[k];
-            if (first < joint.at && joint.at <= p && p < joint.end && (!best || joint.end > best->end)) best = &joint;
+            if (first < joint.at && joint.at <= p && p < joint.end &&
+                (!best || (joint.light && !best->light) || (joint.light == best->light && joint.end > best->end)))
+                best = &joint;
         }
         if (!best) return false;
         e.reason = Reason::Compound;

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         ++tried;
         if (r.verdict == uyum::Verdict::Breaks) ++faults;
         if (!r.suggestions.empty() && r.suggestions[0] == word) ++first;
-        else if (missed.size() < 40) missed.push_back(changed + " (" + word + "): " + std::string(uyum::Name(r.verdict)) +
+        else if (missed.size() < 100000) missed.push_back(changed + " (" + word + "): " + std::string(uyum::Name(r.verdict)) +
                                                       (r.suggestions.empty() ? "" : " " + r.suggestions[0]));
     }
     Hunspell_destroy(turkish);

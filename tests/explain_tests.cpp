@@ -328,6 +328,17 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"önayar"_w1254, "ISTISNA 5:1=bilesik [ön/Türkçe+ayar/Arapça]"_w1254},  // a short Turkish first part is sure
     JudgeCase{"öntanımlı"_w1254, "ISTISNA 5:1=bilesik [ön/Türkçe+tanım/]"_w1254},
     JudgeCase{"altrutin"_w1254, "ISTISNA 1:1=bilesik,3:2=kok,4:2=kok [alt/Türkçe+rutin/Fransızca]"_w1254},
+    // A compound verb run into one word: a noun or adjective that people
+    // write, then a light verb, bare or with its suffixes; the light verb
+    // before other parts (fark + et-tim, not far + ket-tim).
+    JudgeCase{"gözat"_w1254, "ISTISNA 5:1=bilesik [göz/Türkçe+at/]"_w1254},
+    JudgeCase{"Gözatılacak"_w1254, "ISTISNA 5:1=bilesik [göz/Türkçe+at/]"_w1254},  // not göz + âtıl
+    JudgeCase{"farkettim"_w1254, "ISTISNA 4:1=bilesik [fark/Arapça+et/]"_w1254},
+    JudgeCase{"boşverdim"_w1254, "ISTISNA 4:1=bilesik [boş/Türkçe+ver/Türkçe]"_w1254},
+    JudgeCase{"yardımetti"_w1254, "ISTISNA 4:2=bilesik [yardım/Türkçe+et/]"_w1254},
+    // Not after a part of two letters, nor one that people seldom write.
+    JudgeCase{"özat"_w1254, "AYKIRI 5:1 > özet,öz at"_w1254},
+    JudgeCase{"faket"_w1254, "AYKIRI 4:1 > fakat,fak et,feket"_w1254},
     // -ki after words of time, marked by the lexicon build.
     JudgeCase{"yarınki"_w1254, "ISTISNA 4:2=ek"_w1254},
     JudgeCase{"sabahki"_w1254, "ISTISNA 4:2=ek"_w1254},
