@@ -33,7 +33,7 @@ bool EndsIn(std::string_view stem, std::string_view piece) { return stem.ends_wi
 // A word of time or place that -ki follows (dünkü, yarınki, öteki): the
 // lexicon build marks them.
 bool IsTimeOrPlaceWord(std::string_view stem) {
-    for (std::uint16_t root : lexicon::Find(stem))
+    for (lexicon::RootIndex root : lexicon::Find(stem))
         if (lexicon::Root{root}.Has(lexicon::TimeWord)) return true;
     return false;
 }
@@ -149,12 +149,12 @@ struct WordFacts {
 
     std::string_view w;  // lower-cased
     bool searched = false, rootFound = false;
-    std::uint16_t root = NoRoot;  // the longest entry the word begins with, suffixes after it
+    lexicon::RootIndex root = NoRoot;  // the longest entry the word begins with, suffixes after it
     std::size_t rootLength = 0;
     struct Joint {
         std::size_t at;           // where the second part begins
         std::size_t end;          // where it ends
-        std::uint16_t first, second;  // lexicon roots; second NoRoot for a given split
+        lexicon::RootIndex first, second;  // lexicon roots; second NoRoot for a given split
         std::uint8_t part;
         bool light = false;  // the second part is a light verb
     };
@@ -162,13 +162,13 @@ struct WordFacts {
     std::size_t jointCount = 0;
     struct Entry {
         std::size_t length;
-        std::uint16_t root;
+        lexicon::RootIndex root;
     };
     std::array<Entry, 16> smallest;  // entries within the root, shortest first
     std::size_t smallCount = 0;
 
     // The smallest entry within the root that holds place p.
-    std::uint16_t Holding(std::size_t p) const {
+    lexicon::RootIndex Holding(std::size_t p) const {
         for (std::size_t k = 0; k < smallCount; ++k)
             if (smallest[k].length > p) return smallest[k].root;
         return root;
@@ -199,7 +199,7 @@ struct WordFacts {
         for (std::size_t k = 0; k < startCount && root != NoRoot; ++k) {
             const std::size_t length = starts[k].length;
             if (length > rootLength) break;
-            for (std::uint16_t r : starts[k].roots) {
+            for (lexicon::RootIndex r : starts[k].roots) {
                 if (!IsWordRoot(lexicon::Root{r})) continue;
                 if (smallCount < smallest.size()) smallest[smallCount++] = {length, r};
                 break;
@@ -230,7 +230,7 @@ struct WordFacts {
         std::size_t foreignEnd = 0;
         for (std::size_t k = 0; k < startCount; ++k) {
             const std::size_t length = starts[k].length;
-            for (std::uint16_t r : starts[k].roots)
+            for (lexicon::RootIndex r : starts[k].roots)
                 if (IsForeign(lexicon::Root{r}) &&
                     SuffixesOfRoot(lexicon::Root{r}, w.substr(0, length), w.substr(length)))
                     foreignEnd = length;
@@ -242,7 +242,7 @@ struct WordFacts {
             const std::string_view tail = w.substr(a);
             for (std::size_t length = 2; length <= 4 && length <= tail.size(); ++length) {
                 const std::string_view verb = tail.substr(0, length);
-                for (std::uint16_t r : lexicon::Find(verb)) {
+                for (lexicon::RootIndex r : lexicon::Find(verb)) {
                     if (!IsLightVerb(lexicon::Root{r}) || !SuffixesOfRoot(lexicon::Root{r}, verb, tail.substr(length)))
                         continue;
                     // What stands before it is a noun or adjective that people
@@ -250,7 +250,7 @@ struct WordFacts {
                     // or more (göz + at, but not öz + at for özet).
                     if (length == tail.size() && a < 3) continue;
                     Joint joint{a, a + length, NoRoot, r, 0, true};
-                    for (std::uint16_t f : lexicon::Find(w.substr(0, a))) {
+                    for (lexicon::RootIndex f : lexicon::Find(w.substr(0, a))) {
                         const lexicon::Root first{f};
                         if (first.Pos() != lexicon::PartOfSpeech::Prefix && first.Has(lexicon::Common) &&
                             IsFirstPart(first, w.substr(0, a)) &&
@@ -267,8 +267,8 @@ struct WordFacts {
             const std::size_t a = starts[k].length;
             if (a + 1 >= w.size()) break;
             if (a < foreignEnd) continue;
-            std::uint16_t first = NoRoot;
-            for (std::uint16_t r : starts[k].roots)
+            lexicon::RootIndex first = NoRoot;
+            for (lexicon::RootIndex r : starts[k].roots)
                 if (IsFirstPart(lexicon::Root{r}, w.substr(0, a))) first = r;
             if (first == NoRoot) continue;
             const std::size_t secondCount = lexicon::Prefixes(w.substr(a), seconds);
@@ -279,8 +279,8 @@ struct WordFacts {
                 // Where the root covers the joint, the parts lie within it:
                 // bilgi + say(-ar) in bilgisayar, but anne is not an + nem in annem.
                 if (root != NoRoot && rootLength > a && b > rootLength) continue;
-                std::uint16_t part = NoRoot;
-                for (std::uint16_t r : seconds[s - 1].roots) {
+                lexicon::RootIndex part = NoRoot;
+                for (lexicon::RootIndex r : seconds[s - 1].roots) {
                     const lexicon::Root root{r};
                     // A verb stem ends a compound only with a suffix of verbs after it.
                     const bool verb = root.Pos() == lexicon::PartOfSpeech::Verb;
@@ -363,7 +363,7 @@ std::size_t NameEnd(std::string_view typed) {
 bool InListedName(std::string_view typed, std::string_view w, std::size_t p) {
     if (typed.empty() || !IsUpper(typed[0])) return false;
     for (std::size_t length = w.size(); length > p; --length)
-        for (std::uint16_t r : lexicon::Find(w.substr(0, length))) {
+        for (lexicon::RootIndex r : lexicon::Find(w.substr(0, length))) {
             const lexicon::PartOfSpeech pos = lexicon::Root{r}.Pos();
             if ((pos == lexicon::PartOfSpeech::Name || pos == lexicon::PartOfSpeech::Abbreviation) &&
                 lexicon::ReadsAsSuffixes(w.substr(length), lexicon::AfterNoun, LastVowel(w.substr(0, length))))
@@ -885,7 +885,7 @@ void Explainer::Explain(std::string_view typed, const CheckResult& result, Expla
 
 std::string RootsOf(const CheckResult& result, const Explained& explained) {
     std::string roots;
-    const auto named = [](std::uint16_t index) {
+    const auto named = [](lexicon::RootIndex index) {
         const lexicon::Root r{index};
         return std::string(r.Written()) + "/" + std::string(r.Origin());
     };
@@ -909,7 +909,7 @@ namespace report {
 
 namespace {
 // ROOT (ORIGIN), or ROOT (kökeni bilinmiyor).
-void AppendRoot(std::uint16_t index, std::string& line) {
+void AppendRoot(lexicon::RootIndex index, std::string& line) {
     const lexicon::Root r{index};
     line += r.Written();
     line += " (";

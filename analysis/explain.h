@@ -44,7 +44,7 @@ struct Explanation {
     bool inverse = false;   // Root: the suffix after a root with inverse harmony (saat-i)
     // Root: the root; Compound: its two parts, or one of uyum's own words
     // whose parts are given (second is NoRoot); lexicon indices.
-    std::uint16_t root = NoRoot, second = NoRoot;
+    lexicon::RootIndex root = NoRoot, second = NoRoot;
     std::uint8_t part = 0;  // Compound of a given word: which joint, from 0
     // None: the word has no Turkish reading at all, so the rule cannot judge it.
     bool unknown = false;

@@ -35,9 +35,9 @@ bool SuffixesOfRoot(lexicon::Root root, std::string_view stem, std::string_view 
                                     root.Has(lexicon::InverseHarmony));
 }
 
-std::uint16_t RootBefore(std::span<const std::uint16_t> roots, std::string_view stem, std::string_view rest) {
-    std::uint16_t best = NoRoot;
-    for (std::uint16_t r : roots) {
+lexicon::RootIndex RootBefore(std::span<const lexicon::RootIndex> roots, std::string_view stem, std::string_view rest) {
+    lexicon::RootIndex best = NoRoot;
+    for (lexicon::RootIndex r : roots) {
         const lexicon::Root root{r};
         if (!IsWordRoot(root) || !SuffixesOfRoot(root, stem, rest)) continue;
         if (root.Has(lexicon::GivenSplit)) return r;
@@ -51,7 +51,7 @@ RootReading ReadRoot(std::string_view w) {
     w = w.substr(0, MaxInputLength);
     for (std::size_t k = lexicon::Prefixes(w, starts); k > 0; --k) {
         const std::size_t length = starts[k - 1].length;
-        const std::uint16_t r = RootBefore(starts[k - 1].roots, w.substr(0, length), w.substr(length));
+        const lexicon::RootIndex r = RootBefore(starts[k - 1].roots, w.substr(0, length), w.substr(length));
         if (r != NoRoot) return {r, length};
     }
     return {};

@@ -11,7 +11,7 @@
 
 namespace uyum {
 
-inline constexpr std::uint16_t NoRoot = 0xFFFF;
+inline constexpr lexicon::RootIndex NoRoot = 0xFFFFFFFF;
 
 // The last vowel of lower-cased text, circumflexed ones too, or 0.
 char LastVowel(std::string_view lowered);
@@ -28,10 +28,10 @@ bool SuffixesOfRoot(lexicon::Root root, std::string_view stem, std::string_view 
 
 // Of the roots that a key names, the one that rest reads as the suffixes of:
 // no name nor abbreviation; uyum's own words, which give their parts, first.
-std::uint16_t RootBefore(std::span<const std::uint16_t> roots, std::string_view stem, std::string_view rest);
+lexicon::RootIndex RootBefore(std::span<const lexicon::RootIndex> roots, std::string_view stem, std::string_view rest);
 
 struct RootReading {
-    std::uint16_t root = NoRoot;
+    lexicon::RootIndex root = NoRoot;
     std::size_t length = 0;  // of the root's surface in the word
     bool Found() const { return root != NoRoot; }
 };

@@ -25,7 +25,12 @@ const Record* Lookup(const Record* begin, std::size_t count, std::string_view ke
 
 }  // namespace
 
-std::span<const std::uint16_t> Find(std::string_view key) {
+const GivenRecord& Root::Parts() const {
+    return *std::lower_bound(Given, Given + GivenCount, index,
+                             [](const GivenRecord& g, RootIndex root) { return g.root < root; });
+}
+
+std::span<const RootIndex> Find(std::string_view key) {
     const KeyRecord* found = Lookup(Keys, KeyCount, key);
     if (!found) return {};
     return {Links + (found->links >> 8), found->links & 0xFF};

@@ -48,19 +48,22 @@ enum Change : std::uint16_t {
     Common = 16384,
 };
 
+// A root by its place in Roots.
+using RootIndex = std::uint32_t;
+
 // Offsets into Strings carry the length in their low byte.
+// Eight bytes a root, as the page carries every one.
 struct RootRecord {
     std::uint32_t text;  // the root as written
-    std::uint8_t pos;    // a PartOfSpeech
-    std::uint8_t origin;  // into Origins
-    std::uint8_t flags;
-    std::uint16_t given;  // GivenSplit: into Given
     std::uint16_t changes;  // Change bits
+    std::uint8_t origin;  // into Origins
+    std::uint8_t kind;    // a PartOfSpeech in the low three bits, the Flag bits above them
 };
 
 // One of uyum's own words: the word with | at its joints, and its parts as
 // ROOT/ORIGIN+ROOT/ORIGIN.
 struct GivenRecord {
+    RootIndex root;  // the records are in the order of their roots
     std::uint32_t split, splitLength, parts, partsLength;
 };
 
@@ -80,9 +83,10 @@ struct SuffixRecord {
 extern const RootRecord Roots[];
 extern const std::size_t RootCount;
 extern const GivenRecord Given[];
+extern const std::size_t GivenCount;
 extern const KeyRecord Keys[];  // sorted by their bytes
 extern const std::size_t KeyCount;
-extern const std::uint16_t Links[];
+extern const RootIndex Links[];
 extern const SuffixRecord Suffixes[];  // the surfaces of suffixes, sorted
 extern const std::size_t SuffixCount;
 extern const std::string_view Origins[];
@@ -93,26 +97,26 @@ inline std::string_view Text(std::uint32_t packed) { return Text(packed >> 8, pa
 
 // A root of the lexicon, by its index.
 struct Root {
-    std::uint16_t index = 0;
+    RootIndex index = 0;
 
     const RootRecord& Record() const { return Roots[index]; }
     std::string_view Written() const { return Text(Record().text); }
-    const GivenRecord& Parts() const { return Given[Record().given]; }
+    const GivenRecord& Parts() const;  // of a GivenSplit root
     std::string_view Origin() const { return Origins[Record().origin]; }
-    PartOfSpeech Pos() const { return static_cast<PartOfSpeech>(Record().pos); }
-    bool Has(Flag flag) const { return (Record().flags & flag) != 0; }
+    PartOfSpeech Pos() const { return static_cast<PartOfSpeech>(Record().kind & 7); }
+    bool Has(Flag flag) const { return ((Record().kind >> 3) & flag) != 0; }
     bool Has(Change change) const { return (Record().changes & change) != 0; }
     Change SofteningOf() const { return static_cast<Change>(Record().changes & Softening); }
 };
 
 // The roots whose key is exactly key (lower-cased), or none.
-std::span<const std::uint16_t> Find(std::string_view key);
+std::span<const RootIndex> Find(std::string_view key);
 
 // The keys that begin text, lower-cased, shortest first, into found as
 // (length, roots); gives how many. The search stops where no key goes on.
 struct Prefix {
     std::size_t length;
-    std::span<const std::uint16_t> roots;
+    std::span<const RootIndex> roots;
 };
 std::size_t Prefixes(std::string_view text, std::span<Prefix> found);
 

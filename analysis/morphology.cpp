@@ -26,7 +26,7 @@ public:
 
     std::size_t Count() const { return count_; }
 
-    void Root(std::uint16_t root, std::size_t end, Before before, Needs needs, bool mustYor) {
+    void Root(lexicon::RootIndex root, std::size_t end, Before before, Needs needs, bool mustYor) {
         timeWord_ = grammar::TakesBareKi(lexicon::Root{root});
         current_ = {};
         current_.root = root;
@@ -142,7 +142,7 @@ std::size_t Analyse(std::string_view word, std::span<Analysis> found) {
     const std::size_t startCount = lexicon::Prefixes(w, starts);
     for (std::size_t k = 0; k < startCount; ++k) {
         const std::string_view key = std::string_view(w).substr(0, starts[k].length);
-        for (std::uint16_t index : starts[k].roots) {
+        for (lexicon::RootIndex index : starts[k].roots) {
             const lexicon::Root root{index};
             const std::string base = Lowered(root.Written());
             const grammar::Stem changed = grammar::ChangedStem(root, base);
@@ -161,7 +161,7 @@ std::size_t Analyse(std::string_view word, std::span<Analysis> found) {
         if (p < 2 || grammar::LastVowelOf(std::string_view(w).substr(0, p - 1)) == 0) continue;
         for (char vowel : {'a', 'e'}) {
             const std::string key = w.substr(0, p - 1) + vowel;
-            for (std::uint16_t index : lexicon::Find(key))
+            for (lexicon::RootIndex index : lexicon::Find(key))
                 if (grammar::KindOf(lexicon::Root{index}) == grammar::Kind::Verb)
                     search.Root(index, p - 1, grammar::BeforeOf(std::string_view(w).substr(0, p - 1)), Needs::Nothing, true);
         }

@@ -22,7 +22,7 @@ struct Morpheme {
 };
 
 struct Analysis {
-    std::uint16_t root = 0;  // a lexicon::Root
+    lexicon::RootIndex root = 0;  // a lexicon::Root
     std::uint8_t rootEnd = 0;  // the root stands on the letters before it
     std::uint8_t count = 0;
     std::array<Morpheme, MaxMorphemes> morphemes{};

@@ -468,7 +468,7 @@ std::vector<Start> StartsOf(std::string_view word) {
     // A capitalised word is a name, unless the lexicon knows it only as a common word.
     const bool capital = !word.empty() && IsUpper(word[0]);
     bool common = false;
-    for (std::uint16_t index : lexicon::Find(lowered)) {
+    for (lexicon::RootIndex index : lexicon::Find(lowered)) {
         const Kind kind = grammar::KindOf(lexicon::Root{index});
         if (kind == Kind::Name && capital) {
             common = false;
@@ -482,12 +482,12 @@ std::vector<Start> StartsOf(std::string_view word) {
         s.kind = Kind::Name;
         s.name = true;
         s.stem = s.spoken = std::string(word);
-        for (std::uint16_t index : lexicon::Find(lowered))
+        for (lexicon::RootIndex index : lexicon::Find(lowered))
             if (grammar::KindOf(lexicon::Root{index}) == Kind::Name) s.root = index;
         starts.push_back(s);
         return starts;
     }
-    for (std::uint16_t index : lexicon::Find(lowered)) {
+    for (lexicon::RootIndex index : lexicon::Find(lowered)) {
         const lexicon::Root root{index};
         const Kind kind = grammar::KindOf(root);
         if (kind == Kind::None || kind == Kind::Name) continue;
@@ -505,7 +505,7 @@ std::vector<Start> StartsOf(std::string_view word) {
     // (ağız/ağzı beside a bare ağız).
     const auto rank = [](const Start& s) {
         if (s.root < 0) return 100;
-        const lexicon::Root root{static_cast<std::uint16_t>(s.root)};
+        const lexicon::Root root{static_cast<lexicon::RootIndex>(s.root)};
         const int marks = std::popcount(static_cast<unsigned>(root.Record().changes & ~(lexicon::Pronoun | lexicon::Number))) +
                           (root.Has(lexicon::InverseHarmony) ? 1 : 0);
         return (s.kind == Kind::Pronoun ? 0 : 50) - marks;
@@ -533,7 +533,7 @@ std::string RootLine(const Start& start, std::string_view word) {
     }
     if (start.name) return line + std::string(NameLine);
     if (start.root < 0) return line + std::string(NotInLexicon);
-    const lexicon::Root root{static_cast<std::uint16_t>(start.root)};
+    const lexicon::Root root{static_cast<lexicon::RootIndex>(start.root)};
     if (start.kind == Kind::Verb) line += '-';
     line += InLexicon;
     line += KindNames[static_cast<std::size_t>(start.kind)];
@@ -544,7 +544,7 @@ std::string RootLine(const Start& start, std::string_view word) {
 
 bool FrontSuffixes(const Start& start) {
     if (start.root < 0 || start.name) return false;
-    const lexicon::Root root{static_cast<std::uint16_t>(start.root)};
+    const lexicon::Root root{static_cast<lexicon::RootIndex>(start.root)};
     return root.Has(lexicon::InverseHarmony) || root.Has(lexicon::FrontCircumflex);
 }
 
@@ -555,7 +555,7 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
     result.steps.push_back(RootLine(start, word));
     std::string form = start.name ? std::string(word) : start.stem;
     const bool known = start.root >= 0 && !start.name;
-    const lexicon::Root root{static_cast<std::uint16_t>(known ? start.root : 0)};
+    const lexicon::Root root{static_cast<lexicon::RootIndex>(known ? start.root : 0)};
     Before before = grammar::BeforeOf(Lowered(start.spoken), FrontSuffixes(start));
     bool rootChanged = false;
     for (std::size_t k = 0; k < arcs.size(); ++k) {

@@ -121,7 +121,7 @@ bool Grammatical(std::string_view lowered) {
 
 // Whether text is a noun, adjective or number of the lexicon as it stands.
 bool BareNoun(std::string_view lowered) {
-    for (std::uint16_t index : lexicon::Find(lowered)) {
+    for (lexicon::RootIndex index : lexicon::Find(lowered)) {
         const grammar::Kind kind = grammar::KindOf(lexicon::Root{index});
         if (kind == grammar::Kind::Noun || kind == grammar::Kind::Adjective || kind == grammar::Kind::Number) return true;
     }
@@ -255,7 +255,7 @@ Corrections Correct(std::string_view typed, bool fault) {
             std::size_t from = 0;
             while (from < n && place[from] < length) ++from;
             if (from == 0 || from == n || length < 2) continue;
-            for (std::uint16_t r : starts[k - 1].roots) {
+            for (lexicon::RootIndex r : starts[k - 1].roots) {
                 const lexicon::Root root{r};
                 if (!IsWordRoot(root)) continue;
                 const char last = HarmonyVowel(root, std::string_view(lowered).substr(0, length));

@@ -182,12 +182,10 @@ def place(text):
 
 given = []  # the split and parts of uyum's own words
 root_rows = []
-for d, p, o, fl, s, pa, ch in roots:
-    extra = 0xFFFF
+for index, (d, p, o, fl, s, pa, ch) in enumerate(roots):
     if fl & SPLIT:
-        extra = len(given)
-        given.append(f"{{{place(s)}, {len(s)}, {place(pa)}, {len(pa)}}}")
-    root_rows.append(f"{{{place(d) << 8 | len(d)}u, {p}, {o}, {fl}, {extra}, {ch}}}")
+        given.append(f"{{{index}u, {place(s)}, {len(s)}, {place(pa)}, {len(pa)}}}")
+    root_rows.append(f"{{{place(d) << 8 | len(d)}u, {ch}, {o}, {p | fl << 3}}}")
 key_rows = []
 links = []
 for key in sorted(keys):
@@ -196,8 +194,8 @@ for key in sorted(keys):
 suffix_rows = [f"{{{place(s)}, {len(s)}, {suffix_classes[s]}}}" for s in suffixes]
 
 # Every packing limit of analysis/lexicon.h, checked before anything is
-# written: a text or a key's roots are offset << 8 | count, a root index and a
-# given split are 16 bits with 0xFFFF for none, an origin is 8 bits, and the
+# written: a text or a key's roots are offset << 8 | count, a root index is 32
+# bits with all ones for none, a part of speech 3 bits and the flags 5, an origin is 8 bits, and the
 # suffix reader (ReadsAsSuffixes in analysis/lexicon.cpp) takes surfaces of
 # at most 8 bytes.
 MOST_SUFFIX = 8
@@ -205,8 +203,9 @@ problems = []
 def limit(what, value, most):
     if value > most:
         problems.append(f"{what}: {value}, past {most}")
-limit("roots", len(roots), 0xFFFE)
-limit("given splits", len(given), 0xFFFE)
+limit("roots", len(roots), 0xFFFFFFFE)
+limit("parts of speech", max(r[1] for r in roots), 7)
+limit("flags", max(r[3] for r in roots), 0x1F)
 limit("origins", len(origins), 0xFF)
 limit("bytes of text", len(strings), (1 << 24) - 1)
 limit("links", len(links), (1 << 24) - 1)
@@ -222,9 +221,10 @@ with open(output, "w", encoding="ascii") as out:
     out.write(f"const RootRecord Roots[] = {{\n" + ",\n".join(root_rows) + "};\n")
     out.write(f"const std::size_t RootCount = {len(roots)};\n")
     out.write(f"const GivenRecord Given[] = {{\n" + ",\n".join(given) + "};\n")
+    out.write(f"const std::size_t GivenCount = {len(given)};\n")
     out.write(f"const KeyRecord Keys[] = {{\n" + ",\n".join(key_rows) + "};\n")
     out.write(f"const std::size_t KeyCount = {len(key_rows)};\n")
-    out.write(f"const std::uint16_t Links[] = {{" + ",".join(map(str, links)) + "};\n")
+    out.write(f"const RootIndex Links[] = {{" + ",".join(map(str, links)) + "};\n")
     out.write(f"const SuffixRecord Suffixes[] = {{\n" + ",\n".join(suffix_rows) + "};\n")
     out.write(f"const std::size_t SuffixCount = {len(suffix_rows)};\n")
     out.write("const std::string_view Origins[] = {" + ", ".join(
@@ -232,4 +232,4 @@ with open(output, "w", encoding="ascii") as out:
     chunks = [literal(strings[i:i + 4096]) for i in range(0, len(strings), 4096)]
     out.write(f"const char Strings[] =\n" + "\n".join(chunks) + ";\n")
     out.write("\n}  // namespace uyum::lexicon\n")
-assert len(roots) < 65536 and len(strings) < 1 << 24 and max(len(k) for k in keys) < 256
+assert len(strings) < 1 << 24 and max(len(k) for k in keys) < 256
