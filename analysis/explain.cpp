@@ -134,13 +134,9 @@ bool IsFirstPart(lexicon::Root r, std::string_view form) {
     return pos == lexicon::PartOfSpeech::Prefix || (pos != lexicon::PartOfSpeech::Verb && IsPart(r, form));
 }
 
-// The verbs that a noun or adjective before them makes a compound verb of
-// (göz at-, fark et-, yardım et-), which writers often run into one word.
+// A verb that a noun or adjective before it makes a compound verb of.
 bool IsLightVerb(lexicon::Root r) {
-    if (r.Pos() != lexicon::PartOfSpeech::Verb) return false;
-    const std::string_view w = r.Written();
-    return w == "et" || w == "ol" || w == "at" || w == "ver" || w == "say" || w == "izle" || w == "kıl"_w1254 ||
-           w == "eyle";
+    return r.Pos() == lexicon::PartOfSpeech::Verb && LightVerbAt(r.Written()) == r.Written().size();
 }
 
 // What the lexicon says of a word, found the first time a breach asks.

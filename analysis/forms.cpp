@@ -8,6 +8,15 @@
 
 namespace uyum {
 
+std::size_t LightVerbAt(std::string_view text) {
+    using literals::operator""_w1254;
+    for (const std::string_view verb : {std::string_view("at"), std::string_view("et"), std::string_view("ed"),
+                                        std::string_view("ol"), std::string_view("eyle"), std::string_view("ver"),
+                                        std::string_view("say"), std::string_view("izle"), std::string_view("kıl"_w1254)})
+        if (text.starts_with(verb)) return verb.size();
+    return 0;
+}
+
 bool IsYor(std::string_view w, std::size_t p) {
     using literals::operator""_w1254;
     if (p < 2 || p + 1 >= w.size() || w[p] != 'o' || w[p - 1] != 'y' || w[p + 1] != 'r') return false;

@@ -40,6 +40,10 @@ struct RootReading {
 // its suffixes; none when the word has no such reading.
 RootReading ReadRoot(std::string_view lowered);
 
+// The length of the light verb that text begins with, or 0: it makes a
+// compound verb with the noun before it (göz at-, yardım ed-iyor, kayıt ol-).
+std::size_t LightVerbAt(std::string_view lowered);
+
 // Whether the o at place p, lower-cased word w, is that of -yor: ı, i, u or ü, then y, o, r.
 bool IsYor(std::string_view w, std::size_t p);
 

@@ -68,15 +68,6 @@ struct Candidate {
 
 constexpr std::size_t MarkCost = 2, SpaceCost = 3, LetterCost = 4;
 
-// Whether text begins with a light verb, which makes a compound verb with the
-// noun before it, written apart (göz at-, yardım et-, kayıt ol-).
-bool IsLightVerb(std::string_view text) {
-    for (const std::string_view verb : {std::string_view("at"), std::string_view("et"), std::string_view("ed"),
-                                        std::string_view("ol"), std::string_view("eyle"), std::string_view("ver"),
-                                        std::string_view("say"), std::string_view("kıl"_w1254)})
-        if (text.substr(0, verb.size()) == verb) return true;
-    return false;
-}
 // A reading on a rare root is dearer: a fault is seldom a rare word (çaşıdının
 // is çeşidinin, not çaşıt-ı-nın).
 constexpr std::size_t RareCost = 2;
@@ -290,7 +281,7 @@ Corrections Correct(std::string_view typed, bool fault) {
         if (!broken[v]) continue;
         for (std::size_t at = place[v - 1] + 1; at <= place[v]; ++at) {
             const std::string_view first = std::string_view(lowered).substr(0, at), second = std::string_view(lowered).substr(at);
-            if (first.size() < 2 || !IsLightVerb(second) || !BareNoun(first) || !Grammatical(second)) continue;
+            if (first.size() < 2 || LightVerbAt(second) == 0 || !BareNoun(first) || !Grammatical(second)) continue;
             std::string candidate(typed.substr(0, at));
             candidate += ' ';
             candidate += typed.substr(at);
@@ -464,6 +455,20 @@ Corrections Correct(std::string_view typed, bool fault) {
                 voiced[i] = base[i] == small ? other : grammar::Capital(other);
                 tryEdited(std::move(voiced), baseCost + MarkCost, 250);
             }
+        }
+    }
+    // A vowel of a loanword to its pair, where the word then reads on that
+    // foreign root, whose own breaches they are (döküman: doküman): as dear
+    // as a space, so after a suffix's vowel (sakınin: sakının, not sakinin).
+    // Not with a capital: a name is often a vowel from a loanword (Ampari).
+    if (!foundFor(MarkCost) && typed[0] == lowered[0]) {
+        for (std::size_t v = 0; v < n; ++v) {
+            std::string candidate(typed);
+            const char c = candidate[place[v]];
+            candidate[place[v]] = InCaseOf(Paired[SmallVowels.find(Small(c))], c);
+            const RootReading reading = ReadRoot(TurkishLower(candidate));
+            if (reading.Found() && place[v] < reading.length && lexicon::Root{reading.root}.Has(lexicon::ForeignOrigin))
+                tryEdited(std::move(candidate), MarkCost + 1, 150);
         }
     }
     // One letter dropped, added or changed, or two swapped, in a word of five

@@ -336,6 +336,12 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"farkettim"_w1254, "ISTISNA 4:1=bilesik [fark/Arapça+et/]"_w1254},
     JudgeCase{"boşverdim"_w1254, "ISTISNA 4:1=bilesik [boş/Türkçe+ver/Türkçe]"_w1254},
     JudgeCase{"yardımetti"_w1254, "ISTISNA 4:2=bilesik [yardım/Türkçe+et/]"_w1254},
+    // A loanword's vowel to its pair, the word then read on it with the
+    // breaches its own: before a compound of a short part (döküm + anla-rı).
+    JudgeCase{"döküman"_w1254, "AYKIRI 5:2 > doküman,dökümen"_w1254},
+    JudgeCase{"dökümanları"_w1254, "AYKIRI 5:2 > dokümanları,döküm anları,dökümenleri"_w1254},
+    JudgeCase{"potensiyel"_w1254, "AYKIRI 4:1 > potansiyel"_w1254},
+    JudgeCase{"manüel"_w1254, "ISTISNA 1:1=kok,4:1=kok [manüel/Fransızca]"_w1254},  // as the norm writes it
     // Not after a part of two letters, nor one that people seldom write.
     JudgeCase{"özat"_w1254, "AYKIRI 5:1 > özet,öz at"_w1254},
     JudgeCase{"faket"_w1254, "AYKIRI 4:1 > fakat,fak et,feket"_w1254},
