@@ -139,6 +139,26 @@ bool IsLightVerb(lexicon::Root r) {
     return r.Pos() == lexicon::PartOfSpeech::Verb && LightVerbAt(r.Written()) == r.Written().size();
 }
 
+// Whether the reading of text on root, whose surface is its first length
+// letters, may begin its suffixes with a possessive (reng-i, liste-niz-de).
+bool PossessiveAfter(lexicon::Root root, std::string_view text, std::size_t length) {
+    if (length >= text.size()) return false;
+    std::array<morphology::Analysis, 8> found;
+    const std::size_t n = morphology::Analyse(text, found);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (found[k].root != root.index || found[k].rootEnd != length) continue;
+        for (const morphology::Morpheme& m : found[k].Morphemes()) {
+            if (m.begin == m.end) continue;
+            const std::string_view tag = grammar::Arc{m.arc}.Tag();
+            if (tag.find("P1") != std::string_view::npos || tag.find("P2") != std::string_view::npos ||
+                tag.find("P3") != std::string_view::npos)
+                return true;
+            break;
+        }
+    }
+    return false;
+}
+
 // What the lexicon says of a word, found the first time a breach asks.
 struct WordFacts {
     explicit WordFacts(std::string_view word) : w(word) {}
@@ -153,6 +173,9 @@ struct WordFacts {
         lexicon::RootIndex first, second;  // lexicon roots; second NoRoot for a given split
         std::uint8_t part;
         bool light = false;  // the second part is a light verb
+        // The second part has a possessive after it (mesaj + reng-i): two words
+        // of a phrase, unless the lexicon holds the compound (masa|üst-ü).
+        bool phrase = false;
     };
     std::array<Joint, 8> joints;
     std::size_t jointCount = 0;
@@ -284,7 +307,9 @@ struct WordFacts {
                         part = r;
                 }
                 if (part == NoRoot) continue;
-                add({a, b, first, part, 0});
+                // A short second part with a possessive is mostly a pronoun
+                // (tor + o-n-a) or a suffix, no phrase.
+                add({a, b, first, part, 0, false, b - a >= 3 && PossessiveAfter(lexicon::Root{part}, w.substr(a), b - a)});
                 break;
             }
         }
@@ -452,14 +477,16 @@ public:
     // stands against on-tanımlı.
     // english: the compounds as the English dictionary allows them (label is
     // not la + bel); without it, as the lexicon alone finds them.
-    bool CompoundStands(std::size_t rootLength, bool english) {
+    // space: where the correction puts a space, or npos; a phrase's joint
+    // gives way to it.
+    bool CompoundStands(std::size_t rootLength, bool english, std::size_t space) {
         if (english) {
             Facts();
-            return CompoundStands(facts_, rootLength);
+            return CompoundStands(facts_, rootLength, space);
         }
         WordFacts lexical(facts_.w);
         lexical.Search([] { return false; });
-        return CompoundStands(lexical, rootLength);
+        return CompoundStands(lexical, rootLength, space);
     }
 
     std::size_t Place(std::size_t vowel) const { return place_[vowel - 1]; }  // 1-based
@@ -471,10 +498,11 @@ public:
     }
 
 private:
-    static bool CompoundStands(const WordFacts& facts, std::size_t rootLength) {
+    static bool CompoundStands(const WordFacts& facts, std::size_t rootLength, std::size_t space) {
         for (std::size_t k = 0; k < facts.jointCount; ++k) {
             const WordFacts::Joint& joint = facts.joints[k];
             if (joint.second == NoRoot) return true;  // one of uyum's own words
+            if (joint.phrase && joint.at == space) continue;
             // A light verb stands after a sure noun or adjective: göz + at, not gözet.
             if (joint.light && (joint.at >= 3 || lexicon::Root{joint.first}.Has(lexicon::TurkishOrigin))) return true;
             bool stands = true, sure = true, firstPart = true;
@@ -684,6 +712,16 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         }
     };
     const auto rootOf = [](const Corrections& c) { return ReadRoot(TurkishLower(c.Best())).length; };
+    // Where the best correction puts a space (mesaj rengi), or npos.
+    const auto spaceOf = [&](const Corrections& c) {
+        const std::string_view best = c.Best();
+        if (best.size() != typed.size() + 1) return std::string_view::npos;
+        const std::size_t space = best.find(' ');
+        return space != std::string_view::npos && best.substr(0, space) == typed.substr(0, space) &&
+                       best.substr(space + 1) == typed.substr(space)
+                   ? space
+                   : std::string_view::npos;
+    };
     // Every breach but those of -yor and the invariable suffixes, as one reason.
     const auto allAs = [&](Explanation e) {
         for (std::size_t i = 0; i < result.breachCount; ++i)
@@ -743,7 +781,7 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
             return;
         }
         if (lexical.count > 0 && lexical.sure && !farFetched(lexical) &&
-            (lexical.bareSplit || !word.CompoundStands(rootOf(lexical), false))) {
+            (lexical.bareSplit || !word.CompoundStands(rootOf(lexical), false, spaceOf(lexical)))) {
             fault(lexical, false);
             shown();
             return;
@@ -772,7 +810,7 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         unexplainedAsName();
         return;
     }
-    if (lexical.count > 0 && !farFetched(lexical) && !word.CompoundStands(rootOf(lexical), true)) {
+    if (lexical.count > 0 && !farFetched(lexical) && !word.CompoundStands(rootOf(lexical), true, spaceOf(lexical))) {
         fault(lexical, true);
         shown();
         return;

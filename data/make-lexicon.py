@@ -125,6 +125,68 @@ for r in rows("uyum-roots.tsv"):
 for r in rows("uyum-words.tsv"):
     add(r["word"], [r["word"]], POS.get(r["pos"], 1), "", SPLIT, w1254(lower(r["split"])), w1254(r["roots"]))
 
+# The compounds of Starlang's dictionary that nuve lacks, with their parts,
+# where the joint breaks a rule: two nouns or adjectives of nuve's (kısa|yol),
+# the second with a possessive (masa|üstü, söz|dizimi). A phrase of two words
+# run together takes a space (mesajrengi), a compound the dictionary holds
+# does not; and --explain names its parts.
+VOWELS, BACK, ROUNDED = "aeıioöuü", "aıou", "oöuü"
+NARROWED = {"a": "ı", "ı": "ı", "o": "u", "u": "u", "e": "i", "i": "i", "ö": "ü", "ü": "ü"}
+nominal = {}  # a noun's or adjective's key -> (root, origin), the first entry
+for r in rows("nuve/roots.tsv"):
+    if r["pos"] in ("ISIM", "SIFAT"):
+        for form in [r["root"]] + r["surfaces"].split():
+            nominal.setdefault(lower(form), (r["root"], r["origin"]))
+known = {lower(r["root"]) for r in rows("nuve/roots.tsv")}
+
+
+def breaks(first, second):
+    a = [c for c in first if c in VOWELS][-1:]
+    b = [c for c in second if c in VOWELS][:1]
+    if not a or not b:
+        return False
+    a, b = a[0], b[0]
+    minor = (b in ROUNDED and (a not in ROUNDED or b in "oö")) or (a in ROUNDED and b in "ıi")
+    return (a in BACK) != (b in BACK) or minor
+
+
+def compound_split(word):
+    bodies = [(word, "")]
+    for ending in (1, 2):
+        body, end = word[:-ending], word[-ending:]
+        last = [c for c in body if c in VOWELS][-1:]
+        if not last:
+            continue
+        narrow = NARROWED[last[0]]
+        if ending == 1 and end == narrow and body[-1] not in VOWELS + "lcç":
+            bodies.append((body, end))
+        if ending == 2 and end == "s" + narrow and body[-1] in VOWELS:
+            bodies.append((body, end))
+    for body, end in bodies:
+        for at in range(2, len(body) - 1):
+            first, second = body[:at], body[at:]
+            if first in nominal and second in nominal and len(second) >= (3 if not end else 2) and breaks(first, second):
+                return at, nominal[first], nominal[second]
+    return None
+
+
+with open(f"{data}/starlang/turkish_dictionary.txt", encoding="utf-8") as f:
+    for line in f:
+        fields = line.split()
+        if len(fields) < 2 or not {"CL_ISIM", "IS_ADJ"} & set(fields[1:]):
+            continue
+        word = lower(fields[0])
+        try:
+            if word in known or w1254(word) in keys:
+                continue
+        except UnicodeEncodeError:
+            continue
+        found = compound_split(word)
+        if found:
+            at, (first, first_origin), (second, second_origin) = found
+            add(word, [word], POS["SIFAT" if "CL_ISIM" not in fields else "ISIM"], "", SPLIT,
+                w1254(word[:at] + "|" + word[at:]), w1254(f"{first}/{first_origin}+{second}/{second_origin}"))
+
 # Each surface of a suffix, with what it follows: 1 a noun (or adjective,
 # adverb), 2 a verb stem: the suffixes of verbs are those whose id begins
 # FC_ (inflection), FIILIMSI_ (verbal nouns) or FY_ (verb to verb).

@@ -342,6 +342,13 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"dökümanları"_w1254, "AYKIRI 5:2 > dokümanları,döküm anları,dökümenleri"_w1254},
     JudgeCase{"potensiyel"_w1254, "AYKIRI 4:1 > potansiyel"_w1254},
     JudgeCase{"manüel"_w1254, "ISTISNA 1:1=kok,4:1=kok [manüel/Fransızca]"_w1254},  // as the norm writes it
+    // Two words of a phrase run together, the second with a possessive, take
+    // a space; a compound the dictionary holds keeps its parts.
+    JudgeCase{"mesajrengi"_w1254, "AYKIRI 5:1=kok,4:2 > mesaj rengi [mesaj/Fransızca]"_w1254},
+    JudgeCase{"arkadaşlistenizde"_w1254, "AYKIRI 4:3 > arkadaş listenizde"_w1254},
+    JudgeCase{"kısayolu"_w1254, "ISTISNA 1:2=bilesik [kısa/Türkçe+yol/Türkçe]"_w1254},
+    JudgeCase{"sözdizimi"_w1254, "ISTISNA 3:1=bilesik [söz/Türkçe+dizim/]"_w1254},
+    JudgeCase{"yüzyılı"_w1254, "ISTISNA 3:1=bilesik,5:1=bilesik [yüz/Türkçe+yıl/Türkçe]"_w1254},
     // Not after a part of two letters, nor one that people seldom write.
     JudgeCase{"özat"_w1254, "AYKIRI 5:1 > özet,öz at"_w1254},
     JudgeCase{"faket"_w1254, "AYKIRI 4:1 > fakat,fak et,feket"_w1254},
