@@ -265,9 +265,10 @@ struct WordFacts {
                     if (!IsLightVerb(lexicon::Root{r}) || !SuffixesOfRoot(lexicon::Root{r}, verb, tail.substr(length)))
                         continue;
                     // What stands before it is a noun or adjective that people
-                    // write, as it stands; before a bare stem, of three letters
-                    // or more (göz + at, but not öz + at for özet).
-                    if (length == tail.size() && a < 3) continue;
+                    // write, as it stands; before a bare stem of two letters,
+                    // of three letters or more (göz + at, ön + izle, but not
+                    // öz + at for özet).
+                    if (length == tail.size() && a < 3 && length < 4) continue;
                     Joint joint{a, a + length, NoRoot, r, 0, true};
                     for (lexicon::RootIndex f : lexicon::Find(w.substr(0, a))) {
                         const lexicon::Root first{f};

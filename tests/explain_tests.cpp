@@ -336,6 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"farkettim"_w1254, "ISTISNA 4:1=bilesik [fark/Arapça+et/]"_w1254},
     JudgeCase{"boşverdim"_w1254, "ISTISNA 4:1=bilesik [boş/Türkçe+ver/Türkçe]"_w1254},
     JudgeCase{"yardımetti"_w1254, "ISTISNA 4:2=bilesik [yardım/Türkçe+et/]"_w1254},
+    JudgeCase{"Önizle"_w1254, "ISTISNA 3:1=bilesik [ön/Türkçe+izle/Türkçe]"_w1254},  // a bare stem of four letters after two
     // A loanword's vowel to its pair, the word then read on it with the
     // breaches its own: before a compound of a short part (döküm + anla-rı).
     JudgeCase{"döküman"_w1254, "AYKIRI 5:2 > doküman,dökümen"_w1254},
