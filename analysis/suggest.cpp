@@ -466,6 +466,10 @@ Corrections Correct(std::string_view typed, bool fault) {
             std::string candidate(typed);
             const char c = candidate[place[v]];
             candidate[place[v]] = InCaseOf(Paired[SmallVowels.find(Small(c))], c);
+            // A pair it changes that broke must break no more.
+            if ((v > 0 && broken[v] && PairBreaks(candidate[place[v - 1]], candidate[place[v]])) ||
+                (v + 1 < n && broken[v + 1] && PairBreaks(candidate[place[v]], candidate[place[v + 1]])))
+                continue;
             const RootReading reading = ReadRoot(TurkishLower(candidate));
             if (reading.Found() && place[v] < reading.length && lexicon::Root{reading.root}.Has(lexicon::ForeignOrigin))
                 tryEdited(std::move(candidate), MarkCost + 1, 150);
