@@ -358,6 +358,7 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"sabahki"_w1254, "ISTISNA 4:2=ek"_w1254},
     JudgeCase{"zamanki"_w1254, "ISTISNA 4:2=ek"_w1254},                  // o zamanki, bir dahaki
     JudgeCase{"dahaki"_w1254, "ISTISNA 4:2=ek"_w1254},
+    JudgeCase{"boyuncaki"_w1254, "ISTISNA 4:3=ek"_w1254},                 // yol boyuncaki
     JudgeCase{"mayıstaki"_w1254, "ISTISNA 4:3=ek"_w1254},                 // after the locative
     // A circumflex: the suffix follows the â that no check counts.
     JudgeCase{"dükkânı"_w1254, "ISTISNA 3:1=kok,5:1=kok [dükkân/Arapça]"_w1254},
