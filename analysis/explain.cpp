@@ -753,7 +753,26 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
     const auto near = [&](const Corrections& c) {
         return c.common || c.oneVowelToAWord || c.suffixesMended || (!capitalised && c.oneLetterToAWord);
     };
-    const auto farFetched = [&](const Corrections& c) { return !near(c) && !near(all()); };
+    // A consonant for another (but its other voice or its mark) makes a word
+    // of many a loanword the lexicon lacks: that is no near word of the
+    // dearer searches (akrilik: aksilik).
+    const auto consonantForAnother = [&](const Corrections& c) {
+        const std::string best = TurkishLower(c.Best()), lowered = TurkishLower(typed);
+        if (best.size() != lowered.size()) return false;
+        std::size_t at = 0, differ = 0;
+        for (std::size_t i = 0; i < best.size(); ++i)
+            if (best[i] != lowered[i]) {
+                at = i;
+                ++differ;
+            }
+        constexpr std::string_view Pairs = "dtcçgğsş"_w1254;
+        const std::size_t was = Pairs.find(lowered[at]), now = Pairs.find(best[at]);
+        const bool paired = was != std::string_view::npos && now != std::string_view::npos && was / 2 == now / 2;
+        return differ == 1 && !IsVowel(lowered[at]) && !IsVowel(best[at]) && !paired;
+    };
+    const auto farFetched = [&](const Corrections& c) {
+        return !near(c) && !(near(all()) && !consonantForAnother(all()));
+    };
     const auto capitalisedName = [&](const Corrections& c) { return capitalised && farFetched(c); };
     const auto unexplainedAsName = [&] {
         for (std::size_t i = 0; i < result.breachCount; ++i)
