@@ -765,10 +765,7 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
                 at = i;
                 ++differ;
             }
-        constexpr std::string_view Pairs = "dtcçgğsş"_w1254;
-        const std::size_t was = Pairs.find(lowered[at]), now = Pairs.find(best[at]);
-        const bool paired = was != std::string_view::npos && now != std::string_view::npos && was / 2 == now / 2;
-        return differ == 1 && !IsVowel(lowered[at]) && !IsVowel(best[at]) && !paired;
+        return differ == 1 && !IsVowel(lowered[at]) && !IsVowel(best[at]) && !ConsonantPair(lowered[at], best[at], true);
     };
     const auto farFetched = [&](const Corrections& c) {
         return !near(c) && !(near(all()) && !consonantForAnother(all()));

@@ -17,6 +17,13 @@ std::size_t LightVerbAt(std::string_view text) {
     return 0;
 }
 
+bool ConsonantPair(char a, char b, bool marks) {
+    using literals::operator""_w1254;
+    const std::string_view pairs = std::string_view("dtcçgğsş"_w1254).substr(0, marks ? 8 : 4);
+    const std::size_t was = pairs.find(a), now = pairs.find(b);
+    return was != std::string_view::npos && now != std::string_view::npos && was != now && was / 2 == now / 2;
+}
+
 bool IsYor(std::string_view w, std::size_t p) {
     using literals::operator""_w1254;
     if (p < 2 || p + 1 >= w.size() || w[p] != 'o' || w[p - 1] != 'y' || w[p + 1] != 'r') return false;

@@ -44,6 +44,10 @@ RootReading ReadRoot(std::string_view lowered);
 // compound verb with the noun before it (göz at-, yardım ed-iyor, kayıt ol-).
 std::size_t LightVerbAt(std::string_view lowered);
 
+// Whether two consonants, lower case, are a pair: d/t or c/ç, the other
+// voice; with marks, g/ğ and s/ş too, a letter and its Turkish mark.
+bool ConsonantPair(char a, char b, bool marks);
+
 // Whether the o at place p, lower-cased word w, is that of -yor: ı, i, u or ü, then y, o, r.
 bool IsYor(std::string_view w, std::size_t p);
 

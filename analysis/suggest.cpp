@@ -510,10 +510,7 @@ Corrections Correct(std::string_view typed, bool fault) {
                     std::string changed(typed);
                     changed[i] = typed[i] == lowered[i] ? letter : grammar::Capital(letter);
                     // So is a consonant in the other voice (kasdedilen: kastedilen, not kaydedilen).
-                    constexpr std::string_view Voices = "dtcç"_w1254;  // pairs
-                    const std::size_t was = Voices.find(lowered[i]), now = Voices.find(letter);
-                    const bool voice = was != std::string_view::npos && now != std::string_view::npos && was / 2 == now / 2;
-                    const bool cheaper = (IsVowel(typed[i]) && IsVowel(letter)) || voice;
+                    const bool cheaper = (IsVowel(typed[i]) && IsVowel(letter)) || ConsonantPair(lowered[i], letter, false);
                     tryLetters(std::move(changed), cheaper ? LetterCost - 1 : LetterCost);
                 }
             }
