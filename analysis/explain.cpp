@@ -173,9 +173,6 @@ struct WordFacts {
         lexicon::RootIndex first, second;  // lexicon roots; second NoRoot for a given split
         std::uint8_t part;
         bool light = false;  // the second part is a light verb
-        // The second part has a possessive after it (mesaj + reng-i): two words
-        // of a phrase, unless the lexicon holds the compound (masa|üst-ü).
-        bool phrase = false;
     };
     std::array<Joint, 8> joints;
     std::size_t jointCount = 0;
@@ -259,27 +256,26 @@ struct WordFacts {
         for (std::size_t a = 2; a + 2 <= w.size(); ++a) {
             if (a < foreignEnd || (root != NoRoot && rootLength > a)) continue;
             const std::string_view tail = w.substr(a);
-            for (std::size_t length = 2; length <= 4 && length <= tail.size(); ++length) {
-                const std::string_view verb = tail.substr(0, length);
-                for (lexicon::RootIndex r : lexicon::Find(verb)) {
-                    if (!IsLightVerb(lexicon::Root{r}) || !SuffixesOfRoot(lexicon::Root{r}, verb, tail.substr(length)))
-                        continue;
-                    // What stands before it is a noun or adjective that people
-                    // write, as it stands; before a bare stem of two letters,
-                    // of three letters or more (göz + at, ön + izle, but not
-                    // öz + at for özet).
-                    if (length == tail.size() && a < 3 && length < 4) continue;
-                    Joint joint{a, a + length, NoRoot, r, 0, true};
-                    for (lexicon::RootIndex f : lexicon::Find(w.substr(0, a))) {
-                        const lexicon::Root first{f};
-                        if (first.Pos() != lexicon::PartOfSpeech::Prefix && first.Has(lexicon::Common) &&
-                            IsFirstPart(first, w.substr(0, a)) &&
-                            (joint.first == NoRoot || first.Has(lexicon::TurkishOrigin)))
-                            joint.first = f;
-                    }
-                    if (joint.first != NoRoot) add(joint);
-                    break;
+            const std::size_t length = LightVerbAt(tail);
+            if (length == 0) continue;
+            const std::string_view verb = tail.substr(0, length);
+            for (lexicon::RootIndex r : lexicon::Find(verb)) {
+                if (!IsLightVerb(lexicon::Root{r}) || !SuffixesOfRoot(lexicon::Root{r}, verb, tail.substr(length)))
+                    continue;
+                // What stands before it is a noun or adjective that people
+                // write, as it stands; before a bare stem of two letters, of
+                // three letters or more (göz + at, ön + izle, but not öz + at
+                // for özet).
+                if (length == tail.size() && a < 3 && length < 4) continue;
+                Joint joint{a, a + length, NoRoot, r, 0, true};
+                for (lexicon::RootIndex f : lexicon::Find(w.substr(0, a))) {
+                    const lexicon::Root first{f};
+                    if (first.Pos() != lexicon::PartOfSpeech::Prefix && first.Has(lexicon::Common) &&
+                        IsFirstPart(first, w.substr(0, a)) && (joint.first == NoRoot || first.Has(lexicon::TurkishOrigin)))
+                        joint.first = f;
                 }
+                if (joint.first != NoRoot) add(joint);
+                break;
             }
         }
         std::array<lexicon::Prefix, MaxInputLength> seconds;
@@ -308,9 +304,7 @@ struct WordFacts {
                         part = r;
                 }
                 if (part == NoRoot) continue;
-                // A short second part with a possessive is mostly a pronoun
-                // (tor + o-n-a) or a suffix, no phrase.
-                add({a, b, first, part, 0, false, b - a >= 3 && PossessiveAfter(lexicon::Root{part}, w.substr(a), b - a)});
+                add({a, b, first, part, 0});
                 break;
             }
         }
@@ -503,7 +497,14 @@ private:
         for (std::size_t k = 0; k < facts.jointCount; ++k) {
             const WordFacts::Joint& joint = facts.joints[k];
             if (joint.second == NoRoot) return true;  // one of uyum's own words
-            if (joint.phrase && joint.at == space) continue;
+            // Where the correction puts a space at the joint, a second part with
+            // a possessive after it makes two words of a phrase (mesaj + reng-i),
+            // unless the lexicon holds the compound (masa|üst-ü); a short one
+            // is mostly a pronoun (tor + o-n-a) or a suffix. Asked only then,
+            // as the grammar reads the part again.
+            if (joint.at == space && !joint.light && joint.end - joint.at >= 3 &&
+                PossessiveAfter(lexicon::Root{joint.second}, facts.w.substr(joint.at), joint.end - joint.at))
+                continue;
             // A light verb stands after a sure noun or adjective: göz + at, not gözet.
             if (joint.light && (joint.at >= 3 || lexicon::Root{joint.first}.Has(lexicon::TurkishOrigin))) return true;
             bool stands = true, sure = true, firstPart = true;

@@ -187,6 +187,18 @@ Corrections Correct(std::string_view typed, bool fault) {
         const bool marked = (a == 'i' || a == 'o' || a == 'u') && Paired[SmallVowels.find(a)] == b;
         return ascii && marked ? std::size_t{1} : std::size_t{2};
     };
+    // Vowel v of candidate to its pair, in its case.
+    const auto flip = [&](std::string& candidate, std::size_t v) {
+        const char c = candidate[place[v]];
+        candidate[place[v]] = InCaseOf(Paired[SmallVowels.find(Small(c))], c);
+    };
+    // The word as typed with a space before place at.
+    const auto spaced = [&](std::size_t at) {
+        std::string candidate(typed.substr(0, at));
+        candidate += ' ';
+        candidate += typed.substr(at);
+        return candidate;
+    };
     // A vowel variant counts when it is a known form, mends a breach and
     // breaks no rule at a vowel it changed.
     // inverse: the place of a root's last vowel whose suffixes take front
@@ -269,8 +281,7 @@ Corrections Correct(std::string_view typed, bool fault) {
     // One vowel changed to its pair.
     for (std::size_t v = 0; v < n; ++v) {
         std::string candidate(typed);
-        const char c = candidate[place[v]];
-        candidate[place[v]] = InCaseOf(Paired[SmallVowels.find(Small(c))], c);
+        flip(candidate, v);
         tryVowels(std::move(candidate), 2 + v);
     }
     // A noun and a light verb run together (yardımedin: yardım edin), split
@@ -282,9 +293,7 @@ Corrections Correct(std::string_view typed, bool fault) {
         for (std::size_t at = place[v - 1] + 1; at <= place[v]; ++at) {
             const std::string_view first = std::string_view(lowered).substr(0, at), second = std::string_view(lowered).substr(at);
             if (first.size() < 2 || LightVerbAt(second) == 0 || !BareNoun(first) || !Grammatical(second)) continue;
-            std::string candidate(typed.substr(0, at));
-            candidate += ' ';
-            candidate += typed.substr(at);
+            std::string candidate = spaced(at);
             const bool common = OnCommonRoots(TurkishLower(candidate));
             found.push_back({std::move(candidate), 1, 100 + v, false, true, true, false, SpaceCost, common});
             break;
@@ -304,10 +313,7 @@ Corrections Correct(std::string_view typed, bool fault) {
             // follows (görünüyorki: görünüyor ki).
             const bool conjunction = second == "ki" && first.size() >= 5 && first.ends_with("yor") && Grammatical(first);
             if (conjunction) {
-                std::string candidate(typed.substr(0, at));
-                candidate += ' ';
-                candidate += typed.substr(at);
-                found.push_back({std::move(candidate), 1, 100 + v, true, true, true, false, SpaceCost, OnCommonRoots(first)});
+                found.push_back({spaced(at), 1, 100 + v, true, true, true, false, SpaceCost, OnCommonRoots(first)});
                 break;
             }
             if (first.size() < 2 || second.size() < 3) continue;  // not size + of in sizeof
@@ -330,9 +336,7 @@ Corrections Correct(std::string_view typed, bool fault) {
             const bool phrase = !suffixed && !bare && first.size() >= 3 && Grammatical(second) && BareNoun(first);
             if (!suffixed && !bare && !phrase && !oneLetter) continue;
             const bool sure = bare || (SurelyRead(first, head, SIZE_MAX) && SurelyRead(second, tail, SIZE_MAX));
-            std::string candidate(typed.substr(0, at));
-            candidate += ' ';
-            candidate += typed.substr(at);
+            std::string candidate = spaced(at);
             const bool grammatical = bare || phrase || oneLetter || (Grammatical(first) && Grammatical(second));
             const bool common = grammatical && OnCommonRoots(TurkishLower(candidate));
             // A second word that is a suffix's form is more likely that suffix
@@ -398,10 +402,6 @@ Corrections Correct(std::string_view typed, bool fault) {
         std::vector<std::size_t> marks;
         for (std::size_t i = 0; i < lowered.size() && marks.size() < 6; ++i)
             if (Marked(lowered[i])) marks.push_back(i);
-        const auto flip = [&](std::string& candidate, std::size_t v) {
-            const char c = candidate[place[v]];
-            candidate[place[v]] = InCaseOf(Paired[SmallVowels.find(Small(c))], c);
-        };
         const auto vowelSets = [&](const std::string& base, std::size_t extra) {
             for (std::size_t a = 0; a < n; ++a) {
                 std::string one(base);
@@ -464,8 +464,7 @@ Corrections Correct(std::string_view typed, bool fault) {
     if (!foundFor(MarkCost) && typed[0] == lowered[0]) {
         for (std::size_t v = 0; v < n; ++v) {
             std::string candidate(typed);
-            const char c = candidate[place[v]];
-            candidate[place[v]] = InCaseOf(Paired[SmallVowels.find(Small(c))], c);
+            flip(candidate, v);
             // A pair it changes that broke must break no more.
             if ((v > 0 && broken[v] && PairBreaks(candidate[place[v - 1]], candidate[place[v]])) ||
                 (v + 1 < n && broken[v + 1] && PairBreaks(candidate[place[v]], candidate[place[v + 1]])))
