@@ -133,11 +133,12 @@ for r in rows("uyum-words.tsv"):
 VOWELS, BACK, ROUNDED = "aeıioöuü", "aıou", "oöuü"
 NARROWED = {"a": "ı", "ı": "ı", "o": "u", "u": "u", "e": "i", "i": "i", "ö": "ü", "ü": "ü"}
 nominal = {}  # a noun's or adjective's key -> (root, origin), the first entry
+known = set()  # nuve's roots
 for r in rows("nuve/roots.tsv"):
+    known.add(lower(r["root"]))
     if r["pos"] in ("ISIM", "SIFAT"):
         for form in [r["root"]] + r["surfaces"].split():
             nominal.setdefault(lower(form), (r["root"], r["origin"]))
-known = {lower(r["root"]) for r in rows("nuve/roots.tsv")}
 
 
 def breaks(first, second):
@@ -257,9 +258,9 @@ suffix_rows = [f"{{{place(s)}, {len(s)}, {suffix_classes[s]}}}" for s in suffixe
 
 # Every packing limit of analysis/lexicon.h, checked before anything is
 # written: a text or a key's roots are offset << 8 | count, a root index is 32
-# bits with all ones for none, a part of speech 3 bits and the flags 5, an origin is 8 bits, and the
-# suffix reader (ReadsAsSuffixes in analysis/lexicon.cpp) takes surfaces of
-# at most 8 bytes.
+# bits with all ones for none, a part of speech 3 bits and the flags 5, an
+# origin is 8 bits, and the suffix reader (ReadsAsSuffixes in
+# analysis/lexicon.cpp) takes surfaces of at most 8 bytes.
 MOST_SUFFIX = 8
 problems = []
 def limit(what, value, most):
