@@ -1,12 +1,21 @@
 #include "output.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 namespace uyum::cli {
 
-Output::Output(int fd) : fd_(fd) { buffer_.reserve(BufferSize * 2); }
+Output::Output(int fd) : fd_(fd) {
+    buffer_.reserve(BufferSize * 2);
+    // A pipe of the default 64 KB makes the writer and its reader take turns
+    // at every few rows; a larger one lets both run. Where the system
+    // refuses, the pipe stays as it is.
+    struct stat info;
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISFIFO(info.st_mode)) ::fcntl(fd, F_SETPIPE_SZ, 1 << 20);
+}
 
 namespace {
 

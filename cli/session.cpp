@@ -383,9 +383,20 @@ void Session::CheckWordBlocks(LineReader& reader, Input& input, const std::strin
         chunker_.Feed(start);
     };
     current_ = NewBlock(true, name, input.Encoding(), reader.LineNumber() + 1);
+    bool long_ = false;
+    // Whole lines a block at once; a line longer than a block goes on piece by piece.
     for (;;) {
-        currentLine_ = current_->bytes.size();
-        if (!reader.NextInPieces(piece)) break;
+        currentLine_ = 0;  // a read that may wait hands on no line unended
+        if (!reader.NextLines(current_->bytes, BlockSize, BlockSize, long_, readMayWait_)) break;
+        if (!long_) {
+            HandOn(current_->bytes.rfind('\n') + 1, reader.LineNumber() + 1);
+            continue;
+        }
+        currentLine_ = current_->bytes.rfind('\n') + 1;  // 0 when none
+        const std::string start = current_->bytes.substr(currentLine_);
+        current_->bytes.resize(currentLine_);
+        piece(start);
+        reader.NextInPieces(piece);
         if (streaming) {
             if (!skipping) chunker_.EndLine();
             columnBase_ = 0;
