@@ -64,8 +64,11 @@ bool LineReader::NextLines(std::string& out, std::size_t atLeast, std::size_t mo
         any = true;
         const char* start = buffer_.data() + pos_;
         const std::size_t size = end_ - pos_;
-        // The buffer's whole lines at once: their LFs are counted after.
-        const void* last = memrchr(start, '\n', size);
+        // The buffer's whole lines at once, their LFs counted after; those
+        // past atLeast wait for the next call, so that blocks stay near it.
+        const std::size_t want = atLeast > out.size() ? atLeast - out.size() - 1 : 0;
+        const void* last = want < size ? std::memchr(start + want, '\n', size - want) : nullptr;
+        if (!last) last = memrchr(start, '\n', size);
         if (last) {
             const std::size_t through = static_cast<std::size_t>(static_cast<const char*>(last) - start) + 1;
             const std::size_t before = out.size();

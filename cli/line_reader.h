@@ -36,7 +36,8 @@ public:
 
     // Whole lines as read, each with its LF (a last line without one gets
     // it), appended to out, which may begin with the start of a line, until
-    // it holds atLeast bytes or the input ends; false when nothing was left.
+    // it holds atLeast bytes, through the line that reaches them, or the
+    // input ends; false when nothing was left.
     // Before a read, where out holds a whole line and waits says the read may
     // wait, it stops there, the next line's start after. A line that grows
     // past most bytes stops it unended: out ends with that line's start, long
