@@ -171,7 +171,12 @@ bool WordFinder::FindSimple(std::string_view line, std::vector<Word>& words, std
             i = end = after;
         }
         if (used - first > MaxCharacters) used = first + MaxCharacters;
-        words.push_back({start, end - start, start - before + 1});
+        // Filled in place: a word built on the stack and copied in stalls
+        // on the copy's load, a cost FindSimple pays at every word.
+        Word& word = words.emplace_back();
+        word.offset = start;
+        word.length = end - start;
+        word.column = start - before + 1;
         ends.push_back(static_cast<std::uint32_t>(used));
     }
     checks.resize(used);
