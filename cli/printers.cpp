@@ -59,10 +59,13 @@ public:
             AppendNumber(c.line, place_);
             place_.push_back('\t');
         }
-        // The row up to its explanations is built in place, and added at once.
+        // The row up to its explanations is written in place, in room made for
+        // the longest it may be, then cut to what it took.
         const std::size_t room = place_.size() + NumberRoom + 1 + FieldRoom(c.text.size()) + RuleColumnsRoom(c) + 1;
-        if (row_.size() < room) row_.resize(room);
-        char* p = row_.data();
+        const std::size_t at = out.size();
+        out.resize(at + room);
+        char* const row = out.data() + at;
+        char* p = row;
         if (words_) {
             p = std::copy(place_.begin(), place_.end(), p);
             p = WriteNumber(c.column, p);
@@ -72,7 +75,7 @@ public:
         p = WriteRuleColumns(c, p);
         const bool ends = !explain_ && !suggest_;
         if (ends) *p++ = '\n';
-        out.append(row_.data(), static_cast<std::size_t>(p - row_.data()));
+        out.resize(at + static_cast<std::size_t>(p - row));
         if (explain_) {
             std::string utf8;
             text::AppendUtf8(RootsColumn(c), utf8);
@@ -93,7 +96,7 @@ private:
     bool words_;
     bool explain_;
     bool suggest_;
-    std::string placeFile_, place_, row_;
+    std::string placeFile_, place_;
     std::uint64_t placeLine_ = 0;
 };
 
