@@ -3,7 +3,9 @@
 (data/uyum-words.tsv) into a C++ source of sorted tables, compiled into
 the programs so that nothing is parsed at start-up.
 
-    make-lexicon.py DATA_DIR OUTPUT.cpp
+    make-lexicon.py DATA_DIR VOWEL_TABLE OUTPUT.cpp
+
+VOWEL_TABLE is what uyum-vowel-table writes from the check's own rules.
 
 Every text is written as Windows-1254 bytes, as the check's. Each root is
 found by its keys: the root, its surfaces (kitab), and the same without a
@@ -13,7 +15,7 @@ circumflex (kar for kâr), all in Turkish lower case.
 import csv
 import sys
 
-data, output = sys.argv[1], sys.argv[2]
+data, vowel_table, output = sys.argv[1], sys.argv[2], sys.argv[3]
 
 POS = {"ISIM": 1, "SIFAT": 2, "ZARF": 3, "FIIL": 4}  # else 0: no part of a compound
 NAME, ABBREVIATION, PREFIX = 5, 6, 7
@@ -130,8 +132,13 @@ for r in rows("uyum-words.tsv"):
 # the second with a possessive (masa|üstü, söz|dizimi). A phrase of two words
 # run together takes a space (mesajrengi), a compound the dictionary holds
 # does not; and --explain names its parts.
-VOWELS, BACK, ROUNDED = "aeıioöuü", "aıou", "oöuü"
-NARROWED = {"a": "ı", "ı": "ı", "o": "u", "u": "u", "e": "i", "i": "i", "ö": "ü", "ü": "ü"}
+# Each vowel: the narrow vowel after it in harmony (a possessive's), and those that break a rule after it.
+NARROWED, BREAKING = {}, {}
+with open(vowel_table, encoding="cp1254") as f:
+    for line in f:
+        vowel, narrowed, breaking = line.rstrip("\n").split("\t")
+        NARROWED[vowel], BREAKING[vowel] = narrowed, breaking
+VOWELS = "".join(NARROWED)
 nominal = {}  # a noun's or adjective's key -> (root, origin), the first entry
 known = set()  # nuve's roots
 for r in rows("nuve/roots.tsv"):
@@ -146,9 +153,7 @@ def breaks(first, second):
     b = [c for c in second if c in VOWELS][:1]
     if not a or not b:
         return False
-    a, b = a[0], b[0]
-    minor = (b in ROUNDED and (a not in ROUNDED or b in "oö")) or (a in ROUNDED and b in "ıi")
-    return (a in BACK) != (b in BACK) or minor
+    return b[0] in BREAKING[a[0]]
 
 
 def compound_split(word):

@@ -3,12 +3,12 @@
 # than writing tables that read wrong: here a suffix longer than the suffix
 # reader takes.
 set -euo pipefail
-generator=$1 data=$2
+generator=$1 data=$2 vowels=$3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cp -r "$data" "$tmp/data"
 printf 'TEST_UZUN\tlerimizden\n' >> "$tmp/data/nuve/suffixes.tsv"
-if /usr/bin/python3 "$generator" "$tmp/data" "$tmp/out.cpp" 2> "$tmp/err"; then
+if /usr/bin/python3 "$generator" "$tmp/data" "$vowels" "$tmp/out.cpp" 2> "$tmp/err"; then
   echo "the generator wrote tables for a 10-byte suffix"; exit 1
 fi
 grep -q "longest suffix: 10, past 8" "$tmp/err" || { cat "$tmp/err"; exit 1; }
