@@ -61,16 +61,17 @@ struct Candidate {
     bool grammatical;  // the grammar reads it, each word of it, as a root and suffixes in their order
     bool bareSplit = false;
     // What the edits cost: a vowel to its pair or a letter to its Turkish
-    // form 2, a space 3, a letter dropped, added, changed or two swapped 4.
+    // form 4 (1 in a word typed without Turkish letters), a space 6, a letter
+    // dropped, added, changed or two swapped 8.
     std::size_t cost = 0;
     bool common = false;  // each word of it has a reading on a common root
 };
 
-constexpr std::size_t MarkCost = 2, SpaceCost = 3, LetterCost = 4;
+constexpr std::size_t MarkCost = 4, SpaceCost = 6, LetterCost = 8;
 
 // A reading on a rare root is dearer: a fault is seldom a rare word (çaşıdının
 // is çeşidinin, not çaşıt-ı-nın).
-constexpr std::size_t RareCost = 2;
+constexpr std::size_t RareCost = 4;
 
 // Whether each word of text has a reading on a common root among those with
 // the fewest suffixes: not a short common root under far-fetched suffixes
@@ -178,14 +179,15 @@ Corrections Correct(std::string_view typed, bool fault) {
 
     std::vector<Candidate> found;
     // A word typed without a Turkish letter was mostly typed on a keyboard
-    // without them: its i, o and u made ı, ö and ü cost half as much (satirlari:
-    // satırları, not satirleri; tanimi: tanımı, not tenimi).
+    // without them: its i, o and u made ı, ö and ü cost a quarter as much
+    // (satirlari: satırları, not satirleri; tanimi: tanımı, not tenimi), so
+    // that all its marks come before a space (araligi: aralığı, not ara ligi).
     constexpr std::string_view TurkishLetters = "çğıöşüÇĞİÖŞÜ"_w1254;
     const bool ascii = typed.find_first_of(TurkishLetters) == std::string_view::npos;
     const auto changeCost = [&](char was, char now) {
         const char a = Small(was), b = Small(now);
         const bool marked = (a == 'i' || a == 'o' || a == 'u') && Paired[SmallVowels.find(a)] == b;
-        return ascii && marked ? std::size_t{1} : std::size_t{2};
+        return ascii && marked ? std::size_t{1} : MarkCost;
     };
     // Vowel v of candidate to its pair, in its case.
     const auto flip = [&](std::string& candidate, std::size_t v) {
@@ -341,7 +343,7 @@ Corrections Correct(std::string_view typed, bool fault) {
             const bool common = grammatical && OnCommonRoots(TurkishLower(candidate));
             // A second word that is a suffix's form is more likely that suffix
             // mistyped (görevtan: görevden, not görev tan).
-            const std::size_t cost = SpaceCost + (lexicon::IsSuffix(second) ? MarkCost : 0) + (oneLetter ? 2 : 0);
+            const std::size_t cost = SpaceCost + (lexicon::IsSuffix(second) ? MarkCost : 0) + (oneLetter ? 4 : 0);
             found.push_back({std::move(candidate), 1, 100 + v, sure, true, grammatical, bare, cost, common});
             break;
         }
@@ -419,6 +421,8 @@ Corrections Correct(std::string_view typed, bool fault) {
                 }
             }
         };
+        // A consonant's mark costs as a vowel's does, in a word typed without them.
+        constexpr std::size_t AsciiMarkCost = 1;
         const auto mark = [&](std::string& candidate, std::size_t at) {
             const char m = Marked(lowered[at]);
             candidate[at] = candidate[at] == lowered[at] ? m : grammar::Capital(m);
@@ -427,13 +431,13 @@ Corrections Correct(std::string_view typed, bool fault) {
         for (std::size_t a = 0; a < marks.size(); ++a) {
             std::string one(typed);
             mark(one, marks[a]);
-            tryEdited(one, MarkCost, 200);
-            vowelSets(one, MarkCost);
+            tryEdited(one, AsciiMarkCost, 200);
+            vowelSets(one, AsciiMarkCost);
             for (std::size_t b = a + 1; b < marks.size(); ++b) {
                 std::string two(one);
                 mark(two, marks[b]);
-                tryEdited(two, 2 * MarkCost, 200);
-                vowelSets(two, 2 * MarkCost);
+                tryEdited(two, 2 * AsciiMarkCost, 200);
+                vowelSets(two, 2 * AsciiMarkCost);
             }
         }
     }
@@ -471,7 +475,7 @@ Corrections Correct(std::string_view typed, bool fault) {
                 continue;
             const RootReading reading = ReadRoot(TurkishLower(candidate));
             if (reading.Found() && place[v] < reading.length && lexicon::Root{reading.root}.Has(lexicon::ForeignOrigin))
-                tryEdited(std::move(candidate), MarkCost + 1, 150);
+                tryEdited(std::move(candidate), MarkCost + 2, 150);
         }
     }
     // One letter dropped, added or changed, or two swapped, in a word of five
@@ -510,7 +514,7 @@ Corrections Correct(std::string_view typed, bool fault) {
                     changed[i] = typed[i] == lowered[i] ? letter : grammar::Capital(letter);
                     // So is a consonant in the other voice (kasdedilen: kastedilen, not kaydedilen).
                     const bool cheaper = (IsVowel(typed[i]) && IsVowel(letter)) || ConsonantPair(lowered[i], letter, false);
-                    tryLetters(std::move(changed), cheaper ? LetterCost - 1 : LetterCost);
+                    tryLetters(std::move(changed), cheaper ? LetterCost - 2 : LetterCost);
                 }
             }
         }
@@ -538,13 +542,21 @@ Corrections Correct(std::string_view typed, bool fault) {
         out.suffixesMended = read && best.rootEnd >= 4 && text.size() == typed.size() &&
                              TurkishLower(text.substr(0, best.rootEnd)) == TurkishLower(typed.substr(0, best.rootEnd));
         out.oneLetterToAWord = read && best.rootEnd >= 4 && OneEditApart(TurkishLower(text), lowered);
+        bool onlyMarks = ascii && text.size() == typed.size();
+        for (std::size_t i = 0; onlyMarks && i < text.size(); ++i) {
+            const char was = lowered[i], now = static_cast<char>(TurkishLowerTable[static_cast<unsigned char>(text[i])]);
+            const std::size_t vowel = SmallVowels.find(was);
+            onlyMarks = now == was || now == Marked(was) ||
+                        ((was == 'i' || was == 'o' || was == 'u') && vowel != std::string_view::npos && Paired[vowel] == now);
+        }
+        out.marksToAWord = read && onlyMarks && best.rootEnd >= 4;
     }
     // What the dearer searches found is offered only near the best (not
     // tememiyle beside tamamıyla).
     const std::size_t bestCost = found.empty() ? 0 : cost(found.front());
     for (Candidate& c : found) {
         if (out.count == MostSuggestions) break;
-        if (c.order >= 200 && &c != &found.front() && cost(c) > bestCost + 2) continue;
+        if (c.order >= 200 && &c != &found.front() && cost(c) > bestCost + 4) continue;
         if (std::find(out.text.begin(), out.text.begin() + out.count, c.text) != out.text.begin() + out.count) continue;
         out.text[out.count++] = std::move(c.text);
     }

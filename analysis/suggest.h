@@ -37,6 +37,10 @@ struct Corrections {
     // one letter changed, dropped or added from the word (paramatresi:
     // parametresi, sadeve: sadece).
     bool oneLetterToAWord = false;
+    // Whether the word was typed without Turkish letters and the best only
+    // gives them back, read by the grammar on a root of four letters or more
+    // (satirlari: satırları).
+    bool marksToAWord = false;
 
     std::string_view Best() const { return count ? std::string_view(text[0]) : std::string_view(); }
     std::span<const std::string> All() const { return {text.data(), count}; }

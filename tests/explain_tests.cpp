@@ -300,6 +300,9 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     // Typed without Turkish letters: one vowel to its pair.
     JudgeCase{"ozellik"_w1254, "AYKIRI 4:1 > özellik"_w1254},
     JudgeCase{"guzel"_w1254, "AYKIRI 4:1 > güzel"_w1254},
+    // Every mark given back, on a root that is no common one: a fault still,
+    // not a word the rule cannot judge.
+    JudgeCase{"satirlari"_w1254, "AYKIRI 4:1,5:2,4:3 > satırları,şatırları,satirleri"_w1254},
     // Words run together: two known forms, the first inflected, then a space.
     JudgeCase{"kitabınıokudum"_w1254, "AYKIRI 1:4,5:1=liste > kitabını okudum"_w1254},
     // No reading at all: the rule cannot judge.
@@ -426,6 +429,9 @@ TEST(Corrections, TheRightFormComesFirst) {
         // Typed on an ASCII keyboard: i, o, u for ı, ö, ü cost less than a for e;
         // a negative before -Iyor drops its vowel (alınamıyor).
         {"tanimi"_w1254, "tanımı"_w1254},
+        // and all the marks of such a word before a space (ara ligi) or a for e (besiniz).
+        {"araligi"_w1254, "aralığı"_w1254},
+        {"basiniz"_w1254, "basınız"_w1254},
         {"alinamiyor"_w1254, "alınamıyor"_w1254},
         {"yazilamiyor"_w1254, "yazılamıyor"_w1254},
         // The conjunction ki written onto a verb in -yor.
