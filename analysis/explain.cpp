@@ -752,7 +752,7 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
     // typed without Turkish letters is seldom near (tasimak: taşımak).
     const bool capitalised = IsCapitalised(typed);
     const auto near = [&](const Corrections& c) {
-        return c.common || c.oneVowelToAWord || c.suffixesMended ||
+        return (c.common && !(capitalised && c.letterEdited)) || c.oneVowelToAWord || c.suffixesMended ||
                (!capitalised && (c.oneLetterToAWord || c.marksToAWord));
     };
     // A consonant for another (but its other voice or its mark) makes a word

@@ -504,7 +504,8 @@ Corrections Correct(std::string_view typed, bool fault) {
                 tryLetters(std::move(swapped));
             }
             for (const char letter : Letters) {
-                if (i > 0 || !capitals) {
+                // Not before a capital that begins the word (zAhmet).
+                if (i > 0 || typed[0] == lowered[0] || capitals) {
                     std::string added(typed);
                     added.insert(i, 1, inCase(letter));
                     tryLetters(std::move(added));
@@ -534,6 +535,7 @@ Corrections Correct(std::string_view typed, bool fault) {
         out.mends = found.front().mends;
         out.bareSplit = found.front().bareSplit;
         out.common = found.front().grammatical && found.front().common;
+        out.letterEdited = found.front().order >= 300;
         // A root of four letters or more: a short one with suffixes is how far-fetched readings come (vat-tı for Vattu).
         morphology::Analysis best;
         const bool read = found.front().grammatical && morphology::BestAnalysis(found.front().text, best);

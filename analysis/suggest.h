@@ -41,6 +41,10 @@ struct Corrections {
     // gives them back, read by the grammar on a root of four letters or more
     // (satirlari: satırları).
     bool marksToAWord = false;
+    // Whether the best drops, adds or changes a letter other than a vowel's
+    // or a mark's, or swaps two: the dearest edit, which makes a word of
+    // many a name (Ahmet: Zahmet).
+    bool letterEdited = false;
 
     std::string_view Best() const { return count ? std::string_view(text[0]) : std::string_view(); }
     std::span<const std::string> All() const { return {text.data(), count}; }

@@ -322,6 +322,9 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     // which is one letter from many words (Harezm: harem).
     JudgeCase{"paramatresi"_w1254, "AYKIRI 4:3 > parametresi,paramat resi,paramatrası"_w1254},
     JudgeCase{"Harezm"_w1254, "ISTISNA 4:1=ozel"_w1254},
+    // Nor a common word a letter away, for a name (Ahmet is no Zahmet, Denya no Dünya).
+    JudgeCase{"Ahmet"_w1254, "ISTISNA 4:1=ozel"_w1254},
+    JudgeCase{"Denya"_w1254, "ISTISNA 5:1=ozel"_w1254},
     // Where only a dearer edit finds a common word one letter away, that is the fault.
     JudgeCase{"kullanablilmek"_w1254, "AYKIRI 4:3 > kullanabilmek"_w1254},
     JudgeCase{"modundaki"_w1254, "ISTISNA 4:3=ek"_w1254},  // mod, a root of our own
@@ -440,6 +443,8 @@ TEST(Corrections, TheRightFormComesFirst) {
         {"İkincı"_w1254, "İkinci"_w1254},
     };
     for (const auto& [typed, right] : rows) EXPECT_EQ(uyum::Correct(typed, true).Best(), right) << std::string(typed);
+    // A capitalised word keeps its capital first: no letter goes before it (zAhmet).
+    for (const std::string& c : uyum::Correct("Ahmet", true).All()) EXPECT_TRUE(c[0] >= 'A' && c[0] <= 'Z') << c;
     // A noun and a light verb run together are offered apart.
     for (const std::string_view typed : {"gözat"_w1254, "kapet"_w1254}) {
         const uyum::Corrections c = uyum::Correct(typed, true);
