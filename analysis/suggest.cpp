@@ -343,7 +343,11 @@ Corrections Correct(std::string_view typed, bool fault) {
             const bool common = grammatical && OnCommonRoots(TurkishLower(candidate));
             // A second word that is a suffix's form is more likely that suffix
             // mistyped (görevtan: görevden, not görev tan).
-            const std::size_t cost = SpaceCost + (lexicon::IsSuffix(second) ? MarkCost : 0) + (oneLetter ? 4 : 0);
+            // So is one of three letters after suffixes, more likely a suffix's
+            // vowel (sınırlamalarini: sınırlamalarını, not sınırlamalar ini).
+            const bool shortAfterSuffixes = suffixed && second.size() == 3;
+            const std::size_t cost = SpaceCost + (lexicon::IsSuffix(second) || shortAfterSuffixes ? MarkCost : 0) +
+                                     (oneLetter ? 4 : 0);
             found.push_back({std::move(candidate), 1, 100 + v, sure, true, grammatical, bare, cost, common});
             break;
         }

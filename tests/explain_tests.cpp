@@ -435,6 +435,8 @@ TEST(Corrections, TheRightFormComesFirst) {
         // and all the marks of such a word before a space (ara ligi) or a for e (besiniz).
         {"araligi"_w1254, "aralığı"_w1254},
         {"basiniz"_w1254, "basınız"_w1254},
+        // A word of three letters after suffixes is more likely a suffix's vowel.
+        {"sınırlamalarini"_w1254, "sınırlamalarını"_w1254},
         {"alinamiyor"_w1254, "alınamıyor"_w1254},
         {"yazilamiyor"_w1254, "yazılamıyor"_w1254},
         // The conjunction ki written onto a verb in -yor.
