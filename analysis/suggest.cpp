@@ -408,15 +408,27 @@ Corrections Correct(std::string_view typed, bool fault) {
         std::vector<std::size_t> marks;
         for (std::size_t i = 0; i < lowered.size() && marks.size() < 6; ++i)
             if (Marked(lowered[i])) marks.push_back(i);
+        // And after those, every vowel made to follow the one before it, where
+        // that only gives marks back: the root's, then its suffixes'
+        // (sinirlamalarini: sınırlamalarını).
+        const auto followed = [&](std::string candidate, std::size_t last, std::size_t extra) {
+            if (last + 1 >= n) return;
+            harmonise(candidate, last + 1, Small(candidate[place[last]]), false);
+            for (std::size_t v = last + 1; v < n; ++v)
+                if (candidate[place[v]] != typed[place[v]] && changeCost(typed[place[v]], candidate[place[v]]) != 1) return;
+            tryVowels(std::move(candidate), 200, SIZE_MAX, extra);
+        };
         const auto vowelSets = [&](const std::string& base, std::size_t extra) {
             for (std::size_t a = 0; a < n; ++a) {
                 std::string one(base);
                 flip(one, a);
                 tryVowels(one, 200, SIZE_MAX, extra);
+                followed(one, a, extra);
                 for (std::size_t b = a + 1; b < n; ++b) {
                     std::string two(one);
                     flip(two, b);
                     tryVowels(two, 200, SIZE_MAX, extra);
+                    followed(two, b, extra);
                     for (std::size_t c = b + 1; c < n; ++c) {
                         std::string three(two);
                         flip(three, c);

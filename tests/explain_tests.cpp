@@ -437,6 +437,8 @@ TEST(Corrections, TheRightFormComesFirst) {
         {"basiniz"_w1254, "basınız"_w1254},
         // A word of three letters after suffixes is more likely a suffix's vowel.
         {"sınırlamalarini"_w1254, "sınırlamalarını"_w1254},
+        // Typed without any mark: the root's given back, then its suffixes follow it.
+        {"sinirlamalarini"_w1254, "sınırlamalarını"_w1254},
         {"alinamiyor"_w1254, "alınamıyor"_w1254},
         {"yazilamiyor"_w1254, "yazılamıyor"_w1254},
         // The conjunction ki written onto a verb in -yor.
