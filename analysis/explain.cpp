@@ -785,6 +785,13 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         allAs(untranslated);
         return;
     }
+    // A word of an address with no reading of its own is code (gorkem@kde.org).
+    if (context.inAddress && !onlySuffixes && !word.IsListed() && !word.HasLexicalReading()) {
+        Explanation code{Reason::Foreign};
+        code.codeLike = true;
+        allAs(code);
+        return;
+    }
     // A correction the lexicon reads surely, for a word with no reading of its
     // own and no English one (not Debian: Debien, nor range: renge): a fault.
     Corrections lexical;
@@ -923,8 +930,9 @@ void Explainer::Explain(std::string_view typed, const CheckResult& result, Expla
     key_.assign(typed.substr(0, MaxInputLength));
     // Where the context may change the reading, remembered apart.
     context.inSentence = context.inSentence && IsCapitalised(typed);
-    if (context.inSentence || context.untranslated)
-        key_.push_back(static_cast<char>(context.inSentence ? 1 : 0) | static_cast<char>(context.untranslated ? 2 : 0));
+    if (context.inSentence || context.untranslated || context.inAddress)
+        key_.push_back(static_cast<char>((context.inSentence ? 1 : 0) | (context.untranslated ? 2 : 0) |
+                                         (context.inAddress ? 4 : 0)));
     if (const auto found = remembered.find(key_); found != remembered.end()) {
         std::copy(found->second.of.begin(), found->second.of.end(), out.of.begin());
         out.corrections = found->second.corrections;

@@ -73,6 +73,8 @@ struct WordContext {
     // In a PO translation whose original holds it too: with no Turkish
     // reading, a name, command or term left as it is (popen).
     bool untranslated = false;
+    // In an e-mail or web address: with no Turkish reading, code.
+    bool inAddress = false;
 };
 
 // english may be null: then no word counts as English.

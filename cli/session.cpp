@@ -191,6 +191,7 @@ bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {
             const bool begins = (i == 0 && sentenceBefore) ||
                                 text::EndsSentence(chunk.substr(previousEnd, word.offset - previousEnd));
             choice_.context.inSentence = !begins;
+            choice_.context.inAddress = text::InAddress(chunk, word.offset, word.length);
             previousEnd = word.offset + word.length;
         }
         std::string_view check;
@@ -237,7 +238,7 @@ void Session::CheckDocument(LineReader& reader, Input& input, const std::string&
         text::FindDocumentWords(document, options, finder_, [&](const text::PlacedWord& word) {
             if (done_) return;
             utf8_.Utf8ToCheckBytes(word.text, check_);
-            choice_.context = {!word.beginsSentence, word.untranslated};
+            choice_.context = {!word.beginsSentence, word.untranslated, word.inAddress};
             Check(word.text, check_, name, word.line, word.column);
             choice_.context = {};
         });

@@ -60,7 +60,7 @@ struct Checker::Impl {
         const RuleResults& results =
             checker.Check(check, {options.rules != RuleSet::Major, options.rules != RuleSet::Minor,
                                   options.explain || options.suggest, options.suggest,
-                                  {options.inSentence, options.untranslated}});
+                                  {options.inSentence, options.untranslated, options.inAddress}});
         // Cleared, not made anew, so that a result held by the caller keeps its room.
         out.breaches.clear();
         out.report.clear();
@@ -210,6 +210,7 @@ std::vector<WordResult> Checker::CheckText(std::string_view text, const CheckOpt
             out.beginsSentence = text::BeginsSentence(line, previousEnd, word.offset);
             previousEnd = word.offset + word.length;
             each.inSentence = !out.beginsSentence;
+            each.inAddress = text::InAddress(line, word.offset, word.length);
             impl_->Run(out.text, each, out.result);
         }
     }
@@ -245,6 +246,7 @@ std::vector<DocumentProblem> Checker::FindWords(std::string_view text, const Doc
         out.text.assign(word.text);
         out.beginsSentence = word.beginsSentence;
         out.untranslated = word.untranslated;
+        out.inAddress = word.inAddress;
         found(out);
     };
     std::vector<DocumentProblem> problems;
@@ -266,6 +268,7 @@ DocumentResult Checker::CheckDocument(std::string_view text, const DocumentOptio
     for (DocumentWord& word : result.words) {
         each.inSentence = !word.beginsSentence;
         each.untranslated = word.untranslated;
+        each.inAddress = word.inAddress;
         impl_->Run(word.text, each, word.result);
     }
     return result;

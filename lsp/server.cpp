@@ -232,9 +232,10 @@ Json Server::Range(const Document& document, const Word& word) const {
 const Server::Checked& Server::Result(const Word& at) {
     const std::string& word = at.text;
     // Inside a sentence a word may be read otherwise: kept apart.
-    const std::string key = at.inSentence || at.untranslated
-                                ? word + static_cast<char>((at.inSentence ? 1 : 0) | (at.untranslated ? 2 : 0))
-                                : word;
+    const std::string key =
+        at.inSentence || at.untranslated || at.inAddress
+            ? word + static_cast<char>((at.inSentence ? 1 : 0) | (at.untranslated ? 2 : 0) | (at.inAddress ? 4 : 0))
+            : word;
     auto found = results_.find(key);
     if (found != results_.end()) return found->second;
     if (results_.size() > 200000) results_.clear();
@@ -244,6 +245,7 @@ const Server::Checked& Server::Result(const Word& at) {
     options.suggest = true;
     options.inSentence = at.inSentence;
     options.untranslated = at.untranslated;
+    options.inAddress = at.inAddress;
     Checked& checked = results_[key];
     checker_->Check(word, options, checked.result);
     if (!Shown(checked.result)) return checked;
@@ -288,7 +290,7 @@ void Server::Check(Document& document) {
             checker_->FindWords(document.text, options, [&](const DocumentWord& word) {
                 document.words.push_back({static_cast<std::uint32_t>(word.line - 1), static_cast<std::uint32_t>(word.from),
                                           static_cast<std::uint32_t>(word.to), word.text, !word.beginsSentence,
-                                          word.untranslated});
+                                          word.untranslated, word.inAddress});
             });
         } catch (const InvalidUtf8&) {
             // JSON's strings are valid UTF-8; nothing else is checked.
@@ -428,6 +430,7 @@ Json Server::Hover(const Json& params) {
     options.suggest = true;
     options.inSentence = word->inSentence;
     options.untranslated = word->untranslated;
+    options.inAddress = word->inAddress;
     const TextResult result = checker_->Check(word->text, options);
     std::string text = word->text + "\n" + Joined(result.report);
     std::string syllables;

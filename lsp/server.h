@@ -34,6 +34,7 @@ struct Word {
     std::string text;  // as checked
     bool inSentence = false;  // begins no sentence: a capital there may make a name
     bool untranslated = false;  // of a PO translation, and its original holds it too
+    bool inAddress = false;  // of an e-mail or web address
 };
 
 // A document as the editor holds it.

@@ -887,6 +887,22 @@ TEST(CliWords, ACapitalInsideASentenceIsAName) {
 
 namespace {
 
+// A word of an e-mail or web address with no Turkish reading is code, not a
+// fault; the same word in the text is one (ornek: örnek).
+TEST(CliWords, AWordOfAnAddressIsCode) {
+    const Result r = RunProcess({UYUM_CHECK, "-w", "--tsv", "--explain", "--rule", "both"},
+                                "Görkem <gorkem@kde.org>, http://ornek.com\nornek\n");
+    EXPECT_EQ(r.out,
+              "-\t1\t1\tGörkem\tUYAR\t\tUYAR\t\t\t\n"
+              "-\t1\t9\tgorkem\tUYAR\t\tISTISNA\t4:1-2\t4:1-2=yabanci\t\n"
+              "-\t1\t16\tkde\tTEK\t\tTEK\t\t\t\n"
+              "-\t1\t20\torg\tTEK\t\tTEK\t\t\t\n"
+              "-\t1\t26\thttp\tYOK\t\tYOK\t\t\t\n"
+              "-\t1\t33\tornek\tUYAR\t\tISTISNA\t4:1-2\t4:1-2=yabanci\t\n"
+              "-\t1\t39\tcom\tTEK\t\tTEK\t\t\t\n"
+              "-\t2\t1\tornek\tUYAR\t\tAYKIRI\t4:1-2\t\t\n");
+}
+
 // A translation's word that its original holds too, with no Turkish
 // reading, was left untranslated: foreign, not a fault. Elsewhere it has no
 // reading, and no correction near it (popan is no common word): unknown.

@@ -226,6 +226,19 @@ TEST(LibraryText, ACapitalInsideASentenceIsAName) {
     ASSERT_EQ(po.words.size(), 4u);
     EXPECT_FALSE(po.words[1].beginsSentence);
     EXPECT_EQ(po.words[1].result.verdict, uyum::Verdict::Exception);
+    // A word of an address is code; the same word in the text is a fault (ornek: örnek).
+    const std::vector<uyum::WordResult> mail = checker.CheckText("ornek@ev.com ornek", options);
+    ASSERT_EQ(mail.size(), 4u);
+    EXPECT_EQ(mail[0].result.verdict, uyum::Verdict::Exception);
+    EXPECT_EQ(mail[0].result.breaches.at(0).reason, uyum::Reason::Foreign);
+    EXPECT_EQ(mail[3].result.verdict, uyum::Verdict::Breaks);
+    const uyum::DocumentResult credits = checker.CheckDocument(
+        "msgid \"x\"\nmsgstr \"gorkem@kde.org, ornek\"\n", {uyum::DocumentFormat::Po}, options);
+    ASSERT_EQ(credits.words.size(), 4u);
+    EXPECT_TRUE(credits.words[0].inAddress);
+    EXPECT_EQ(credits.words[0].result.verdict, uyum::Verdict::Exception);
+    EXPECT_FALSE(credits.words[3].inAddress);
+    EXPECT_EQ(credits.words[3].result.verdict, uyum::Verdict::Breaks);
 }
 
 }  // namespace

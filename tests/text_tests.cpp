@@ -348,6 +348,32 @@ TEST(Documents, FormatsByName) {
     EXPECT_EQ(uyum::text::FormatOfName("words.txt"), DocumentFormat::Plain);
 }
 
+// Which words lie in an address: the run of characters around them, up to a
+// space, a quote or a bracket, with an @ between letters, ://, or www. first.
+TEST(FindWords, WordsOfAnAddress) {
+    struct Case {
+        std::string_view line, word;
+        bool inAddress;
+    };
+    const Case cases[] = {
+        {"Görkem <gorkem@kde.org>", "gorkem", true},
+        {"Görkem <gorkem@kde.org>", "org", true},
+        {"Görkem <gorkem@kde.org>", "Görkem", false},
+        {"bkz. http://ornek.com/index.html.", "index", true},
+        {"bkz. (https://ornek.com)", "ornek", true},
+        {"www.ornek.com.tr sayfası", "ornek", true},
+        {"www.ornek.com.tr sayfası", "sayfası", false},
+        {"\"ali@ev\" ile", "ev", true},
+        {"@ornek ve ornek@ ile", "ornek", false},  // an @ with no letter on one side
+        {"ornek: kelime", "ornek", false},
+        {"ftp:/ornek", "ornek", false},
+    };
+    for (const Case& c : cases) {
+        const std::size_t at = c.line.find(c.word);
+        EXPECT_EQ(uyum::text::InAddress(c.line, at, c.word.size()), c.inAddress) << c.line << " / " << c.word;
+    }
+}
+
 TEST(Documents, AnEscapeTakesOneAsciiCharacter) {
     // A backslash before a combining mark: the mark stays whole and the text valid; a mark
     // that follows no letter begins no word.

@@ -681,6 +681,7 @@ DocumentRead FindDocumentWords(std::string_view document, const DocumentOptions&
             placed.column = column;
             placed.text = std::string_view(piece.text).substr(word.offset, word.length);
             placed.untranslated = !piece.original.empty() && HoldsWord(piece.original, placed.text);
+            placed.inAddress = InAddress(piece.text, word.offset, word.length);
             found(placed);
         }
     });

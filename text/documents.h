@@ -86,6 +86,7 @@ struct PlacedWord {
     // A word of a PO translation that its original holds too, as a word:
     // a name, a command or a term left as it is (popen, GnuPG).
     bool untranslated = false;
+    bool inAddress = false;  // of an e-mail or web address (InAddress)
 };
 
 // ReadDocument, and the words of each piece by finder, in order.

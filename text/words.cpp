@@ -246,6 +246,23 @@ void CharacterPlaces::Syllables(std::string_view utf8, std::string_view check, s
                          starts.joined[i]});
 }
 
+bool InAddress(std::string_view text, std::size_t offset, std::size_t length) {
+    // What ends an address in running text: ASCII only, so bytes will do.
+    const auto ends = [](char c) {
+        return static_cast<unsigned char>(c) <= ' ' || std::string_view("<>()[]{}\"',;|").find(c) != std::string_view::npos;
+    };
+    std::size_t from = offset, to = offset + length;
+    while (from > 0 && !ends(text[from - 1])) --from;
+    while (to < text.size() && !ends(text[to])) ++to;
+    const std::string_view run = text.substr(from, to - from);
+    const auto alnum = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80;
+    };
+    for (std::size_t at = run.find('@'); at != std::string_view::npos; at = run.find('@', at + 1))
+        if (at > 0 && at + 1 < run.size() && alnum(run[at - 1]) && alnum(run[at + 1])) return true;
+    return run.find("://") != std::string_view::npos || run.starts_with("www.");
+}
+
 bool EndsSentence(std::string_view between) {
     for (std::size_t i = 0; i < between.size(); ++i) {
         switch (between[i]) {

@@ -307,7 +307,8 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_text_next(int maxWords) {
                 // As uyum-check -w reads it: a word that begins no sentence may be a name.
                 const bool begins = uyum::text::BeginsSentence(t.utf8, previousEnd, w.offset);
                 previousEnd = w.offset + w.length;
-                const uyum::RuleResults& r = core.checker.Check(t.check, {true, true, true, true, {!begins, false}});
+                const bool address = uyum::text::InAddress(t.utf8, w.offset, w.length);
+                const uyum::RuleResults& r = core.checker.Check(t.check, {true, true, true, true, {!begins, false, address}});
                 const uyum::Verdict verdict = uyum::Overall(r);
                 ++t.verdicts[static_cast<std::size_t>(verdict)];
                 for (const auto& [result, explained] :

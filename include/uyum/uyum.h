@@ -59,6 +59,10 @@ struct CheckOptions {
     // with no Turkish reading it was left as it is (yabanci). CheckDocument
     // sets it for each word.
     bool untranslated = false;
+    // The text is a word of an e-mail or web address (gorkem@kde.org,
+    // http://ornek.com): with no Turkish reading it is code (yabanci).
+    // CheckText and CheckDocument set it for each word.
+    bool inAddress = false;
 };
 
 // Where a character stands in the text given to the check.
@@ -137,6 +141,7 @@ struct DocumentWord {
     TextResult result;  // positions count from the start of text
     bool beginsSentence = true;  // first in its piece of text, or after . ! ? … or :
     bool untranslated = false;   // of a PO translation, and its original holds it too, as a word
+    bool inAddress = false;      // of an e-mail or web address
 };
 
 struct DocumentProblem {
