@@ -448,7 +448,8 @@ TEST(Corrections, TheRightFormComesFirst) {
     };
     for (const auto& [typed, right] : rows) EXPECT_EQ(uyum::Correct(typed, true).Best(), right) << std::string(typed);
     // A capitalised word keeps its capital first: no letter goes before it (zAhmet).
-    for (const std::string& c : uyum::Correct("Ahmet", true).All()) EXPECT_TRUE(c[0] >= 'A' && c[0] <= 'Z') << c;
+    const uyum::Corrections ahmet = uyum::Correct("Ahmet", true);
+    for (const std::string& c : ahmet.All()) EXPECT_TRUE(c[0] >= 'A' && c[0] <= 'Z') << c;
     // A noun and a light verb run together are offered apart.
     for (const std::string_view typed : {"gözat"_w1254, "kapet"_w1254}) {
         const uyum::Corrections c = uyum::Correct(typed, true);
