@@ -263,6 +263,13 @@ TEST(LibraryDocument, AWordOfTheOriginalIsLeftAsItIs) {
                         "   Bu kelime, çevirinin kaynak metninde de aynen geçer: çevrilmeden bırakılmış bir ad, komut ya "
                         "da terimdir; yabancı kelimelerde ünlü uyumu aranmaz."),
               report.end());
+    // A name the original writes small, capitalised in the translation, is the original's too.
+    const uyum::DocumentResult named = checker.CheckDocument(
+        "msgid \"The default is konsole.\"\nmsgstr \"Öntanımlı olarak Konsole açılır.\"\n", {uyum::DocumentFormat::Po},
+        options);
+    ASSERT_EQ(named.words.size(), 4u);
+    EXPECT_TRUE(named.words[2].untranslated);
+    EXPECT_EQ(named.words[2].result.verdict, uyum::Verdict::Exception);
 }
 
 }  // namespace

@@ -653,6 +653,16 @@ bool HoldsWord(std::string_view text, std::string_view word) {
     return false;
 }
 
+// The same, or with its first letter, an ASCII one, in the other case: a
+// translation may capitalise a name its original writes small (konsole: Konsole).
+bool HoldsWordInEitherCase(std::string_view text, std::string_view word) {
+    if (HoldsWord(text, word)) return true;
+    if (word.empty() || !((word[0] >= 'a' && word[0] <= 'z') || (word[0] >= 'A' && word[0] <= 'Z'))) return false;
+    std::string other(word);
+    other[0] = static_cast<char>(other[0] ^ 0x20);
+    return HoldsWord(text, other);
+}
+
 }  // namespace
 
 // Each byte of a piece has its own origin, so a word's last byte, the last
@@ -680,7 +690,7 @@ DocumentRead FindDocumentWords(std::string_view document, const DocumentOptions&
                 if ((static_cast<unsigned char>(source[counted]) & 0xC0) != 0x80) ++column;
             placed.column = column;
             placed.text = std::string_view(piece.text).substr(word.offset, word.length);
-            placed.untranslated = !piece.original.empty() && HoldsWord(piece.original, placed.text);
+            placed.untranslated = !piece.original.empty() && HoldsWordInEitherCase(piece.original, placed.text);
             placed.inAddress = InAddress(piece.text, word.offset, word.length);
             found(placed);
         }
