@@ -11,6 +11,7 @@
 #include "letters.h"
 #include "lexicon.h"
 #include "morphology.h"
+#include "vowels.h"
 
 namespace uyum {
 namespace {
@@ -33,16 +34,11 @@ char InCaseOf(char small, char like) {
     return IsCapital(like) ? CapitalVowels[SmallVowels.find(small)] : small;
 }
 
-bool IsBack(char small) { return std::string_view("aıou"_w1254).find(small) != std::string_view::npos; }
-bool IsRounded(char small) { return std::string_view("oöuü"_w1254).find(small) != std::string_view::npos; }
-bool IsNarrow(char small) { return std::string_view("ıiuü"_w1254).find(small) != std::string_view::npos; }
-
-// The vowel of vowel's height that follows previous as a suffix's does.
-char Harmonised(char previous, char vowel) {
-    const bool back = IsBack(previous);
-    if (!IsNarrow(vowel)) return back ? 'a' : 'e';
-    if (IsRounded(previous)) return back ? 'u' : "ü"_w1254[0];
-    return back ? "ı"_w1254[0] : 'i';
+// The vowel of vowel's height that follows previous as a suffix's does, as
+// the grammar gives a suffix's A or I; front: after a root whose suffixes
+// take front vowels.
+char Harmonised(char previous, char vowel, bool front) {
+    return grammar::Harmonised(vowels::LowerNarrow.find(vowel) != std::string_view::npos ? 'I' : 'A', previous, front);
 }
 
 // Whether typed vowels first, second break either rule.
@@ -139,11 +135,6 @@ bool OneEditApart(std::string_view a, std::string_view b) {
     return a.substr(i + 1) == b.substr(i);
 }
 
-// The front vowel of a back one's height and rounding.
-char Fronted(char small) {
-    const std::size_t at = std::string_view("aıou"_w1254).find(small);
-    return at == std::string_view::npos ? small : "eiöü"_w1254[at];
-}
 
 }  // namespace
 
@@ -245,8 +236,7 @@ Corrections Correct(std::string_view typed, bool fault) {
                              at + 1 < lowered.size() && lowered[at + 1] == 'r';
             if (yor) continue;
             const char previous = v == from ? after : Small(candidate[place[v - 1]]);
-            char wanted = Harmonised(front && v == from ? Fronted(previous) : previous, Small(candidate[at]));
-            if (front && v == from) wanted = Fronted(wanted);
+            const char wanted = Harmonised(previous, Small(candidate[at]), front && v == from);
             candidate[at] = InCaseOf(wanted, candidate[at]);
         }
     };
