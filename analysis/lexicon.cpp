@@ -1,4 +1,5 @@
 #include "lexicon.h"
+#include "grammar.h"
 
 #include "vowels.h"
 
@@ -60,13 +61,14 @@ namespace {
 
 bool In(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
 
-// Whether vowel may follow previous in a suffix: front after front, back
-// after back; a narrow vowel rounded after a rounded one, flat after a flat one.
+// Whether vowel may follow previous in a suffix: as the grammar gives a
+// suffix's A or I after it, or, for the o of -yor, front after front and
+// back after back.
 bool Follows(char previous, bool front, char vowel) {
     if (previous == 0) return true;
-    const bool back = !front && In(vowels::LowerBack, previous);
-    if (back != In(vowels::LowerBack, vowel)) return false;
-    return !In(vowels::LowerNarrow, vowel) || In(vowels::LowerRounded, previous) == In(vowels::LowerRounded, vowel);
+    if (In(vowels::LowerRounded, vowel) && !In(vowels::LowerNarrow, vowel))
+        return (!front && grammar::IsBack(previous)) == grammar::IsBack(vowel);
+    return grammar::Harmonised(In(vowels::LowerNarrow, vowel) ? 'I' : 'A', previous, front) == vowel;
 }
 
 }  // namespace
