@@ -15,6 +15,12 @@
 
 namespace uyum::grammar {
 
+// What the edits of a correction cost, in quarters of a mark, and what a
+// reading on a rare root adds (data/grammar/costs.tsv).
+struct EditCosts {
+    std::size_t mark, asciiMark, space, letter, nearLetter, loanVowel, rare;
+};
+
 namespace detail {
 struct StateRecord {
     std::uint32_t name;  // offsets into Strings, length in the low byte
@@ -43,6 +49,7 @@ extern const std::size_t AoristIrCount;
 extern const std::string_view BareWords[];
 extern const std::size_t BareWordCount;
 extern const std::string_view AfterLetters;
+extern const EditCosts Costs;
 extern const char Strings[];
 inline std::string_view Text(std::uint32_t packed) { return {Strings + (packed >> 8), packed & 0xFF}; }
 }  // namespace detail
@@ -154,5 +161,7 @@ char Capital(char lowered);
 // Whether a word, lower-cased, stands bare before another and is often run
 // together with it (ne zaman, bir araya): the list of data/.
 bool IsBareWord(std::string_view lowered);
+
+inline const EditCosts& Costs() { return detail::Costs; }
 
 }  // namespace uyum::grammar

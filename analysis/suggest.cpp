@@ -63,12 +63,6 @@ struct Candidate {
     bool common = false;  // each word of it has a reading on a common root
 };
 
-constexpr std::size_t MarkCost = 4, SpaceCost = 6, LetterCost = 8;
-
-// A reading on a rare root is dearer: a fault is seldom a rare word (çaşıdının
-// is çeşidinin, not çaşıt-ı-nın).
-constexpr std::size_t RareCost = 4;
-
 // Whether each word of text has a reading on a common root among those with
 // the fewest suffixes: not a short common root under far-fetched suffixes
 // (aşımın is aşım-ın, not aş-ım-ın), but either of av-lar and avla-r.
@@ -149,6 +143,10 @@ std::string Corrections::Joined(std::string_view separator) const {
 
 Corrections Correct(std::string_view typed, bool fault) {
     Corrections out;
+    // A reading on a rare root is dearer: a fault is seldom a rare word
+    // (çaşıdının is çeşidinin, not çaşıt-ı-nın).
+    const grammar::EditCosts& costs = grammar::Costs();
+    const std::size_t MarkCost = costs.mark, SpaceCost = costs.space, LetterCost = costs.letter, RareCost = costs.rare;
     if (typed.size() > 64) return out;  // no word of the lexicon's is so long
     const std::string lowered = TurkishLower(typed);
     // A known form has no correction. Where the word is a fault already, the
@@ -178,7 +176,7 @@ Corrections Correct(std::string_view typed, bool fault) {
     const auto changeCost = [&](char was, char now) {
         const char a = Small(was), b = Small(now);
         const bool marked = (a == 'i' || a == 'o' || a == 'u') && Paired[SmallVowels.find(a)] == b;
-        return ascii && marked ? std::size_t{1} : MarkCost;
+        return ascii && marked ? costs.asciiMark : MarkCost;
     };
     // Vowel v of candidate to its pair, in its case.
     const auto flip = [&](std::string& candidate, std::size_t v) {
@@ -388,7 +386,7 @@ Corrections Correct(std::string_view typed, bool fault) {
     // cerezlerın: çerezlerin): up to three vowels to their pairs, and one or
     // two of c, g, s to ç, ğ, ş with them; only what the grammar reads counts.
     // The dearer searches go on only while nothing cheaper reads as a common word.
-    const auto cost = [](const Candidate& c) { return c.cost + (c.common ? 0 : RareCost); };
+    const auto cost = [&](const Candidate& c) { return c.cost + (c.common ? 0 : RareCost); };
     const auto foundFor = [&](std::size_t most) {
         return std::any_of(found.begin(), found.end(), [&](const Candidate& c) { return c.grammatical && cost(c) <= most; });
     };
@@ -428,7 +426,7 @@ Corrections Correct(std::string_view typed, bool fault) {
             }
         };
         // A consonant's mark costs as a vowel's does, in a word typed without them.
-        constexpr std::size_t AsciiMarkCost = 1;
+        const std::size_t AsciiMarkCost = costs.asciiMark;
         const auto mark = [&](std::string& candidate, std::size_t at) {
             const char m = Marked(lowered[at]);
             candidate[at] = candidate[at] == lowered[at] ? m : grammar::Capital(m);
@@ -481,7 +479,7 @@ Corrections Correct(std::string_view typed, bool fault) {
                 continue;
             const RootReading reading = ReadRoot(TurkishLower(candidate));
             if (reading.Found() && place[v] < reading.length && lexicon::Root{reading.root}.Has(lexicon::ForeignOrigin))
-                tryEdited(std::move(candidate), MarkCost + 2, 150);
+                tryEdited(std::move(candidate), costs.loanVowel, 150);
         }
     }
     // One letter dropped, added or changed, or two swapped, in a word of five
@@ -491,8 +489,8 @@ Corrections Correct(std::string_view typed, bool fault) {
     if (fault && typed.size() >= 5 && typed.size() <= 24 && !sureFound && !foundFor(LetterCost)) {
         const bool alone = found.empty();
         // A vowel for another than its pair is the cheapest of them, in a check of vowels.
-        const auto tryLetters = [&](std::string candidate, std::size_t cost = LetterCost) {
-            tryEdited(std::move(candidate), cost, 300, alone);
+        const auto tryLetters = [&](std::string candidate, std::size_t cost = SIZE_MAX) {
+            tryEdited(std::move(candidate), cost == SIZE_MAX ? LetterCost : cost, 300, alone);
         };
         constexpr std::string_view Letters = "abcçdefgğhıijklmnoöprsştuüvyz"_w1254;
         bool capitals = true;
@@ -521,7 +519,7 @@ Corrections Correct(std::string_view typed, bool fault) {
                     changed[i] = typed[i] == lowered[i] ? letter : grammar::Capital(letter);
                     // So is a consonant in the other voice (kasdedilen: kastedilen, not kaydedilen).
                     const bool cheaper = (IsVowel(typed[i]) && IsVowel(letter)) || ConsonantPair(lowered[i], letter, false);
-                    tryLetters(std::move(changed), cheaper ? LetterCost - 2 : LetterCost);
+                    tryLetters(std::move(changed), cheaper ? costs.nearLetter : LetterCost);
                 }
             }
         }

@@ -145,6 +145,13 @@ if problems:
     sys.exit("make-grammar.py: " + "; ".join(problems))
 
 
+# What the edits of a correction cost (data/grammar/costs.tsv), in the order of EditCosts.
+COSTS = ["mark", "ascii-mark", "space", "letter", "near-letter", "loan-vowel", "rare"]
+costs = {r["name"]: int(r["cost"]) for r in rows("grammar/costs.tsv")}
+if sorted(costs) != sorted(COSTS):
+    sys.exit("make-grammar.py: grammar/costs.tsv must give " + ", ".join(COSTS))
+
+
 def literal(data_):
     return '"' + "".join(f"\\x{b:02X}" for b in data_) + '"'
 
@@ -167,6 +174,7 @@ with open(output, "w", encoding="ascii") as out:
         f"{{{literal(w)}, {len(w)}}}" for w in bare) + "};\n")
     out.write(f"const std::size_t BareWordCount = {len(bare)};\n")
     letters = LETTERS.encode("cp1254")
+    out.write("const EditCosts Costs = {" + ", ".join(str(costs[c]) for c in COSTS) + "};\n")
     out.write(f"const std::string_view AfterLetters = {{{literal(letters)}, {len(letters)}}};\n")
     chunks = [literal(strings[i:i + 4096]) for i in range(0, len(strings), 4096)] or ['""']
     out.write("const char Strings[] =\n" + "\n".join(chunks) + ";\n")
