@@ -752,7 +752,8 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
     // typed without Turkish letters is seldom near (tasimak: taşımak).
     const bool capitalised = IsCapitalised(typed);
     const auto near = [&](const Corrections& c) {
-        return (c.common && !(capitalised && c.letterEdited)) || c.oneVowelToAWord || c.suffixesMended ||
+        return (c.common && !(capitalised && c.letterEdited)) || (c.oneVowelToAWord && (!capitalised || c.pairFlipped)) ||
+               c.suffixesMended ||
                (!capitalised && (c.oneLetterToAWord || c.marksToAWord));
     };
     // A consonant for another (but its other voice or its mark) makes a word
@@ -802,7 +803,8 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         // Inside a sentence such a word with a capital is a name, unless
         // changing one vowel makes it a word the grammar reads (Kapatilacak
         // Dosyalar: Kapatılacak).
-        if (context.inSentence && capitalised && !lexical.oneVowelToAWord) {
+        if (context.inSentence && capitalised && !(lexical.oneVowelToAWord && lexical.pairFlipped) &&
+            !lexical.suffixesMended) {
             allAs({Reason::Name});
             return;
         }

@@ -544,6 +544,11 @@ Corrections Correct(std::string_view typed, bool fault) {
         morphology::Analysis best;
         const bool read = found.front().grammatical && morphology::BestAnalysis(found.front().text, best);
         out.oneVowelToAWord = read && found.front().order < 100 && found.front().changes == 1 && best.rootEnd >= 4;
+        if (out.oneVowelToAWord && found.front().text.size() == typed.size()) {
+            const std::string_view best = found.front().text;
+            for (std::size_t i = 0; i < best.size(); ++i)
+                if (best[i] != typed[i]) out.pairFlipped = IsVowel(typed[i]) && Paired[VowelIndex(typed[i])] == Small(best[i]);
+        }
         const std::string_view text = found.front().text;
         out.suffixesMended = read && best.rootEnd >= 4 && text.size() == typed.size() &&
                              TurkishLower(text.substr(0, best.rootEnd)) == TurkishLower(typed.substr(0, best.rootEnd));

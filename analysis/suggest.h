@@ -27,6 +27,10 @@ struct Corrections {
     // Whether the grammar reads the best on a root of four letters or more,
     // and it changes one vowel alone: a cheap edit to a common word.
     bool oneVowelToAWord = false;
+    // Whether that vowel was made its pair (a to e, i to ı, o to ö, u to ü),
+    // as a suffix's vowel or a mark is mistyped; a name is often another
+    // vowel from a word (Elgun: elgin).
+    bool pairFlipped = false;
     // Whether the grammar reads the best, each word of it on a common root.
     bool common = false;
     // Whether the grammar reads the best on a root of four letters or more

@@ -883,6 +883,18 @@ TEST(CliWords, ACapitalInsideASentenceIsAName) {
               "Evlar\tUYAR\t\tAYKIRI\t5:1-2\t\t\n");
 }
 
+// Inside a sentence, another vowel than a vowel's pair from a word is a
+// name's (Elgun, one from elgin); but not where only the suffixes change
+// after a root as typed (Eşgüdümlı: Eşgüdümlü).
+TEST(CliWords, ANameInsideASentenceIsOneVowelFromAWord) {
+    const Result r = RunProcess({UYUM_CHECK, "-w", "--explain", "--rule", "both", "--suggest"},
+                                "Ahmet Elgun geldi. Açık Eşgüdümlı Kip\n");
+    EXPECT_EQ(r.out,
+              "-:1:1: Ahmet: ISTISNA 4:1-2 (4:1-2=ozel)\n"
+              "-:1:7: Elgun: ISTISNA 1:1-2,5:1-2 (1:1-2=ozel,5:1-2=ozel)\n"
+              "-:1:25: Eşgüdümlı: AYKIRI 1:1-2,3:3-4,5:3-4 → Eşgüdümlü\n");
+}
+
 }  // namespace
 
 namespace {
