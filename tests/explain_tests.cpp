@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Words, Reasons, testing::Values(
     // bilesik: at the joint of two entries; a given split (cuma|rtesi).
     ExplainCase{"başkent"_w1254, "4:1=bilesik"},
     ExplainCase{"bugün"_w1254, "4:1=bilesik"},                 // bu + gün, a one-syllable Turkish adjective first
+    ExplainCase{"eşaralıklı"_w1254, "5:1=bilesik"},            // eş + aralık-lı, a root of our own (nuve has the month)
     ExplainCase{"ilkokul"_w1254, "1:1=bilesik,5:1=bilesik"},
     ExplainCase{"başöğretmenler"_w1254, "1:1=bilesik,4:1=bilesik"},
     ExplainCase{"yüzyıl"_w1254, "3:1=bilesik,5:1=bilesik"},
