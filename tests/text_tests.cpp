@@ -372,6 +372,11 @@ TEST(FindWords, WordsOfAnAddress) {
         const std::size_t at = c.line.find(c.word);
         EXPECT_EQ(uyum::text::InAddress(c.line, at, c.word.size()), c.inAddress) << c.line << " / " << c.word;
     }
+    // It is looked for within 256 bytes of the word, so that a line without a
+    // space is not read again for each of its words.
+    const std::string near = "http://" + std::string(240, 'x') + "/ornek", far = "http://" + std::string(260, 'x') + "/ornek";
+    EXPECT_TRUE(uyum::text::InAddress(near, near.size() - 5, 5));
+    EXPECT_FALSE(uyum::text::InAddress(far, far.size() - 5, 5));
 }
 
 TEST(Documents, AnEscapeTakesOneAsciiCharacter) {

@@ -251,9 +251,12 @@ bool InAddress(std::string_view text, std::size_t offset, std::size_t length) {
     const auto ends = [](char c) {
         return static_cast<unsigned char>(c) <= ' ' || std::string_view("<>()[]{}\"',;|").find(c) != std::string_view::npos;
     };
+    // Looked for near the word only, so that a line with no space in it is
+    // not read again for each of its words.
+    constexpr std::size_t Near = 256;
     std::size_t from = offset, to = offset + length;
-    while (from > 0 && !ends(text[from - 1])) --from;
-    while (to < text.size() && !ends(text[to])) ++to;
+    while (from > 0 && offset - from < Near && !ends(text[from - 1])) --from;
+    while (to < text.size() && to - offset - length < Near && !ends(text[to])) ++to;
     const std::string_view run = text.substr(from, to - from);
     const auto alnum = [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80;

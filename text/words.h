@@ -115,8 +115,9 @@ bool EndsSentence(std::string_view between);
 
 // Whether the word of text at offset, length bytes long, lies in an e-mail
 // address or a web address (gorkem@kde.org, http://ornek.com): the run of
-// characters around it, up to a space, a quote or a bracket, holds an @
-// between two letters or digits, or ://, or begins with www.
+// characters around it, up to a space, a quote or a bracket and at most 256
+// bytes each side, holds an @ between two letters or digits, or ://, or
+// begins with www.
 bool InAddress(std::string_view text, std::size_t offset, std::size_t length);
 
 // Whether the word of text at offset begins a sentence, the word before it
