@@ -41,6 +41,11 @@ char Harmonised(char previous, char vowel, bool front) {
     return grammar::Harmonised(vowels::LowerNarrow.find(vowel) != std::string_view::npos ? 'I' : 'A', previous, front);
 }
 
+// Whether a vowel, lower case, was made its Turkish-marked form: i, o, u to ı, ö, ü.
+bool MarkGiven(char was, char now) {
+    return (was == 'i' || was == 'o' || was == 'u') && Paired[SmallVowels.find(was)] == now;
+}
+
 // Whether typed vowels first, second break either rule.
 bool PairBreaks(char first, char second) {
     std::array<char, 2> folded{first, second};
@@ -56,10 +61,7 @@ struct Candidate {
     bool mends;  // a breach of either rule
     bool grammatical;  // the grammar reads it, each word of it, as a root and suffixes in their order
     bool bareSplit = false;
-    // What the edits cost: a vowel to its pair or a letter to its Turkish
-    // form 4 (1 in a word typed without Turkish letters), a space 6, a letter
-    // dropped, added, changed or two swapped 8.
-    std::size_t cost = 0;
+    std::size_t cost = 0;  // of its edits, as data/grammar/costs.tsv gives them
     bool common = false;  // each word of it has a reading on a common root
 };
 
@@ -129,7 +131,6 @@ bool OneEditApart(std::string_view a, std::string_view b) {
     return a.substr(i + 1) == b.substr(i);
 }
 
-
 }  // namespace
 
 std::string Corrections::Joined(std::string_view separator) const {
@@ -143,8 +144,6 @@ std::string Corrections::Joined(std::string_view separator) const {
 
 Corrections Correct(std::string_view typed, bool fault) {
     Corrections out;
-    // A reading on a rare root is dearer: a fault is seldom a rare word
-    // (çaşıdının is çeşidinin, not çaşıt-ı-nın).
     const grammar::EditCosts& costs = grammar::Costs();
     const std::size_t MarkCost = costs.mark, SpaceCost = costs.space, LetterCost = costs.letter, RareCost = costs.rare;
     if (typed.size() > 64) return out;  // no word of the lexicon's is so long
@@ -174,9 +173,7 @@ Corrections Correct(std::string_view typed, bool fault) {
     constexpr std::string_view TurkishLetters = "çğıöşüÇĞİÖŞÜ"_w1254;
     const bool ascii = typed.find_first_of(TurkishLetters) == std::string_view::npos;
     const auto changeCost = [&](char was, char now) {
-        const char a = Small(was), b = Small(now);
-        const bool marked = (a == 'i' || a == 'o' || a == 'u') && Paired[SmallVowels.find(a)] == b;
-        return ascii && marked ? costs.asciiMark : MarkCost;
+        return ascii && MarkGiven(Small(was), Small(now)) ? costs.asciiMark : MarkCost;
     };
     // Vowel v of candidate to its pair, in its case.
     const auto flip = [&](std::string& candidate, std::size_t v) {
@@ -386,6 +383,8 @@ Corrections Correct(std::string_view typed, bool fault) {
     // cerezlerın: çerezlerin): up to three vowels to their pairs, and one or
     // two of c, g, s to ç, ğ, ş with them; only what the grammar reads counts.
     // The dearer searches go on only while nothing cheaper reads as a common word.
+    // A reading on a rare root is dearer: a fault is seldom a rare word
+    // (çaşıdının is çeşidinin, not çaşıt-ı-nın).
     const auto cost = [&](const Candidate& c) { return c.cost + (c.common ? 0 : RareCost); };
     const auto foundFor = [&](std::size_t most) {
         return std::any_of(found.begin(), found.end(), [&](const Candidate& c) { return c.grammatical && cost(c) <= most; });
@@ -403,7 +402,8 @@ Corrections Correct(std::string_view typed, bool fault) {
             if (last + 1 >= n) return;
             harmonise(candidate, last + 1, Small(candidate[place[last]]), false);
             for (std::size_t v = last + 1; v < n; ++v)
-                if (candidate[place[v]] != typed[place[v]] && changeCost(typed[place[v]], candidate[place[v]]) != 1) return;
+                if (candidate[place[v]] != typed[place[v]] && !MarkGiven(Small(typed[place[v]]), Small(candidate[place[v]])))
+                    return;
             tryVowels(std::move(candidate), 200, SIZE_MAX, extra);
         };
         const auto vowelSets = [&](const std::string& base, std::size_t extra) {
@@ -489,8 +489,8 @@ Corrections Correct(std::string_view typed, bool fault) {
     if (fault && typed.size() >= 5 && typed.size() <= 24 && !sureFound && !foundFor(LetterCost)) {
         const bool alone = found.empty();
         // A vowel for another than its pair is the cheapest of them, in a check of vowels.
-        const auto tryLetters = [&](std::string candidate, std::size_t cost = SIZE_MAX) {
-            tryEdited(std::move(candidate), cost == SIZE_MAX ? LetterCost : cost, 300, alone);
+        const auto tryLetters = [&](std::string candidate, std::size_t cost) {
+            tryEdited(std::move(candidate), cost, 300, alone);
         };
         constexpr std::string_view Letters = "abcçdefgğhıijklmnoöprsştuüvyz"_w1254;
         bool capitals = true;
@@ -500,19 +500,19 @@ Corrections Correct(std::string_view typed, bool fault) {
             if (i < typed.size()) {
                 std::string dropped(typed);
                 dropped.erase(i, 1);
-                tryLetters(std::move(dropped));
+                tryLetters(std::move(dropped), LetterCost);
             }
             if (i + 1 < typed.size() && typed[i] != typed[i + 1]) {
                 std::string swapped(typed);
                 std::swap(swapped[i], swapped[i + 1]);
-                tryLetters(std::move(swapped));
+                tryLetters(std::move(swapped), LetterCost);
             }
             for (const char letter : Letters) {
                 // Not before a capital that begins the word (zAhmet).
                 if (i > 0 || typed[0] == lowered[0] || capitals) {
                     std::string added(typed);
                     added.insert(i, 1, inCase(letter));
-                    tryLetters(std::move(added));
+                    tryLetters(std::move(added), LetterCost);
                 }
                 if (i < typed.size() && lowered[i] != letter) {
                     std::string changed(typed);
@@ -556,9 +556,7 @@ Corrections Correct(std::string_view typed, bool fault) {
         bool onlyMarks = ascii && text.size() == typed.size();
         for (std::size_t i = 0; onlyMarks && i < text.size(); ++i) {
             const char was = lowered[i], now = static_cast<char>(TurkishLowerTable[static_cast<unsigned char>(text[i])]);
-            const std::size_t vowel = SmallVowels.find(was);
-            onlyMarks = now == was || now == Marked(was) ||
-                        ((was == 'i' || was == 'o' || was == 'u') && vowel != std::string_view::npos && Paired[vowel] == now);
+            onlyMarks = now == was || now == Marked(was) || MarkGiven(was, now);
         }
         out.marksToAWord = read && onlyMarks && best.rootEnd >= 4;
     }
