@@ -104,7 +104,13 @@ def add(display, forms, pos, origin, flags, split=b"", parts=b"", changes=0):
             keys[key].append(index)
 
 
+nominal = {}  # a noun's or adjective's key -> (root, origin), the first entry: for the compounds below
+known = set()  # nuve's roots
 for r in rows("nuve/roots.tsv"):
+    known.add(lower(r["root"]))
+    if r["pos"] in ("ISIM", "SIFAT"):
+        for form in [r["root"]] + r["surfaces"].split():
+            nominal.setdefault(lower(form), (r["root"], r["origin"]))
     rules = r["rules"].split()
     flags = (INVERSE if any(x.startswith("OZEL_INCELME") for x in rules) else 0)
     flags |= TIME if any(x.startswith("ZAMAN_") for x in rules) else 0
@@ -131,21 +137,15 @@ for r in rows("uyum-words.tsv"):
 # where the joint breaks a rule: two nouns or adjectives of nuve's (kısa|yol),
 # the second with a possessive (masa|üstü, söz|dizimi). A phrase of two words
 # run together takes a space (mesajrengi), a compound the dictionary holds
-# does not; and --explain names its parts.
-# Each vowel: the narrow vowel after it in harmony (a possessive's), and those that break a rule after it.
+# does not; and --explain names its parts. Of each vowel, the vowel table
+# gives the narrow vowel after it in harmony (a possessive's), and those that
+# break a rule after it.
 NARROWED, BREAKING = {}, {}
 with open(vowel_table, encoding="cp1254") as f:
     for line in f:
         vowel, narrowed, breaking = line.rstrip("\n").split("\t")
         NARROWED[vowel], BREAKING[vowel] = narrowed, breaking
 VOWELS = "".join(NARROWED)
-nominal = {}  # a noun's or adjective's key -> (root, origin), the first entry
-known = set()  # nuve's roots
-for r in rows("nuve/roots.tsv"):
-    known.add(lower(r["root"]))
-    if r["pos"] in ("ISIM", "SIFAT"):
-        for form in [r["root"]] + r["surfaces"].split():
-            nominal.setdefault(lower(form), (r["root"], r["origin"]))
 
 
 def breaks(first, second):
