@@ -789,7 +789,7 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
     // A word of an address with no reading of its own is code (gorkem@kde.org).
     if (context.inAddress && !onlySuffixes && !word.IsListed() && !word.HasLexicalReading()) {
         Explanation code{Reason::Foreign};
-        code.codeLike = true;
+        code.inAddress = true;
         allAs(code);
         return;
     }
@@ -1021,7 +1021,9 @@ void ExplanationLine(Explanation e, std::string& line) {
             line += e.inverse ? InverseRootLineEnd : RootLineEnd;
             return;
         case Reason::Name: line = NameLine; return;
-        case Reason::Foreign: line = e.untranslated ? UntranslatedLine : e.codeLike ? CodeLikeLine : EnglishLine; return;
+        case Reason::Foreign:
+            line = e.untranslated ? UntranslatedLine : e.inAddress ? AddressLine : e.codeLike ? CodeLikeLine : EnglishLine;
+            return;
         case Reason::Listed: line = ListedLine; return;
         case Reason::Loan: break;
         case Reason::None:

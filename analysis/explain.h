@@ -41,6 +41,7 @@ struct Explanation {
     SuffixKind suffix = SuffixKind::None;
     bool codeLike = false;  // Foreign: written like code rather than found in the English dictionary
     bool untranslated = false;  // Foreign: a PO translation's word that its original holds too
+    bool inAddress = false;  // Foreign: a word of an e-mail or web address
     bool inverse = false;   // Root: the suffix after a root with inverse harmony (saat-i)
     // Root: the root; Compound: its two parts, or one of uyum's own words
     // whose parts are given (second is NoRoot); lexicon indices.

@@ -83,6 +83,8 @@ inline constexpr std::string_view CodeLikeLine =
     "   Bu kelime bir kod ya da ad gibi yazılmıştır (büyük harf, rakam ya da alt çizgi); yabancı kelimelerde ünlü uyumu aranmaz."_w1254;
 inline constexpr std::string_view UntranslatedLine =
     "   Bu kelime, çevirinin kaynak metninde de aynen geçer: çevrilmeden bırakılmış bir ad, komut ya da terimdir; yabancı kelimelerde ünlü uyumu aranmaz."_w1254;
+inline constexpr std::string_view AddressLine =
+    "   Bu kelime, bir e-posta ya da web adresinin parçasıdır; adreslerde ünlü uyumu aranmaz."_w1254;
 inline constexpr std::string_view ListedLine =
     "   Bu kelime, kuralın bilinen istisnaları ya da alıntı kelimeleri arasındadır; bu kelimelerde ünlü uyumu aranmaz."_w1254;
 inline constexpr std::string_view LateRoundedWideLine =

@@ -231,6 +231,10 @@ TEST(LibraryText, ACapitalInsideASentenceIsAName) {
     ASSERT_EQ(mail.size(), 4u);
     EXPECT_EQ(mail[0].result.verdict, uyum::Verdict::Exception);
     EXPECT_EQ(mail[0].result.breaches.at(0).reason, uyum::Reason::Foreign);
+    const std::vector<std::string>& said = mail[0].result.report;
+    EXPECT_NE(std::find(said.begin(), said.end(),
+                        "   Bu kelime, bir e-posta ya da web adresinin parçasıdır; adreslerde ünlü uyumu aranmaz."),
+              said.end());
     EXPECT_EQ(mail[3].result.verdict, uyum::Verdict::Breaks);
     const uyum::DocumentResult credits = checker.CheckDocument(
         "msgid \"x\"\nmsgstr \"gorkem@kde.org, ornek\"\n", {uyum::DocumentFormat::Po}, options);
