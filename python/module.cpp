@@ -242,6 +242,20 @@ PyObject* ResultSuggestions(PyObject* object, void*) {
     });
 }
 
+PyObject* ResultShortMessage(PyObject* object, void*) {
+    return Guarded([&] {
+        ResultObject* self = AsResult(object);
+        uyum::TextResult whole = self->result.Whole();
+        if (PyObject* suggestions = ResultSuggestions(object, nullptr)) {
+            const py::list list = py::reinterpret_steal<py::list>(suggestions);
+            if (!list.empty()) whole.suggestions.push_back(list[0].cast<std::string>());
+        } else {
+            throw py::error_already_set();
+        }
+        return py::str(uyum::ShortMessage(Utf8(self->text, "short_message"), whole)).release().ptr();
+    });
+}
+
 PyObject* ResultParts(PyObject* object, void*) {
     return Guarded([&] {
         ResultObject* self = AsResult(object);
@@ -295,6 +309,10 @@ PyGetSetDef ResultFields[] = {
     {"report", ResultReport, nullptr, "the report lines, as `uyum-check WORD` prints them", nullptr},
     {"suggestions", ResultSuggestions, nullptr,
      "with suggest=True, the corrections of a text that breaks a rule, best first (a list of str)", nullptr},
+    {"short_message", ResultShortMessage, nullptr,
+     "one line that names the fault: the text, its first correction with suggest=True, and the rule of its "
+     "first breach that counts with its two vowels ('evlar → evler (büyük ünlü uyumu: e\'den sonra a gelmez)'); "
+     "the text alone when nothing breaks", nullptr},
     {"parts", ResultParts, nullptr,
      "the root and each suffix of the text read as one word, as `uyum-check --parts` reads it "
      "(['defter', '-ler', '-im', '-de']); empty when it has no reading", nullptr},

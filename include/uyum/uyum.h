@@ -230,6 +230,14 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// One short line that names a text's fault, for a list of them (an
+// editor's diagnostics): the text, its first correction, and the rule of its
+// first breach that counts with the two vowels, as in
+// "evlar → evler (büyük ünlü uyumu: e'den sonra a gelmez)". With no
+// correction "evlar (büyük ünlü uyumu: e'den sonra a gelmez)"; with no
+// breach the text alone. result is the text's check. Throws InvalidUtf8.
+UYUM_API std::string ShortMessage(std::string_view word, const TextResult& result);
+
 // The explanation of a rule, as uyum-check --info prints it, a line each;
 // both rules give the minor one's lines, an empty line, the major one's.
 UYUM_API std::vector<std::string> Information(RuleSet rules);
