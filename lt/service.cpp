@@ -118,16 +118,8 @@ Json Context(std::string_view text, std::size_t from, std::size_t to) {
     return {{"text", context}, {"offset", offset}, {"length", Utf16Units(text.substr(from, to - from))}};
 }
 
-// The rule of a fault: the minor one's when the word breaks it.
+// The rule of a fault: the minor one's when the word breaks it, as its first breach.
 bool BreaksMinor(const TextResult& result) { return result.minor && *result.minor == Verdict::Breaks; }
-
-// Until the library gives it: the word, its correction and the rule.
-std::string ShortMessageOf(std::string_view word, const TextResult& result) {
-    std::string message(word);
-    if (!result.suggestions.empty()) message += " → " + result.suggestions[0];
-    message += std::string(" (") + (BreaksMinor(result) ? texts::MinorName : texts::MajorName) + ")";
-    return message;
-}
 
 Json Software() {
     return {{"name", "uyum"}, {"version", Version()}, {"buildDate", nullptr},
@@ -312,7 +304,7 @@ Answer Service::Check(const Parameters& parameters) {
                     } else {
                         entry.message = ReportText(entry.result.report);
                     }
-                    entry.shortMessage = ShortMessageOf(word.text, entry.result);
+                    entry.shortMessage = ShortMessage(word.text, entry.result);
                 }
             }
             const Worker::Checked& entry = found->second;

@@ -9,7 +9,5 @@ inline constexpr const char* Category = "UYUM";
 inline constexpr const char* CategoryName = "Ünlü uyumu";
 inline constexpr const char* MinorDescription = "Küçük ünlü uyumu";
 inline constexpr const char* MajorDescription = "Büyük ünlü uyumu";
-inline constexpr const char* MinorName = "küçük ünlü uyumu";
-inline constexpr const char* MajorName = "büyük ünlü uyumu";
 
 }  // namespace uyum::lt::texts

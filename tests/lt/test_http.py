@@ -97,7 +97,7 @@ def test_a_form_body_gives_languagetools_shape(server):
     [match] = answer["matches"]
     assert (match["offset"], match["length"]) == (3, 5)
     assert match["replacements"][0] == {"value": "evler"}
-    assert match["shortMessage"].startswith("evlar → evler")
+    assert match["shortMessage"] == "evlar → evler (büyük ünlü uyumu: e'den sonra a gelmez)"
     assert "\n" not in match["shortMessage"]
     assert "BÜYÜK ÜNLÜ UYUMUNA AYKIRIDIR" in match["message"]
     assert "KÜÇÜK" not in match["message"]  # the rule it keeps is not told
