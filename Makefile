@@ -79,6 +79,7 @@ bench: build web
 	@bench/python-throughput $(BUILD)
 	@bench/web-throughput $(BUILD)
 	@/usr/bin/python3 bench/lsp-speed $(BUILD)/lsp/uyum-ls
+	@/usr/bin/python3 bench/lt-latency $(BUILD)/lt/uyum-lt
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-fuzz
