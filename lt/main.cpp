@@ -159,11 +159,27 @@ int main(int argc, char** argv) {
         send(response, service.Check(uyum::lt::ParseForm(
                            query == std::string::npos ? std::string_view() : std::string_view(request.target).substr(query + 1))));
     });
-    server.Post("/v2/check", [&](const httplib::Request& request, httplib::Response& response) {
+    // The body is read here, not by httplib, which refuses a form body of more than 8 KB.
+    server.Post("/v2/check", [&](const httplib::Request& request, httplib::Response& response,
+                                 const httplib::ContentReader& read) {
         const std::string type = request.get_header_value("Content-Type");
-        if (!HasToken(type.substr(0, type.find(';')), "application/x-www-form-urlencoded"))
-            return text(response, 400, "the body is application/x-www-form-urlencoded");
-        send(response, service.Check(uyum::lt::ParseForm(request.body)));
+        const bool form = HasToken(type.substr(0, type.find(';')), "application/x-www-form-urlencoded");
+        // Another body is read and let go, so that the connection goes on.
+        std::string body;
+        const auto keep = [&](const char* data, std::size_t length) {
+            if (form) body.append(data, length);
+            return true;
+        };
+        const bool whole = request.is_multipart_form_data()
+                               ? read([](const httplib::MultipartFormData&) { return true; }, keep)
+                               : read(keep);
+        if (!whole) {
+            // httplib has set 413 for a body past the limit.
+            if (response.status == 413) return text(response, 413, "body too large");
+            return text(response, 400, "the body could not be read");
+        }
+        if (!form) return text(response, 400, "the body is application/x-www-form-urlencoded");
+        send(response, service.Check(uyum::lt::ParseForm(body)));
     });
 
     // Known paths with a method they do not take, and unknown paths.

@@ -191,6 +191,8 @@ def bad(server, body, content_type="application/x-www-form-urlencoded", method="
     ("data=%5B%5D&language=tr", "application/x-www-form-urlencoded", 400),      # []
     ("text=Bu+evlar&language=tr", "text/plain", 400),
     ('{"text": "Bu evlar"}', "application/json", 400),
+    ('--b\r\nContent-Disposition: form-data; name="text"\r\n\r\nevlar\r\n--b--\r\n', "multipart/form-data; boundary=b",
+     400),
     ("text=Bu+evlar&language=tr", None, 400),
     ("text=Bu+evlar&level=loud", "application/x-www-form-urlencoded", 400),
     ("text=Bu+evlar&enabledOnly=true", "application/x-www-form-urlencoded", 400),
@@ -215,6 +217,25 @@ def test_unknown_paths_and_wrong_methods(server, method, path, status):
     assert data.decode().count("\n") == 1
     if status == 405:
         assert "POST" in r.getheader("Allow") or path == "/v2/languages"
+
+
+def test_a_long_text(server):
+    # "Bu ağaç. " is 9 units (ğ and ç are one each) and 11 bytes: 220,000 bytes before evlar.
+    answer = server.check(text="Bu ağaç. " * 20000 + "evlar", language="tr")
+    assert spans(answer) == [(180000, 5, "UYUM_BUYUK", ["evler"])]
+    # 40 characters before it: the last four of one "Bu ağaç. " (aç. and a space), then four whole.
+    assert answer["matches"][0]["context"]["text"] == "...aç. Bu ağaç. Bu ağaç. Bu ağaç. Bu ağaç. evlar"
+    assert answer["matches"][0]["context"]["offset"] == 43
+
+
+def test_a_bad_request_leaves_the_connection_open(server):
+    c = server.connection()
+    c.request("POST", "/v2/check", "text=evlar", {"Content-Type": "text/plain"})
+    r = c.getresponse()
+    assert r.status == 400 and r.read() == b"the body is application/x-www-form-urlencoded\n"
+    c.request("POST", "/v2/check", "text=evlar", {"Content-Type": "application/x-www-form-urlencoded"})
+    assert spans(json.loads(c.getresponse().read())) == [(0, 5, "UYUM_BUYUK", ["evler"])]
+    c.close()
 
 
 def test_limits_give_413(tmp_path):
@@ -320,6 +341,26 @@ def test_sigterm_ends_it_with_status_0(tmp_path):
     s.process.send_signal(signal.SIGTERM)
     assert s.process.wait(timeout=30) == 0
     assert s.process.stdout.read() == b"" and s.process.stderr.read() == b""
+    s.stop()
+
+
+def test_sigterm_lets_the_request_in_flight_end(tmp_path):
+    s = Server(tmp_path)
+    body = b"language=tr&text=Bu+evlar"
+    c = s.connection()
+    c.putrequest("POST", "/v2/check")
+    c.putheader("Content-Type", "application/x-www-form-urlencoded")
+    c.putheader("Content-Length", str(len(body)))
+    c.endheaders(body[:12])
+    time.sleep(0.5)  # the server has taken the connection and reads the body
+    s.process.send_signal(signal.SIGTERM)
+    time.sleep(0.2)
+    c.send(body[12:])
+    r = c.getresponse()
+    assert r.status == 200
+    assert spans(json.loads(r.read())) == [(3, 5, "UYUM_BUYUK", ["evler"])]
+    c.close()
+    assert s.process.wait(timeout=30) == 0
     s.stop()
 
 
