@@ -110,6 +110,17 @@ def test_a_form_body_gives_languagetools_shape(server):
     assert match["sentence"] == "Bu evlar çok güzel."
 
 
+@pytest.mark.parametrize("text, sentence", [
+    ("Bu ağaç. Yeni evlar güzel! Son.", "Yeni evlar güzel!"),
+    ("Bir… İki evlar… Üç", "İki evlar…"),
+    ("Soru mu? evlar", "evlar"),
+    ("Satır\n  evlar burada\nsonra", "evlar burada"),
+])
+def test_the_sentence_of_a_match(server, text, sentence):
+    [match] = server.check(text=text, language="tr")["matches"]
+    assert match["sentence"] == sentence
+
+
 @pytest.mark.parametrize("text, offset", [
     ("evlar", 0),
     ("Şu evlar", 3),          # Ş is one unit
