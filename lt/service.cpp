@@ -223,7 +223,7 @@ Answer Service::Check(const Parameters& parameters) {
 
     std::optional<Annotated> annotated;
     if (text != parameters.end()) {
-        if (!ValidUtf8(text->second)) return Error(400, "text is not valid UTF-8");
+        if (FirstInvalidUtf8(text->second) != std::string_view::npos) return Error(400, "text is not valid UTF-8");
         if (text->second.size() > maxText_)
             return Error(413, "text longer than " + std::to_string(maxText_) + " bytes");
         annotated = Annotated::Plain(text->second);
