@@ -241,12 +241,19 @@ TEST(ExplainedText, EachWordAnswersForItsOwnBreaches) {
 
 namespace {
 
+// Both rules, explained, with suggestions.
+CheckChoice AllOf() {
+    CheckChoice choice;
+    choice.major = choice.explain = choice.suggest = true;
+    return choice;
+}
+
 // A text checked with both rules and suggestions, as VERDICT PAIRS > SUGGESTIONS
 // [ROOTS]: the pairs as Explain() writes them, the suggestions comma-separated.
 std::string Judged(std::string_view typed) {
     static FewEnglishWords english;
     static HarmonyChecker checker{&english};
-    const RuleResults& r = checker.Check(typed, {true, true, true, true});
+    const RuleResults& r = checker.Check(typed, AllOf());
     std::string out(VerdictName(Overall(r)));
     out += " " + Explain(typed);
     bool first = true;

@@ -9,6 +9,13 @@
 
 namespace {
 
+// Options of one format, the rest as they default.
+uyum::DocumentOptions InFormat(uyum::DocumentFormat format) {
+    uyum::DocumentOptions options;
+    options.format = format;
+    return options;
+}
+
 std::vector<std::string> FixtureLines(const std::string& name) {
     std::ifstream file(std::string(UYUM_FIXTURES) + "/" + name);
     std::vector<std::string> lines;
@@ -161,7 +168,7 @@ TEST(Library, DocumentsAreReadByTheirFormat) {
     EXPECT_EQ(r.words[1].to, 22u);
     EXPECT_EQ(r.words[2].result.verdict, uyum::Verdict::Breaks);
     // Found, not checked.
-    const uyum::DocumentResult found = checker.FindWords("`doktor` evlar\n", {uyum::DocumentFormat::Markdown});
+    const uyum::DocumentResult found = checker.FindWords("`doktor` evlar\n", InFormat(uyum::DocumentFormat::Markdown));
     ASSERT_EQ(found.words.size(), 1u);
     EXPECT_EQ(found.words[0].text, "evlar");
     EXPECT_EQ(found.words[0].result.verdict, uyum::Verdict::NoVowel);
@@ -222,7 +229,7 @@ TEST(LibraryText, ACapitalInsideASentenceIsAName) {
     EXPECT_TRUE(words[3].beginsSentence);
     EXPECT_EQ(words[3].result.verdict, uyum::Verdict::Breaks);
     const uyum::DocumentResult po = checker.CheckDocument(
-        "msgid \"x\"\nmsgstr \"Dosyayı Vattu ile aç\"\n", {uyum::DocumentFormat::Po}, options);
+        "msgid \"x\"\nmsgstr \"Dosyayı Vattu ile aç\"\n", InFormat(uyum::DocumentFormat::Po), options);
     ASSERT_EQ(po.words.size(), 4u);
     EXPECT_FALSE(po.words[1].beginsSentence);
     EXPECT_EQ(po.words[1].result.verdict, uyum::Verdict::Exception);
@@ -237,7 +244,7 @@ TEST(LibraryText, ACapitalInsideASentenceIsAName) {
               said.end());
     EXPECT_EQ(mail[3].result.verdict, uyum::Verdict::Breaks);
     const uyum::DocumentResult credits = checker.CheckDocument(
-        "msgid \"x\"\nmsgstr \"gorkem@kde.org, ornek\"\n", {uyum::DocumentFormat::Po}, options);
+        "msgid \"x\"\nmsgstr \"gorkem@kde.org, ornek\"\n", InFormat(uyum::DocumentFormat::Po), options);
     ASSERT_EQ(credits.words.size(), 4u);
     EXPECT_TRUE(credits.words[0].inAddress);
     EXPECT_EQ(credits.words[0].result.verdict, uyum::Verdict::Exception);
@@ -255,7 +262,7 @@ TEST(LibraryDocument, AWordOfTheOriginalIsLeftAsItIs) {
     options.rules = uyum::RuleSet::Both;
     options.explain = true;
     const uyum::DocumentResult po =
-        checker.CheckDocument("msgid \"Call popen()\"\nmsgstr \"popen() çağrısı\"\n", {uyum::DocumentFormat::Po}, options);
+        checker.CheckDocument("msgid \"Call popen()\"\nmsgstr \"popen() çağrısı\"\n", InFormat(uyum::DocumentFormat::Po), options);
     ASSERT_EQ(po.words.size(), 2u);
     EXPECT_TRUE(po.words[0].untranslated);
     EXPECT_FALSE(po.words[1].untranslated);
@@ -269,7 +276,7 @@ TEST(LibraryDocument, AWordOfTheOriginalIsLeftAsItIs) {
               report.end());
     // A name the original writes small, capitalised in the translation, is the original's too.
     const uyum::DocumentResult named = checker.CheckDocument(
-        "msgid \"The default is konsole.\"\nmsgstr \"Öntanımlı olarak Konsole açılır.\"\n", {uyum::DocumentFormat::Po},
+        "msgid \"The default is konsole.\"\nmsgstr \"Öntanımlı olarak Konsole açılır.\"\n", InFormat(uyum::DocumentFormat::Po),
         options);
     ASSERT_EQ(named.words.size(), 4u);
     EXPECT_TRUE(named.words[2].untranslated);

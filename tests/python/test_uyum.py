@@ -99,6 +99,18 @@ def test_errors():
         uyum.check_text("kitap\n\udfff")
 
 
+def test_check_many_on_many_cores_keeps_the_order():
+    # Enough texts for every core's thread to take several blocks; each
+    # result is the one check() gives its own text.
+    kinds = ["doktor", "kitap", "evlar", "Bir", "zivuk", "okulde", "televizyon", "gelecek", ""]
+    words = [kinds[(i * 7 + i // 13) % len(kinds)] + ("" if i % 5 else "ler") for i in range(40000)]
+    many = uyum.check_many(words, rule="both", explain=True)
+    assert len(many) == len(words)
+    one = {w: uyum.check(w, rule="both", explain=True) for w in set(words)}
+    assert all(r == one[w] for r, w in zip(many, words))
+    assert [r.verdict for r in many[:4]] == [one[w].verdict for w in words[:4]]
+
+
 def test_check_many_gives_a_sequence_that_pickles():
     import pickle
 
