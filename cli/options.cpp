@@ -13,8 +13,8 @@ namespace uyum::cli {
 
 const std::string_view Usage = R"(Usage: uyum-check [OPTION]... [WORD]...
   or:  uyum-check -w [OPTION]... [FILE]...
-Check Turkish words against the minor vowel harmony rule (Küçük Ünlü Uyumu),
-and on request the major one (Büyük Ünlü Uyumu).
+Check Turkish words against the minor vowel harmony rule (Küçük Ünlü Uyumu)
+and the major one (Büyük Ünlü Uyumu): a WORD the minor alone, text both.
 
 Line mode (the default): each WORD is checked as one typed text, spaces and
 all. With no WORD and no -f, or where WORD is -, texts are read from standard
@@ -23,7 +23,8 @@ file or standard input, or several WORDs, give reports headed by the text and
 separated by an empty line.
 
 Word mode (-w): every word of each FILE (- or none: standard input) is checked
-on its own, and each word that breaks the rule is printed as
+on its own, against both rules unless --rule says otherwise, and each word
+that breaks a rule is printed as
   FILE:LINE:COLUMN: WORD: AYKIRI RULE:J-K,...
 LINE and COLUMN count from 1; COLUMN counts characters (code points) of the
 line as read. FILE is - for standard input.
@@ -44,7 +45,8 @@ Output:
                        in place of its report; in word mode, every word
   -H, --heading        head every report with its text
       --no-heading     head no report
-      --rule RULE      minor (the default), major, or both
+      --rule RULE      minor, major, or both; by default minor in line mode
+                       and both in word mode (-w)
       --explain        tell breaches that the rule does not look for from real
                        ones, with the reason: yor (the -yor suffix), ek (an
                        invariable suffix), bilesik (a compound), kok (a root
@@ -110,6 +112,8 @@ Examples:
   kitap	UYAR	
   $ echo 'Doktor, bugün kitapları okudu.' | uyum-check -w
   -:1:1: Doktor: AYKIRI 2:1-2
+  -:1:9: bugün: AYKIRI 4:1-2
+  -:1:15: kitapları: AYKIRI 5:1-2
   $ uyum-check --suffix -DA kitap
   kitapta
      kitap: sözlükte bir isim.
@@ -200,6 +204,7 @@ Parsed ParseOptions(int argc, char** argv) {
     Parsed parsed;
     Options& o = parsed.options;
     int formats = 0;
+    bool ruleGiven = false;
     const auto format = [&](Format f) {
         if (o.format != f) ++formats;
         o.format = f;
@@ -222,6 +227,7 @@ Parsed ParseOptions(int argc, char** argv) {
                 if (!Choose("--rule", optarg, {{{"minor", Rules::Minor}, {"major", Rules::Major}, {"both", Rules::Both}}},
                             o.rules, parsed.error))
                     return parsed;
+                ruleGiven = true;
                 break;
             case Explain: o.explain = true; break;
             case Suggest: o.explain = o.suggest = true; break;
@@ -275,6 +281,9 @@ Parsed ParseOptions(int argc, char** argv) {
         }
     }
     o.operands.assign(argv + optind, argv + argc);
+    // Running text is checked for its faults, and most of them (evlar) break
+    // the major rule; a word typed in line mode gets the window's report.
+    if (o.mode == Mode::Words && !ruleGiven) o.rules = Rules::Both;
 
     if (formats > 1) parsed.error = "--tsv, --count, --quiet and --syllables exclude one another";
     else if (o.mode == Mode::Words && !o.files.empty())

@@ -674,10 +674,11 @@ Unicode (lone surrogates).)");
             }
             return words;
         },
-        py::arg("text"), py::arg("rule") = "minor", py::arg("explain") = false, py::arg("suggest") = false,
+        py::arg("text"), py::arg("rule") = "both", py::arg("explain") = false, py::arg("suggest") = false,
         py::kw_only(), py::arg("format") = "text", py::arg("accelerators") = py::none(),
         py::arg("flags") = std::vector<std::string>{},
-        R"(Check every word of running text, as `uyum-check -w` finds them.
+        R"(Check every word of running text, as `uyum-check -w` finds them, by
+default against both rules, as uyum-check -w checks them.
 
 Gives a list of Word, each with its line, its column (in code points) and
 its Result. format reads the text as uyum-check -w --format does: 'text'

@@ -251,11 +251,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
     CliCase{"Utf16WithoutMark", {"--encoding", "UTF-16LE", "--tsv"}, std::string("d\0o\0k\0t\0o\0r\0\n\0", 14), 1,
             "doktor\tAYKIRI\t2:1-2\n", ""},
     CliCase{"DoubleDashEndsOptions", {"--tsv", "--", "--info", "-ki"}, "", 1, "--info\tAYKIRI\t1:1-2\n-ki\tTEK\t\n", ""},
-    CliCase{"WordsFromStdin", {"-w"}, "Doktor, bugün\n\n  kitap müzik.\n", 1,
+    CliCase{"WordsFromStdin", {"-w", "--rule", "minor"}, "Doktor, bugün\n\n  kitap müzik.\n", 1,
             "-:1:1: Doktor: AYKIRI 2:1-2\n-:3:9: müzik: AYKIRI 3:1-2\n", ""},
     CliCase{"WordsByteOrderMarkIsNoColumn", {"-w"}, "\xEF\xBB\xBF" "doktor\n", 1, "-:1:1: doktor: AYKIRI 2:1-2\n", ""},
-    CliCase{"WordsInvalidLineNamed", {"-w", "--tsv"}, "ev\n\xFF ev\nev\n", 2, "-\t1\t1\tev\tTEK\t\n-\t3\t1\tev\tTEK\t\n", "-:2: not valid UTF-8"},
-    CliCase{"WordsCount", {"-w", "-c"}, "Doktor bugün kitap okudu, o da.\n", 1, "UYAR\t3\nAYKIRI\t1\nTEK\t2\nYOK\t0\nTOPLAM\t6\n", ""},
+    CliCase{"WordsInvalidLineNamed", {"-w", "--rule", "minor", "--tsv"}, "ev\n\xFF ev\nev\n", 2, "-\t1\t1\tev\tTEK\t\n-\t3\t1\tev\tTEK\t\n", "-:2: not valid UTF-8"},
+    CliCase{"WordsCount", {"-w", "--rule", "minor", "-c"}, "Doktor bugün kitap okudu, o da.\n", 1, "UYAR\t3\nAYKIRI\t1\nTEK\t2\nYOK\t0\nTOPLAM\t6\n", ""},
     CliCase{"WordsQuiet", {"-w", "-q"}, "kitap doktor \xFF\n", 2, "", "-:1: not valid UTF-8"},
     CliCase{"WordsMissingFile", {"-w", "/nonexistent/words.txt", "-"}, "doktor\n", 2, "-:1:1: doktor: AYKIRI 2:1-2\n",
             "/nonexistent/words.txt: cannot open: No such file or directory"},
@@ -333,10 +333,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
             "   Kalın ünlüden sonra, ince ünlü gelemez. 2. ve 3. ünlülere dikkat ediniz.\n"
             "   Bu aykırılık kelimenin kökünden gelir: saat (Arapça); bu kökten sonra ekler, kökün son ünlüsüne değil, ince ünlüye uyar.\n \n"
             "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ.\n", ""},
-    CliCase{"ExplainWords", {"-w", "--explain"}, "Doktor tavuk, gözlükçılar.\n", 1,
+    CliCase{"ExplainWords", {"-w", "--rule", "minor", "--explain"}, "Doktor tavuk, gözlükçılar.\n", 1,
             "-:1:1: Doktor: ISTISNA 2:1-2 (2:1-2=kok)\n-:1:8: tavuk: ISTISNA 1:1-2 (1:1-2=kok)\n"
             "-:1:15: gözlükçılar: AYKIRI 3:2-3\n", ""},
-    CliCase{"ExplainWordsTsv", {"-w", "--explain", "--tsv"}, "radyoda zivuk okulı\n", 1,
+    CliCase{"ExplainWordsTsv", {"-w", "--rule", "minor", "--explain", "--tsv"}, "radyoda zivuk okulı\n", 1,
             "-\t1\t1\tradyoda\tISTISNA\t1:1-2\t1:1-2=kok\tradyo/Fransızca\n-\t1\t9\tzivuk\tBILINMIYOR\t1:1-2\t\t\n"
             "-\t1\t15\tokulı\tAYKIRI\t3:2-3\t\t\n", ""},
     // With --explain, the breaches each reason explained follow the total.
@@ -377,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
 // The fixture's rows worked out by hand: vowels, rule and column of each word.
 TEST(CliWords, FixtureText) {
     const std::string fixture = UYUM_FIXTURES "/words.txt";
-    const Result tsv = Check({"-w", "--tsv", fixture});
+    const Result tsv = Check({"-w", "--rule", "minor", "--tsv", fixture});
     EXPECT_EQ(tsv.status, 1);
     const std::string f = fixture + "\t";
     EXPECT_EQ(tsv.out,
@@ -397,7 +397,7 @@ TEST(CliWords, FixtureText) {
               f + "4\t1\tSaat\tUYAR\t\n" +
               f + "4\t6\tbeşte\tUYAR\t\n" +
               f + "4\t12\tgeliyor\tAYKIRI\t1:2-3\n");
-    const Result located = Check({"--words", fixture});
+    const Result located = Check({"--words", "--rule", "minor", fixture});
     EXPECT_EQ(located.out, fixture + ":1:1: Doktor: AYKIRI 2:1-2\n" + fixture + ":2:22: müzik: AYKIRI 3:1-2\n" + fixture +
                                ":2:28: dinliyorlar: AYKIRI 1:2-3\n" + fixture + ":4:12: geliyor: AYKIRI 1:2-3\n");
     EXPECT_EQ(located.err, "");
@@ -579,10 +579,10 @@ std::string WriteFile(const TempDir& dir, const std::string& name, const std::st
 // code points, so the words of repetition r stand at columns 20r + 1, + 8, + 15.
 TEST(CliFiles, EveryWordOfALongLine) {
     const std::string line = Repeat("doktor kitap, müzik ", 20000);
-    const Result counts = Check({"-w", "-c"}, line + "\n");
+    const Result counts = Check({"-w", "--rule", "minor", "-c"}, line + "\n");
     EXPECT_EQ(counts.out, "UYAR\t20000\nAYKIRI\t40000\nTEK\t0\nYOK\t0\nTOPLAM\t60000\n");
     EXPECT_EQ(counts.err, "");
-    const Result rows = Check({"-w", "--tsv"}, line);
+    const Result rows = Check({"-w", "--rule", "minor", "--tsv"}, line);
     const std::string tail = "-\t1\t399981\tdoktor\tAYKIRI\t2:1-2\n-\t1\t399988\tkitap\tUYAR\t\n"
                              "-\t1\t399995\tmüzik\tAYKIRI\t3:1-2\n";
     ASSERT_GT(rows.out.size(), tail.size());
@@ -594,11 +594,11 @@ TEST(CliFiles, EveryWordOfALongLine) {
 // than any chunk: 100,000 a's then five o's is checked by its first 255
 // characters, and the word after it keeps its column.
 TEST(CliFiles, LongLinesOfOtherShapes) {
-    const Result turkish = Check({"-w", "-c"}, Repeat("ışık ", 20000) + "\n");
+    const Result turkish = Check({"-w", "--rule", "minor", "-c"}, Repeat("ışık ", 20000) + "\n");
     EXPECT_EQ(turkish.out, "UYAR\t20000\nAYKIRI\t0\nTEK\t0\nYOK\t0\nTOPLAM\t20000\n");
-    const Result last = Check({"-w", "--tsv"}, Repeat("ışık ", 20000) + "doktor\n");
+    const Result last = Check({"-w", "--rule", "minor", "--tsv"}, Repeat("ışık ", 20000) + "doktor\n");
     EXPECT_EQ(last.out.substr(last.out.rfind("\n-\t") + 1), "-\t1\t100001\tdoktor\tAYKIRI\t2:1-2\n");
-    const Result giant = Check({"-w", "--tsv"}, std::string(100000, 'a') + "ooooo doktor\n");
+    const Result giant = Check({"-w", "--rule", "minor", "--tsv"}, std::string(100000, 'a') + "ooooo doktor\n");
     EXPECT_EQ(giant.out.substr(0, 6), "-\t1\t1\t");
     EXPECT_NE(giant.out.find("\tUYAR\t\n-\t1\t100007\tdoktor\tAYKIRI\t2:1-2\n"), std::string::npos) << giant.out.size();
     EXPECT_EQ(std::count(giant.out.begin(), giant.out.end(), '\n'), 2);
@@ -606,16 +606,16 @@ TEST(CliFiles, LongLinesOfOtherShapes) {
 
 TEST(CliFiles, Utf16AndUtf32GiveTheRowsOfUtf8) {
     const std::string text = "Doktor, bugün\nkitap müzik\n";
-    const Result utf8 = Check({"-w", "--tsv"}, text);
+    const Result utf8 = Check({"-w", "--rule", "minor", "--tsv"}, text);
     ASSERT_EQ(utf8.out, "-\t1\t1\tDoktor\tAYKIRI\t2:1-2\n-\t1\t9\tbugün\tUYAR\t\n-\t2\t1\tkitap\tUYAR\t\n"
                         "-\t2\t7\tmüzik\tAYKIRI\t3:1-2\n");
     TempDir dir;
     const std::string le = WriteFile(dir, "le.txt", "\xFF\xFE" + Utf16(text, true));
     const std::string be = WriteFile(dir, "be.txt", Utf16(text, false));
-    const Result withMark = Check({"-w", "--tsv", le});
+    const Result withMark = Check({"-w", "--rule", "minor", "--tsv", le});
     EXPECT_EQ(withMark.out, std::regex_replace(utf8.out, std::regex("^-\t", std::regex::multiline), le + "\t"));
     EXPECT_EQ(withMark.err, "");
-    const Result named = Check({"-w", "--tsv", "--encoding", "UTF-16BE", "-"}, Utf16(text, false));
+    const Result named = Check({"-w", "--rule", "minor", "--tsv", "--encoding", "UTF-16BE", "-"}, Utf16(text, false));
     EXPECT_EQ(named.out, utf8.out);
     // UTF-32BE with its mark: each character in four bytes.
     std::string utf32 = std::string("\0\0\xFE\xFF", 4);
@@ -697,23 +697,23 @@ std::string WithoutFile(const std::string& tsv) {
 
 TEST(CliTranslations, OnlyTheTextsOfMsgstrAreCheckedAtTheirPlaces) {
     const std::string file = UYUM_FIXTURES "/translations.po";
-    const Result r = RunProcess({UYUM_CHECK, "-w", "--tsv", file});
+    const Result r = RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "--tsv", file});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(WithoutFile(r.out), Fixture("translations.po.tsv"));
     // Any name, with --format; the lines of word mode too.
-    const Result named = RunProcess({UYUM_CHECK, "-w", "--format", "po", "-"}, Fixture("translations.po"));
+    const Result named = RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "--format", "po", "-"}, Fixture("translations.po"));
     EXPECT_EQ(named.out, "-:29:27: konsolos: AYKIRI 2:1-2,2:2-3\n-:32:11: Doktor: AYKIRI 2:1-2\n-:44:2: Birçok: AYKIRI 1:1-2\n");
     EXPECT_EQ(named.status, 1);
     // As text, the same file gives the msgid and the comment's words too.
-    const Result text = RunProcess({UYUM_CHECK, "-w", "--format", "text", file});
+    const Result text = RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "--format", "text", file});
     EXPECT_NE(text.out.find(":2:3: doktor: AYKIRI"), std::string::npos);
 }
 
 TEST(CliTranslations, AcceleratorMarks) {
     const std::string file = UYUM_FIXTURES "/translations-accelerators.po";
     // Without a header: &, _ and ~ between two letters.
-    EXPECT_EQ(WithoutFile(RunProcess({UYUM_CHECK, "-w", "--tsv", file}).out),
+    EXPECT_EQ(WithoutFile(RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "--tsv", file}).out),
               "2\t10\tDosya\tUYAR\t\n"
               "5\t9\tKaydet\tUYAR\t\n"
               "8\t9\tDüzen\tUYAR\t\n"
@@ -732,7 +732,7 @@ TEST(CliTranslations, AcceleratorMarks) {
               "17\t17\tve\tTEK\t\n"
               "17\t20\tDeğiştir\tUYAR\t\n");
     // Given: only &, before any letter.
-    EXPECT_EQ(WithoutFile(RunProcess({UYUM_CHECK, "-w", "--tsv", "--accelerator", "&", file}).out),
+    EXPECT_EQ(WithoutFile(RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "--tsv", "--accelerator", "&", file}).out),
               "2\t10\tDosya\tUYAR\t\n"
               "5\t9\tKaydet\tUYAR\t\n"
               "8\t9\tDü\tTEK\t\n"
@@ -756,13 +756,13 @@ TEST(CliTranslations, AcceleratorMarks) {
 
 TEST(CliTranslations, AMalformedFileIsToldAndTheRestChecked) {
     const std::string file = UYUM_FIXTURES "/translations-broken.po";
-    const Result r = RunProcess({UYUM_CHECK, "-w", file});
+    const Result r = RunProcess({UYUM_CHECK, "-w", "--rule", "minor", file});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, file + ":7:9: konsolos: AYKIRI 2:1-2,2:2-3\n");
     EXPECT_EQ(r.err, "uyum-check: " + file + ":2: unterminated string\nuyum-check: " + file +
                          ":4: msgstr with no msgid before it\n");
     // Nothing readable at all: status 2.
-    const Result none = RunProcess({UYUM_CHECK, "-w", "--format", "po", "-"}, "msgstr \"doktor\n");
+    const Result none = RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "--format", "po", "-"}, "msgstr \"doktor\n");
     EXPECT_EQ(none.status, 2);
     EXPECT_EQ(none.out, "");
     EXPECT_EQ(RunProcess({UYUM_CHECK, "--format", "po", "doktor"}).status, 2);
@@ -791,15 +791,15 @@ TEST(CliMarkdown, CodeUrlsTagsAndFrontMatterAreLeftOut) {
         "Adres https://doktor.example/x ve <!-- doktor\n"
         "doktor --> sonra kontrol.\n"
         "Bu satır doktor uyum:ignore\n";
-    const Result r = RunProcess({UYUM_CHECK, "-w", "--format", "markdown", "-"}, markdown);
+    const Result r = RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "--format", "markdown", "-"}, markdown);
     EXPECT_EQ(r.out,
               "-:4:3: Konsolos: AYKIRI 2:1-2,2:2-3\n"
               "-:15:5: doktor: AYKIRI 2:1-2\n"
               "-:18:18: kontrol: AYKIRI 2:1-2\n");
     TempDir dir;
     std::ofstream(dir.path + "/notes.md") << markdown;
-    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "-c", dir.path + "/notes.md"}).out,
-              RunProcess({UYUM_CHECK, "-w", "-c", "--format", "markdown", "-"}, markdown).out);
+    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "-c", dir.path + "/notes.md"}).out,
+              RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "-c", "--format", "markdown", "-"}, markdown).out);
 }
 
 TEST(CliExplain, AListedWordIsNoFault) {
@@ -986,7 +986,7 @@ TEST(CliThreads, ManyThreadsWriteWhatOneWrites) {
     }
     // Worked out from the input: the line not valid is told where it stands,
     // the next keeps its number, and so do the words after the long line.
-    const Result rows = Check({"-w", "--tsv", "--threads", "2", file});
+    const Result rows = Check({"-w", "--rule", "minor", "--tsv", "--threads", "2", file});
     const std::string bad = std::to_string(before + 1), next = std::to_string(before + 2),
                       last = std::to_string(lines(input) + 1);
     EXPECT_NE(rows.err.find(file + ":" + bad + ": not valid UTF-8"), std::string::npos) << rows.err;
@@ -1001,7 +1001,7 @@ TEST(CliThreads, ManyThreadsWriteWhatOneWrites) {
     // rest skipped from about where the fault is, which chunks decide.
     const std::string broken = Repeat("kitap doktor ", 40000) + "\xFF" + Repeat("okul müzik ", 40000) + "\nson\n";
     for (const char* threads : {"1", "2"}) {
-        const Result r = Check({"-w", "--tsv", "--threads", threads}, broken);
+        const Result r = Check({"-w", "--rule", "minor", "--tsv", "--threads", threads}, broken);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.err, "uyum-check: -:1: not valid UTF-8; the rest of the line is skipped\n");
         const std::string start = "-\t1\t1\tkitap\tUYAR\t\n-\t1\t7\tdoktor\tAYKIRI\t2:1-2\n";
@@ -1012,4 +1012,40 @@ TEST(CliThreads, ManyThreadsWriteWhatOneWrites) {
     const Result refused = Check({"--threads", "many", "doktor"});
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.err.find("--threads takes a number"), std::string::npos);
+}
+
+// Running text is checked against both rules unless --rule says otherwise:
+// the usual faults break the major rule alone. A typed word keeps the
+// window's report, the minor rule's.
+TEST(CliWords, BothRulesByDefault) {
+    const std::string text = "Evlar ve paketlar indirilecak.\nKapatilacak araligi\n";
+    const std::string faults = "-:1:1: Evlar: AYKIRI 5:1-2\n-:1:10: paketlar: AYKIRI 4:1-2,5:2-3\n"
+                               "-:1:19: indirilecak: AYKIRI 5:4-5\n-:2:1: Kapatilacak: AYKIRI 4:2-3,5:3-4\n"
+                               "-:2:13: araligi: AYKIRI 4:2-3\n";
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{"-w"}, {"-w", "--explain"}, {"--words", "--rule", "both"}}) {
+        const Result r = Check(options, text);
+        EXPECT_EQ(r.status, 1) << options.back();
+        EXPECT_EQ(r.out, faults) << options.back();
+    }
+    const Result minor = Check({"-w", "--rule", "minor"}, text);
+    EXPECT_EQ(minor.status, 0);
+    EXPECT_EQ(minor.out, "");
+    EXPECT_EQ(Check({"-w", "--rule", "major", "--tsv"}, "evlar doktor\n").out,
+              "-\t1\t1\tevlar\tAYKIRI\t5:1-2\n-\t1\t7\tdoktor\tUYAR\t\n");
+
+    // A translation and a Markdown file, as a translator checks them.
+    const std::string po = "msgid \"Packages to download\"\nmsgstr \"İndirilecak paketlar\"\n\n"
+                           "msgid \"Houses\"\nmsgstr \"Evlar\"\n";
+    const Result translated = RunProcess({UYUM_CHECK, "-w", "--explain", "--format", "po", "-"}, po);
+    EXPECT_EQ(translated.status, 1);
+    EXPECT_EQ(translated.out, "-:2:9: İndirilecak: AYKIRI 5:4-5\n-:2:21: paketlar: AYKIRI 4:1-2,5:2-3\n"
+                              "-:5:9: Evlar: AYKIRI 5:1-2\n");
+    const Result markdown = RunProcess({UYUM_CHECK, "-w", "--format", "markdown", "-"}, "# Evlar\n\nBu `evlar` kodu, paketlar.\n");
+    EXPECT_EQ(markdown.status, 1);
+    EXPECT_EQ(markdown.out, "-:1:3: Evlar: AYKIRI 5:1-2\n-:3:18: paketlar: AYKIRI 4:1-2,5:2-3\n");
+
+    // Line mode: the minor rule alone, for one word or many.
+    EXPECT_EQ(Check({"--tsv", "evlar", "doktor"}).out, "evlar\tUYAR\t\ndoktor\tAYKIRI\t2:1-2\n");
+    EXPECT_EQ(Check({"evlar"}).status, 0);
 }

@@ -89,10 +89,33 @@ TEST(Library, ReportsAsTheCommandLinePrintsThem) {
 
 TEST(Library, RunningText) {
     uyum::Checker checker;
-    const std::vector<uyum::WordResult> words = checker.CheckText("Doktor, bugün\r\n\nkitap müzik");
+    const std::vector<uyum::WordResult> words =
+        checker.CheckText("Doktor, bugün\r\n\nkitap müzik", {uyum::RuleSet::Minor});
     std::string got;
     for (const auto& w : words) got += std::to_string(w.line) + ':' + std::to_string(w.column) + ' ' + w.text + ' ' + std::string(uyum::Name(w.result.verdict)) + '\n';
     EXPECT_EQ(got, "1:1 Doktor AYKIRI\n1:9 bugün UYAR\n3:1 kitap UYAR\n3:7 müzik AYKIRI\n");
+}
+
+// Running text and documents are checked against both rules by default, so
+// that the usual faults are found; one text, against the minor rule alone.
+TEST(Library, BothRulesForTextByDefault) {
+    uyum::Checker checker;
+    const auto listed = [](const auto& words) {
+        std::string got;
+        for (const auto& w : words)
+            got += w.text + ' ' + std::string(uyum::Name(w.result.verdict)) + (w.result.major ? " +major" : "") + '\n';
+        return got;
+    };
+    EXPECT_EQ(listed(checker.CheckText("Evlar ve paketlar.")), "Evlar AYKIRI +major\nve TEK +major\npaketlar AYKIRI +major\n");
+    EXPECT_EQ(listed(checker.CheckDocument("msgid \"Houses\"\nmsgstr \"evlar\"\n", {uyum::DocumentFormat::Po}).words),
+              "evlar AYKIRI +major\n");
+    EXPECT_EQ(listed(checker.CheckDocument("# Paketlar\n\n`evlar`\n", {uyum::DocumentFormat::Markdown}).words),
+              "Paketlar AYKIRI +major\n");
+    const uyum::TextResult word = checker.Check("evlar");
+    EXPECT_EQ(word.verdict, uyum::Verdict::Obeys);
+    EXPECT_FALSE(word.major.has_value());
+    EXPECT_EQ(uyum::TextCheckOptions().rules, uyum::RuleSet::Both);
+    EXPECT_FALSE(uyum::TextCheckOptions().explain);
 }
 
 TEST(Library, ErrorsExceptionsInformationVersion) {

@@ -229,3 +229,22 @@ def test_short_message_of_a_word_of_running_text():
         "ve",
         "okulde → okulda (büyük ünlü uyumu: u'dan sonra e gelmez)",
     ]
+
+
+def test_running_text_is_checked_against_both_rules_by_default():
+    words = uyum.check_text("Evlar ve paketlar indirilecak.")
+    assert [(w.column, w.text, w.result.verdict, w.result.major) for w in words] == [
+        (1, "Evlar", "AYKIRI", "AYKIRI"),
+        (7, "ve", "TEK", "TEK"),
+        (10, "paketlar", "AYKIRI", "AYKIRI"),
+        (19, "indirilecak", "AYKIRI", "AYKIRI"),
+    ]
+    po = 'msgid "Houses"\nmsgstr "Evlar"\n'
+    assert [(w.line, w.text, w.result.verdict) for w in uyum.check_text(po, format="po")] == [(2, "Evlar", "AYKIRI")]
+    markdown = "# Paketlar\n\n`evlar` kodu\n"
+    assert [(w.text, w.result.verdict) for w in uyum.check_text(markdown, format="markdown")] == [
+        ("Paketlar", "AYKIRI"), ("kodu", "UYAR")]
+    assert [w.result.verdict for w in uyum.check_text("Evlar paketlar", rule="minor")] == ["UYAR", "UYAR"]
+    # One word keeps the minor rule alone.
+    r = uyum.check("evlar")
+    assert (r.verdict, r.major) == ("UYAR", None)
