@@ -359,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
             "   BU KELİME TANINMADIĞI İÇİN KÜÇÜK ÜNLÜ UYUMUNA AYKIRI OLUP OLMADIĞI BİLİNEMEZ.\n", ""},
     CliCase{"SuggestWords", {"-w", "--suggest", "--rule", "both"}, "Evlar ve kitabınıokudum, kubectl.\n", 1,
             "-:1:1: Evlar: AYKIRI 5:1-2 → Evler, Avlar\n"
-            "-:1:10: kitabınıokudum: AYKIRI 1:4-5,5:1-2 (5:1-2=liste) → kitabını okudum\n"
+            "-:1:10: kitabınıokudum: AYKIRI 1:4-5,5:1-2 (5:1-2=kok) → kitabını okudum\n"
             "-:1:26: kubectl: BILINMIYOR 4:1-2\n", ""},
     CliCase{"SuggestTsv", {"--suggest", "--tsv", "--rule", "both", "okulde", "kitap", "qemu"}, "", 1,
             "okulde\tUYAR\t\tAYKIRI\t4:2-3\t\t\tokulda\n"
@@ -885,14 +885,15 @@ TEST(CliWords, ACapitalInsideASentenceIsAName) {
 
 // Inside a sentence, another vowel than a vowel's pair from a word is a
 // name's (Elgun, one from elgin); but not where only the suffixes change
-// after a root as typed (Eşgüdümlı: Eşgüdümlü).
+// after a root as typed (Eşgüdümlı: Eşgüdümlü), whose e-ü is the joint of
+// eş + güdüm there too.
 TEST(CliWords, ANameInsideASentenceIsOneVowelFromAWord) {
     const Result r = RunProcess({UYUM_CHECK, "-w", "--explain", "--rule", "both", "--suggest"},
                                 "Ahmet Elgun geldi. Açık Eşgüdümlı Kip\n");
     EXPECT_EQ(r.out,
               "-:1:1: Ahmet: ISTISNA 4:1-2 (4:1-2=ozel)\n"
               "-:1:7: Elgun: ISTISNA 1:1-2,5:1-2 (1:1-2=ozel,5:1-2=ozel)\n"
-              "-:1:25: Eşgüdümlı: AYKIRI 1:1-2,3:3-4,5:3-4 → Eşgüdümlü\n");
+              "-:1:25: Eşgüdümlı: AYKIRI 1:1-2,3:3-4,5:3-4 (1:1-2=bilesik) → Eşgüdümlü\n");
 }
 
 }  // namespace
