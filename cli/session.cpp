@@ -134,6 +134,7 @@ void Session::Check(std::string_view text, std::string_view check, std::string_v
         if (status_ == 0) status_ = 1;
         if (options_.format == Format::Quiet) done_ = true;
     }
+    if (options_.only != 0 && (options_.only & 1u << static_cast<unsigned>(checked.overall)) == 0) return;
     printer_.Print(checked);
 }
 

@@ -247,6 +247,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
     CliCase{"FormatsExclude", {"-c", "--tsv", "kitap"}, "", 2, "", "exclude one another"},
     CliCase{"InfoWithWords", {"--info", "kitap"}, "", 2, "", "--info prints the explanation alone"},
     CliCase{"InfoWithTsv", {"--info", "--tsv"}, "", 2, "", "--info prints the explanation alone"},
+    CliCase{"OnlyUnknownVerdict", {"--only", "aykiri,hata", "kitap"}, "", 2, "",
+            "uyum-check: --only takes verdicts, comma-separated: aykiri, istisna, bilinmiyor, uyar, tek or yok, not 'hata'\n"
+            "Try 'uyum-check --help'"},
+    CliCase{"OnlyEmptyVerdict", {"-w", "--only", "aykiri,"}, "", 2, "", "--only takes verdicts"},
+    CliCase{"OnlyExplainedVerdictsNeedExplain", {"-w", "--only", "istisna"}, "", 2, "",
+            "--only istisna and bilinmiyor need --explain"},
+    CliCase{"OnlyNotWithInfo", {"--info", "--only", "aykiri"}, "", 2, "", "--info prints the explanation alone"},
     CliCase{"UnknownEncoding", {"--encoding", "klingon"}, "", 2, "", "unknown encoding"},
     CliCase{"Utf16WithoutMark", {"--encoding", "UTF-16LE", "--tsv"}, std::string("d\0o\0k\0t\0o\0r\0\n\0", 14), 1,
             "doktor\tAYKIRI\t2:1-2\n", ""},
@@ -800,6 +807,50 @@ TEST(CliMarkdown, CodeUrlsTagsAndFrontMatterAreLeftOut) {
     std::ofstream(dir.path + "/notes.md") << markdown;
     EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "-c", dir.path + "/notes.md"}).out,
               RunProcess({UYUM_CHECK, "-w", "-c", "--format", "markdown", "-"}, markdown).out);
+}
+
+// --only prints the words of the verdicts it names, in every output and
+// every kind of file, and leaves the exit status alone. Minor rule:
+// Doktor's o-o is its root's, okulı's u-ı a fault, zivuk has no reading,
+// geliyor's i-o is -yor's, gördü obeys.
+TEST(CliWords, OnlyTheVerdictsAskedFor) {
+    const std::string text = "Doktor okulı gördü, zivuk geliyor.\n";
+    const auto run = [&](std::vector<std::string> args, const std::string& input) {
+        args.insert(args.begin(), UYUM_CHECK);
+        return RunProcess(args, input);
+    };
+    const Result faults = run({"-w", "--explain", "--only", "aykiri"}, text);
+    EXPECT_EQ(faults.out, "-:1:8: okulı: AYKIRI 3:2-3\n");
+    EXPECT_EQ(faults.status, 1);
+    // In either case; a word with no pairs is named by its verdict alone.
+    EXPECT_EQ(run({"-w", "--explain", "--only", "UYAR,istisna"}, text).out,
+              "-:1:1: Doktor: ISTISNA 2:1-2 (2:1-2=kok)\n"
+              "-:1:14: gördü: UYAR\n"
+              "-:1:27: geliyor: ISTISNA 1:2-3 (1:2-3=yor)\n");
+    // Only explained words asked for: the fault still sets the status.
+    EXPECT_EQ(run({"-w", "--explain", "--only", "istisna"}, text).status, 1);
+    EXPECT_EQ(run({"-w", "--explain", "--tsv", "--only", "aykiri,bilinmiyor"}, text).out,
+              "-\t1\t8\tokulı\tAYKIRI\t3:2-3\t\t\n"
+              "-\t1\t21\tzivuk\tBILINMIYOR\t1:1-2\t\t\n");
+    EXPECT_EQ(run({"-w", "-c", "--explain", "--only", "aykiri,istisna"}, text).out,
+              "UYAR\t0\nAYKIRI\t1\nISTISNA\t2\nBILINMIYOR\t0\nTEK\t0\nYOK\t0\nTOPLAM\t3\n"
+              "yor\t1\nek\t0\nbilesik\t0\nkok\t1\nozel\t0\nyabanci\t0\nliste\t0\nalinti\t0\n");
+    EXPECT_EQ(run({"-w", "--syllables", "--only", "tek"}, "Bir doktor ve kitap.\n").out, "Bir\nve\n");
+    // The msgstr of a translation, and the text of Markdown.
+    EXPECT_EQ(run({"-w", "--explain", "--only", "aykiri", "--format", "po", "-"},
+                  "msgid \"The doctor\"\nmsgstr \"Doktor okulı gördü\"\n").out,
+              "-:2:16: okulı: AYKIRI 3:2-3\n");
+    EXPECT_EQ(run({"-w", "--explain", "--only", "bilinmiyor", "--format", "markdown", "-"}, "# Doktor\n\nzivuk `okulı`\n").out,
+              "-:3:1: zivuk: BILINMIYOR 1:1-2\n");
+    // Line mode too.
+    EXPECT_EQ(run({"--tsv", "--only", "aykiri", "doktor", "kitap", "okulı"}, "").out,
+              "doktor\tAYKIRI\t2:1-2\nokulı\tAYKIRI\t3:2-3\n");
+    // The blocks of several threads keep to them as one thread does.
+    std::string many;
+    for (int i = 0; i < 4000; ++i) many += text;
+    const Result threaded = run({"-w", "--explain", "--threads", "4", "--only", "bilinmiyor"}, many);
+    EXPECT_EQ(std::count(threaded.out.begin(), threaded.out.end(), '\n'), 4000);
+    EXPECT_EQ(threaded.out, run({"-w", "--explain", "--threads", "1", "--only", "bilinmiyor"}, many).out);
 }
 
 TEST(CliExplain, AListedWordIsNoFault) {
