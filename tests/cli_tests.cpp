@@ -951,20 +951,28 @@ TEST(CliWords, ANameInsideASentenceIsOneVowelFromAWord) {
 
 namespace {
 
-// A word of an e-mail or web address with no Turkish reading is code, not a
-// fault; the same word in the text is one (ornek: örnek).
+// A word of an e-mail address with no Turkish reading is code, not a fault;
+// the same word in the text is one (ornek: örnek). A web address is code
+// as a whole, as in Markdown: its words give no row at all, and the columns
+// after it count its characters (ö is one).
 TEST(CliWords, AWordOfAnAddressIsCode) {
-    const Result r = RunProcess({UYUM_CHECK, "-w", "--tsv", "--explain", "--rule", "both"},
-                                "Görkem <gorkem@kde.org>, http://ornek.com\nornek\n");
+    const std::string text = "Görkem <gorkem@kde.org>, http://ornek.com\nornek\nBkz. www.örnek.com.tr/doktor ve (https://x.org/okulı) doktor\n";
+    const Result r = RunProcess({UYUM_CHECK, "-w", "--tsv", "--explain", "--rule", "both"}, text);
     EXPECT_EQ(r.out,
               "-\t1\t1\tGörkem\tUYAR\t\tUYAR\t\t\t\n"
               "-\t1\t9\tgorkem\tUYAR\t\tISTISNA\t4:1-2\t4:1-2=yabanci\t\n"
               "-\t1\t16\tkde\tTEK\t\tTEK\t\t\t\n"
               "-\t1\t20\torg\tTEK\t\tTEK\t\t\t\n"
-              "-\t1\t26\thttp\tYOK\t\tYOK\t\t\t\n"
-              "-\t1\t33\tornek\tUYAR\t\tISTISNA\t4:1-2\t4:1-2=yabanci\t\n"
-              "-\t1\t39\tcom\tTEK\t\tTEK\t\t\t\n"
-              "-\t2\t1\tornek\tUYAR\t\tAYKIRI\t4:1-2\t\t\n");
+              "-\t2\t1\tornek\tUYAR\t\tAYKIRI\t4:1-2\t\t\n"
+              "-\t3\t1\tBkz\tYOK\t\tYOK\t\t\t\n"
+              "-\t3\t30\tve\tTEK\t\tTEK\t\t\t\n"
+              "-\t3\t55\tdoktor\tISTISNA\t2:1-2\tUYAR\t\t2:1-2=kok\tdoktor/Fransızca\n");
+    // Nor are they counted, nor found faults, on any number of threads.
+    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "-c"}, text).out, "UYAR\t3\nAYKIRI\t1\nTEK\t3\nYOK\t1\nTOPLAM\t8\n");
+    std::string many;
+    for (int i = 0; i < 2000; ++i) many += text;
+    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "--threads", "4"}, many).out,
+              RunProcess({UYUM_CHECK, "-w", "--threads", "1"}, many).out);
 }
 
 // A translation's word that its original holds too, with no Turkish
