@@ -2,12 +2,16 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <utility>
+
+#include "outcomes.h"
 
 namespace uyum::cli {
 
@@ -61,6 +65,11 @@ Output:
                        fewest vowel changes or by one space (evlar: evler)
       --exceptions FILE  more words for --explain, one per line (UTF-8, # starts
                        a comment); may be repeated
+      --only VERDICTS  print only the texts of these verdicts, comma-separated:
+                       aykiri, uyar, tek, yok, and with --explain istisna
+                       and bilinmiyor; in word mode each such word is named
+                       at its place, in every output; the exit status stays
+                       that of every text
 
 Translations and Markdown (word mode):
       --format FORMAT  read every FILE as FORMAT: text, po (gettext: only the
@@ -137,6 +146,7 @@ enum LongOnly {
     Explain,
     Suggest,
     Exceptions,
+    Only,
     Encoding,
     FormatOption,
     Accelerator,
@@ -161,6 +171,7 @@ const option OptionTable[] = {
     {"explain", no_argument, nullptr, Explain},
     {"suggest", no_argument, nullptr, Suggest},
     {"exceptions", required_argument, nullptr, Exceptions},
+    {"only", required_argument, nullptr, Only},
     {"encoding", required_argument, nullptr, Encoding},
     {"format", required_argument, nullptr, FormatOption},
     {"accelerator", required_argument, nullptr, Accelerator},
@@ -198,6 +209,38 @@ bool Choose(const char* option, const char* value, const std::array<std::pair<co
     return false;
 }
 
+// The verdicts of --only, comma-separated, in either case, as a bit for
+// each; false, with the error, for a name that is none.
+bool ChooseVerdicts(const char* value, unsigned& chosen, std::string& error) {
+    static constexpr std::array<std::pair<const char*, Verdict>, 6> Names{{{"aykiri", Verdict::Breaks},
+                                                                           {"istisna", Verdict::Exception},
+                                                                           {"bilinmiyor", Verdict::Unknown},
+                                                                           {"uyar", Verdict::Obeys},
+                                                                           {"tek", Verdict::OneVowel},
+                                                                           {"yok", Verdict::NoVowel}}};
+    chosen = 0;
+    std::string_view rest = value;
+    for (;;) {
+        const std::string_view name = rest.substr(0, rest.find(','));
+        bool known = false;
+        for (const auto& [candidate, verdict] : Names)
+            if (name.size() == std::strlen(candidate) &&
+                std::equal(name.begin(), name.end(), candidate, [](char a, char b) {
+                    return std::tolower(static_cast<unsigned char>(a)) == b;
+                })) {
+                chosen |= 1u << static_cast<unsigned>(verdict);
+                known = true;
+            }
+        if (!known) {
+            error = "--only takes verdicts, comma-separated: aykiri, istisna, bilinmiyor, uyar, tek or yok, not '" +
+                    std::string(name.empty() ? std::string_view(value) : name) + "'";
+            return false;
+        }
+        if (name.size() == rest.size()) return true;
+        rest.remove_prefix(name.size() + 1);
+    }
+}
+
 }  // namespace
 
 Parsed ParseOptions(int argc, char** argv) {
@@ -232,6 +275,9 @@ Parsed ParseOptions(int argc, char** argv) {
             case Explain: o.explain = true; break;
             case Suggest: o.explain = o.suggest = true; break;
             case Exceptions: o.exceptionFiles.emplace_back(optarg); break;
+            case Only:
+                if (!ChooseVerdicts(optarg, o.only, parsed.error)) return parsed;
+                break;
             case Encoding: o.encoding = optarg; break;
             case FormatOption:
                 if (!Choose("--format", optarg,
@@ -290,12 +336,13 @@ Parsed ParseOptions(int argc, char** argv) {
         parsed.error = "-f is for line mode; with -w, name the files as arguments";
     else if (o.info && (!o.operands.empty() || !o.files.empty() || o.mode == Mode::Words ||
                         o.format != Format::Report || o.heading || o.explain ||
-                        !o.exceptionFiles.empty()))
+                        !o.exceptionFiles.empty() || o.only != 0))
         parsed.error = "--info prints the explanation alone; it takes no words, files or output options";
     else if ((o.fileFormat != FileFormat::Auto || o.accelerators) && o.mode != Mode::Words)
         parsed.error = "--format and --accelerator are for word mode (-w)";
     else if ((o.withSuffixes || o.parts) &&
              (o.withSuffixes == o.parts || o.mode == Mode::Words || !o.files.empty() || o.explain || o.info ||
+              o.only != 0 ||
               (o.format != Format::Report && o.format != Format::Tsv) || o.operands.empty()))
         parsed.error = o.withSuffixes && o.parts ? "--suffix and --parts exclude one another"
                        : o.operands.empty() ? std::string(o.parts ? "--parts" : "--suffix") + " needs a WORD"
@@ -303,6 +350,9 @@ Parsed ParseOptions(int argc, char** argv) {
                                                   " takes WORDs, and --tsv alone of the other options";
     else if (!o.exceptionFiles.empty() && !o.explain)
         parsed.error = "--exceptions needs --explain";
+    else if ((o.only & (1u << static_cast<unsigned>(Verdict::Exception) | 1u << static_cast<unsigned>(Verdict::Unknown))) &&
+             !o.explain)
+        parsed.error = "--only istisna and bilinmiyor need --explain";
     return parsed;
 }
 

@@ -247,6 +247,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
     CliCase{"FormatsExclude", {"-c", "--tsv", "kitap"}, "", 2, "", "exclude one another"},
     CliCase{"InfoWithWords", {"--info", "kitap"}, "", 2, "", "--info prints the explanation alone"},
     CliCase{"InfoWithTsv", {"--info", "--tsv"}, "", 2, "", "--info prints the explanation alone"},
+    CliCase{"OnlyUnknownVerdict", {"--only", "aykiri,hata", "kitap"}, "", 2, "",
+            "uyum-check: --only takes verdicts, comma-separated: aykiri, istisna, bilinmiyor, uyar, tek or yok, not 'hata'\n"
+            "Try 'uyum-check --help'"},
+    CliCase{"OnlyEmptyVerdict", {"-w", "--only", "aykiri,"}, "", 2, "", "--only takes verdicts"},
+    CliCase{"OnlyExplainedVerdictsNeedExplain", {"-w", "--only", "istisna"}, "", 2, "",
+            "--only istisna and bilinmiyor need --explain"},
+    CliCase{"OnlyNotWithInfo", {"--info", "--only", "aykiri"}, "", 2, "", "--info prints the explanation alone"},
     CliCase{"UnknownEncoding", {"--encoding", "klingon"}, "", 2, "", "unknown encoding"},
     CliCase{"Utf16WithoutMark", {"--encoding", "UTF-16LE", "--tsv"}, std::string("d\0o\0k\0t\0o\0r\0\n\0", 14), 1,
             "doktor\tAYKIRI\t2:1-2\n", ""},
@@ -359,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
             "   BU KELİME TANINMADIĞI İÇİN KÜÇÜK ÜNLÜ UYUMUNA AYKIRI OLUP OLMADIĞI BİLİNEMEZ.\n", ""},
     CliCase{"SuggestWords", {"-w", "--suggest", "--rule", "both"}, "Evlar ve kitabınıokudum, kubectl.\n", 1,
             "-:1:1: Evlar: AYKIRI 5:1-2 → Evler, Avlar\n"
-            "-:1:10: kitabınıokudum: AYKIRI 1:4-5,5:1-2 (5:1-2=liste) → kitabını okudum\n"
+            "-:1:10: kitabınıokudum: AYKIRI 1:4-5,5:1-2 (5:1-2=kok) → kitabını okudum\n"
             "-:1:26: kubectl: BILINMIYOR 4:1-2\n", ""},
     CliCase{"SuggestTsv", {"--suggest", "--tsv", "--rule", "both", "okulde", "kitap", "qemu"}, "", 1,
             "okulde\tUYAR\t\tAYKIRI\t4:2-3\t\t\tokulda\n"
@@ -802,6 +809,50 @@ TEST(CliMarkdown, CodeUrlsTagsAndFrontMatterAreLeftOut) {
               RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "-c", "--format", "markdown", "-"}, markdown).out);
 }
 
+// --only prints the words of the verdicts it names, in every output and
+// every kind of file, and leaves the exit status alone. Minor rule:
+// Doktor's o-o is its root's, okulı's u-ı a fault, zivuk has no reading,
+// geliyor's i-o is -yor's, gördü obeys.
+TEST(CliWords, OnlyTheVerdictsAskedFor) {
+    const std::string text = "Doktor okulı gördü, zivuk geliyor.\n";
+    const auto run = [&](std::vector<std::string> args, const std::string& input) {
+        args.insert(args.begin(), UYUM_CHECK);
+        return RunProcess(args, input);
+    };
+    const Result faults = run({"-w", "--explain", "--only", "aykiri"}, text);
+    EXPECT_EQ(faults.out, "-:1:8: okulı: AYKIRI 3:2-3\n");
+    EXPECT_EQ(faults.status, 1);
+    // In either case; a word with no pairs is named by its verdict alone.
+    EXPECT_EQ(run({"-w", "--explain", "--only", "UYAR,istisna"}, text).out,
+              "-:1:1: Doktor: ISTISNA 2:1-2 (2:1-2=kok)\n"
+              "-:1:14: gördü: UYAR\n"
+              "-:1:27: geliyor: ISTISNA 1:2-3 (1:2-3=yor)\n");
+    // Only explained words asked for: the fault still sets the status.
+    EXPECT_EQ(run({"-w", "--explain", "--only", "istisna"}, text).status, 1);
+    EXPECT_EQ(run({"-w", "--explain", "--tsv", "--only", "aykiri,bilinmiyor"}, text).out,
+              "-\t1\t8\tokulı\tAYKIRI\t3:2-3\t\t\n"
+              "-\t1\t21\tzivuk\tBILINMIYOR\t1:1-2\t\t\n");
+    EXPECT_EQ(run({"-w", "-c", "--explain", "--only", "aykiri,istisna"}, text).out,
+              "UYAR\t0\nAYKIRI\t1\nISTISNA\t2\nBILINMIYOR\t0\nTEK\t0\nYOK\t0\nTOPLAM\t3\n"
+              "yor\t1\nek\t0\nbilesik\t0\nkok\t1\nozel\t0\nyabanci\t0\nliste\t0\nalinti\t0\n");
+    EXPECT_EQ(run({"-w", "--syllables", "--only", "tek"}, "Bir doktor ve kitap.\n").out, "Bir\nve\n");
+    // The msgstr of a translation, and the text of Markdown.
+    EXPECT_EQ(run({"-w", "--explain", "--only", "aykiri", "--format", "po", "-"},
+                  "msgid \"The doctor\"\nmsgstr \"Doktor okulı gördü\"\n").out,
+              "-:2:16: okulı: AYKIRI 3:2-3\n");
+    EXPECT_EQ(run({"-w", "--explain", "--only", "bilinmiyor", "--format", "markdown", "-"}, "# Doktor\n\nzivuk `okulı`\n").out,
+              "-:3:1: zivuk: BILINMIYOR 1:1-2\n");
+    // Line mode too.
+    EXPECT_EQ(run({"--tsv", "--only", "aykiri", "doktor", "kitap", "okulı"}, "").out,
+              "doktor\tAYKIRI\t2:1-2\nokulı\tAYKIRI\t3:2-3\n");
+    // The blocks of several threads keep to them as one thread does.
+    std::string many;
+    for (int i = 0; i < 4000; ++i) many += text;
+    const Result threaded = run({"-w", "--explain", "--threads", "4", "--only", "bilinmiyor"}, many);
+    EXPECT_EQ(std::count(threaded.out.begin(), threaded.out.end(), '\n'), 4000);
+    EXPECT_EQ(threaded.out, run({"-w", "--explain", "--threads", "1", "--only", "bilinmiyor"}, many).out);
+}
+
 TEST(CliExplain, AListedWordIsNoFault) {
     // evlar would be corrected to evler; listed, it is the user's own word, with its suffixes.
     TempDir dir;
@@ -885,34 +936,43 @@ TEST(CliWords, ACapitalInsideASentenceIsAName) {
 
 // Inside a sentence, another vowel than a vowel's pair from a word is a
 // name's (Elgun, one from elgin); but not where only the suffixes change
-// after a root as typed (Eşgüdümlı: Eşgüdümlü).
+// after a root as typed (Eşgüdümlı: Eşgüdümlü), whose e-ü is the joint of
+// eş + güdüm there too.
 TEST(CliWords, ANameInsideASentenceIsOneVowelFromAWord) {
     const Result r = RunProcess({UYUM_CHECK, "-w", "--explain", "--rule", "both", "--suggest"},
                                 "Ahmet Elgun geldi. Açık Eşgüdümlı Kip\n");
     EXPECT_EQ(r.out,
               "-:1:1: Ahmet: ISTISNA 4:1-2 (4:1-2=ozel)\n"
               "-:1:7: Elgun: ISTISNA 1:1-2,5:1-2 (1:1-2=ozel,5:1-2=ozel)\n"
-              "-:1:25: Eşgüdümlı: AYKIRI 1:1-2,3:3-4,5:3-4 → Eşgüdümlü\n");
+              "-:1:25: Eşgüdümlı: AYKIRI 1:1-2,3:3-4,5:3-4 (1:1-2=bilesik) → Eşgüdümlü\n");
 }
 
 }  // namespace
 
 namespace {
 
-// A word of an e-mail or web address with no Turkish reading is code, not a
-// fault; the same word in the text is one (ornek: örnek).
+// A word of an e-mail address with no Turkish reading is code, not a fault;
+// the same word in the text is one (ornek: örnek). A web address is code
+// as a whole, as in Markdown: its words give no row at all, and the columns
+// after it count its characters (ö is one).
 TEST(CliWords, AWordOfAnAddressIsCode) {
-    const Result r = RunProcess({UYUM_CHECK, "-w", "--tsv", "--explain", "--rule", "both"},
-                                "Görkem <gorkem@kde.org>, http://ornek.com\nornek\n");
+    const std::string text = "Görkem <gorkem@kde.org>, http://ornek.com\nornek\nBkz. www.örnek.com.tr/doktor ve (https://x.org/okulı) doktor\n";
+    const Result r = RunProcess({UYUM_CHECK, "-w", "--tsv", "--explain", "--rule", "both"}, text);
     EXPECT_EQ(r.out,
               "-\t1\t1\tGörkem\tUYAR\t\tUYAR\t\t\t\n"
               "-\t1\t9\tgorkem\tUYAR\t\tISTISNA\t4:1-2\t4:1-2=yabanci\t\n"
               "-\t1\t16\tkde\tTEK\t\tTEK\t\t\t\n"
               "-\t1\t20\torg\tTEK\t\tTEK\t\t\t\n"
-              "-\t1\t26\thttp\tYOK\t\tYOK\t\t\t\n"
-              "-\t1\t33\tornek\tUYAR\t\tISTISNA\t4:1-2\t4:1-2=yabanci\t\n"
-              "-\t1\t39\tcom\tTEK\t\tTEK\t\t\t\n"
-              "-\t2\t1\tornek\tUYAR\t\tAYKIRI\t4:1-2\t\t\n");
+              "-\t2\t1\tornek\tUYAR\t\tAYKIRI\t4:1-2\t\t\n"
+              "-\t3\t1\tBkz\tYOK\t\tYOK\t\t\t\n"
+              "-\t3\t30\tve\tTEK\t\tTEK\t\t\t\n"
+              "-\t3\t55\tdoktor\tISTISNA\t2:1-2\tUYAR\t\t2:1-2=kok\tdoktor/Fransızca\n");
+    // Nor are they counted, nor found faults, on any number of threads.
+    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "-c"}, text).out, "UYAR\t3\nAYKIRI\t1\nTEK\t3\nYOK\t1\nTOPLAM\t8\n");
+    std::string many;
+    for (int i = 0; i < 2000; ++i) many += text;
+    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "--threads", "4"}, many).out,
+              RunProcess({UYUM_CHECK, "-w", "--threads", "1"}, many).out);
 }
 
 // A translation's word that its original holds too, with no Turkish
