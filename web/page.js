@@ -25,11 +25,12 @@
   const reportText = (lines) => (lines.length && !lines[0].trim() ? lines.slice(1) : lines).join('\n');
 
   // Suffix notations such as -(y)I stay whole on a line: each goes in a span
-  // that does not break.
+  // that does not break. A long piece (a pasted word) may still break, so
+  // that a phone never scrolls sideways.
   function writeNotated(element, text) {
     element.replaceChildren();
     for (const piece of text.split(/(\s+)/)) {
-      if (!piece.includes('-')) {
+      if (!piece.includes('-') || piece.length > 24) {
         if (piece) element.append(piece);
         continue;
       }
@@ -208,7 +209,9 @@
         name.textContent = `${reasonLabel(b.reason)}: `;
         because.append(name);
       }
-      because.append(b.because ? b.because.trim() : 'Bu aykırılığı açıklayan bir neden bulunamadı: gerçek bir uyum hatası olabilir.');
+      const line = document.createElement('span');
+      writeNotated(line, b.because ? b.because.trim() : 'Bu aykırılığı açıklayan bir neden bulunamadı: gerçek bir uyum hatası olabilir.');
+      because.append(line);
       item.append(because);
       list.append(item);
     }
@@ -249,7 +252,7 @@
       drawSyllables(result);
       say($('hece-ipucu'), '');
       drawReasons(result);
-      $('sonuc').textContent = statusLine(word, result);
+      writeNotated($('sonuc'), statusLine(word, result));
       history.replaceState(null, '', wordFragment);
     } catch (error) {
       say($('kelime-uyari'), `İnceleme yapılamadı: ${error.message}`);
@@ -498,9 +501,9 @@
       holder.replaceChildren();
       for (const code of codes) {
         const term = document.createElement('dt');
-        term.textContent = labels[code].name;
+        writeNotated(term, labels[code].name);
         const about = document.createElement('dd');
-        about.textContent = labels[code].gloss;
+        writeNotated(about, labels[code].gloss);
         holder.append(term, about);
       }
     };

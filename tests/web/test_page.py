@@ -603,3 +603,15 @@ def test_copy_the_link():
         assert page.text("kelime-kopya") == "Bağlantı kopyalanamadı; kendiniz kopyalayın: " + page_url("#rule=major&w=kitap")
     finally:
         driver.quit()
+
+
+def test_a_long_word_with_hyphens_still_fits_a_phone():
+    driver = chromium(width=360, height=800)
+    try:
+        page = Page(driver)
+        word = "-".join(["kitap"] * 40)
+        page.check(word, "both")
+        add(page, word, "-(I)yor")
+        assert driver.execute_script("return document.documentElement.scrollWidth") <= 360
+    finally:
+        driver.quit()
