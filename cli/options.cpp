@@ -70,6 +70,8 @@ Output:
                        and bilinmiyor; in word mode each such word is named
                        at its place, in every output; the exit status stays
                        that of every text
+      --word-list FILE  the same: a word list as uyum-ls, uyum-lt and
+                       uyum.pofilter read it (~/.config/uyum/words)
 
 Translations and Markdown (word mode):
       --format FORMAT  read every FILE as FORMAT: text, po (gettext: only the
@@ -147,6 +149,7 @@ enum LongOnly {
     Suggest,
     Exceptions,
     Only,
+    WordList,
     Encoding,
     FormatOption,
     Accelerator,
@@ -172,6 +175,7 @@ const option OptionTable[] = {
     {"suggest", no_argument, nullptr, Suggest},
     {"exceptions", required_argument, nullptr, Exceptions},
     {"only", required_argument, nullptr, Only},
+    {"word-list", required_argument, nullptr, WordList},
     {"encoding", required_argument, nullptr, Encoding},
     {"format", required_argument, nullptr, FormatOption},
     {"accelerator", required_argument, nullptr, Accelerator},
@@ -248,6 +252,7 @@ Parsed ParseOptions(int argc, char** argv) {
     Options& o = parsed.options;
     int formats = 0;
     bool ruleGiven = false;
+    std::string listOption = "--exceptions";  // as the user named it, for the message
     const auto format = [&](Format f) {
         if (o.format != f) ++formats;
         o.format = f;
@@ -277,6 +282,10 @@ Parsed ParseOptions(int argc, char** argv) {
             case Exceptions: o.exceptionFiles.emplace_back(optarg); break;
             case Only:
                 if (!ChooseVerdicts(optarg, o.only, parsed.error)) return parsed;
+                break;
+            case WordList:
+                o.exceptionFiles.emplace_back(optarg);
+                listOption = "--word-list";
                 break;
             case Encoding: o.encoding = optarg; break;
             case FormatOption:
@@ -349,7 +358,7 @@ Parsed ParseOptions(int argc, char** argv) {
                                             : std::string(o.parts ? "--parts" : "--suffix") +
                                                   " takes WORDs, and --tsv alone of the other options";
     else if (!o.exceptionFiles.empty() && !o.explain)
-        parsed.error = "--exceptions needs --explain";
+        parsed.error = listOption + " needs --explain";
     else if ((o.only & (1u << static_cast<unsigned>(Verdict::Exception) | 1u << static_cast<unsigned>(Verdict::Unknown))) &&
              !o.explain)
         parsed.error = "--only istisna and bilinmiyor need --explain";

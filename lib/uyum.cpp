@@ -1,6 +1,9 @@
 // The library: the command line's checks behind a UTF-8 interface.
 #include "uyum/uyum.h"
 
+#include <cstdlib>
+#include <fstream>
+
 #include "checker.h"
 #include "documents.h"
 #include "english.h"
@@ -333,6 +336,39 @@ std::vector<std::string> Information(RuleSet rules) {
 
 std::string_view Name(Verdict verdict) noexcept { return VerdictName(verdict); }
 std::string_view Name(Reason reason) noexcept { return reason == Reason::None ? std::string_view() : ReasonName(reason); }
+
+std::string ReportText(const std::vector<std::string>& report) {
+    std::string text;
+    for (const std::string& line : report) {
+        const std::size_t from = line.find_first_not_of(' ');
+        if (from == std::string::npos) continue;
+        if (!text.empty()) text += '\n';
+        text.append(line, from);
+    }
+    return text;
+}
+
+std::vector<std::string> ReadWordList(const std::string& path) {
+    std::vector<std::string> words;
+    std::ifstream file(path, std::ios::binary);
+    for (std::string line; std::getline(file, line);) {
+        line.resize(std::min(line.size(), line.find('#')));
+        // A byte order mark may open the file, and CR LF end its lines.
+        const std::size_t from = line.find_first_not_of(" \t\r\xEF\xBB\xBF");
+        if (from == std::string::npos) continue;
+        const std::size_t to = line.find_last_not_of(" \t\r");
+        words.push_back(line.substr(from, to + 1 - from));
+    }
+    return words;
+}
+
+std::string UserWordList() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/') return std::string(config) + "/uyum/words";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::string(home) + "/.config/uyum/words";
+    return {};
+}
 
 const char* Version() noexcept { return UYUM_VERSION_STRING; }
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <atomic>
 #include <exception>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -27,8 +28,18 @@ namespace py = pybind11;
 
 namespace {
 
+// The words add_words gave, for every thread's checker; only ever added to.
+std::mutex listedMutex;
+std::vector<std::string> listed;
+std::atomic<std::size_t> listedCount{0};
+
 uyum::Checker& ThreadChecker() {
     thread_local uyum::Checker checker;
+    thread_local std::size_t taken = 0;
+    if (taken != listedCount.load(std::memory_order_acquire)) {
+        std::lock_guard<std::mutex> lock(listedMutex);
+        for (; taken < listed.size(); ++taken) checker.AddException(listed[taken]);
+    }
     return checker;
 }
 
@@ -746,6 +757,33 @@ syllables("Türkçe") == ["Türk", "çe"]. Joined, they give the text back.)");
 
 parts("defterlerimde") == ["defter", "-ler", "-im", "-de"]; empty when the
 word has no reading.)");
+
+    m.def(
+        "add_words",
+        [](const py::iterable& words) {
+            std::vector<std::string> given;
+            for (const py::handle& word : words) given.emplace_back(Utf8(word.ptr(), "add_words"));
+            std::lock_guard<std::mutex> lock(listedMutex);
+            for (std::string& word : given) listed.push_back(std::move(word));
+            listedCount.store(listed.size(), std::memory_order_release);
+        },
+        py::arg("words"),
+        R"(Take each str of words as a listed word from now on, on every thread, as
+`uyum-check --exceptions` does: with explain, a breach that the word
+explains counts as an exception of the list.
+
+add_words(read_word_list(path)) reads a word list, such as the user's
+~/.config/uyum/words, as uyum-ls and uyum-lt read it.)");
+
+    m.def(
+        "read_word_list", [](const std::string& path) { return uyum::ReadWordList(path); }, py::arg("path"),
+        R"(The words of a word list: one a line, UTF-8, # begins a comment, spaces
+around a word no part of it. An empty list when the file cannot be read.)");
+
+    m.def(
+        "user_word_list", [] { return uyum::UserWordList(); },
+        R"(Where the user's word list lies: $XDG_CONFIG_HOME/uyum/words, else
+~/.config/uyum/words; "" when neither variable is set.)");
 
     m.def(
         "info", [](const std::string& rule) { return uyum::Information(RuleOf(rule)); }, py::arg("rule") = "minor",
