@@ -85,7 +85,7 @@ std::string Sentence(std::string_view text, std::size_t from, std::size_t to) {
     const std::size_t lowest = from > SentenceReach ? from - SentenceReach : 0;
     std::size_t start = from;
     while (start > lowest && text[start - 1] != '\n' && !EndsSentence(text, start - 1) &&
-           !(start >= 3 && start - 3 >= lowest && EndsSentence(text, start - 3)))
+           !(start >= 3 && start - 3 >= lowest && text.substr(start - 3, 3) == "\xE2\x80\xA6"))
         --start;
     while (start < from && IsContinuation(text[start])) ++start;
     const std::size_t highest = std::min(text.size(), to + SentenceReach);

@@ -829,7 +829,7 @@ TEST(CliMarkdown, CodeUrlsTagsAndFrontMatterAreLeftOut) {
 TEST(CliWords, OnlyTheVerdictsAskedFor) {
     const std::string text = "Doktor okulı gördü, zivuk geliyor.\n";
     const auto run = [&](std::vector<std::string> args, const std::string& input) {
-        args.insert(args.begin(), UYUM_CHECK);
+        args.insert(args.begin(), {UYUM_CHECK, "--rule", "minor"});
         return RunProcess(args, input);
     };
     const Result faults = run({"-w", "--explain", "--only", "aykiri"}, text);
@@ -981,7 +981,7 @@ TEST(CliWords, AWordOfAnAddressIsCode) {
               "-\t3\t30\tve\tTEK\t\tTEK\t\t\t\n"
               "-\t3\t55\tdoktor\tISTISNA\t2:1-2\tUYAR\t\t2:1-2=kok\tdoktor/Fransızca\n");
     // Nor are they counted, nor found faults, on any number of threads.
-    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "-c"}, text).out, "UYAR\t3\nAYKIRI\t1\nTEK\t3\nYOK\t1\nTOPLAM\t8\n");
+    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "-c"}, text).out, "UYAR\t3\nAYKIRI\t1\nTEK\t3\nYOK\t1\nTOPLAM\t8\n");
     std::string many;
     for (int i = 0; i < 2000; ++i) many += text;
     EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "--threads", "4"}, many).out,
@@ -1095,12 +1095,17 @@ TEST(CliWords, BothRulesByDefault) {
     const std::string faults = "-:1:1: Evlar: AYKIRI 5:1-2\n-:1:10: paketlar: AYKIRI 4:1-2,5:2-3\n"
                                "-:1:19: indirilecak: AYKIRI 5:4-5\n-:2:1: Kapatilacak: AYKIRI 4:2-3,5:3-4\n"
                                "-:2:13: araligi: AYKIRI 4:2-3\n";
-    for (const std::vector<std::string>& options :
-         {std::vector<std::string>{"-w"}, {"-w", "--explain"}, {"--words", "--rule", "both"}}) {
+    for (const std::vector<std::string>& options : {std::vector<std::string>{"-w"}, {"--words", "--rule", "both"}}) {
         const Result r = Check(options, text);
         EXPECT_EQ(r.status, 1) << options.back();
         EXPECT_EQ(r.out, faults) << options.back();
     }
+    // Explained, paket's own a-e is its root's, and only the suffix's e-a a fault.
+    const Result explained = Check({"-w", "--explain"}, text);
+    EXPECT_EQ(explained.status, 1);
+    EXPECT_EQ(explained.out, "-:1:1: Evlar: AYKIRI 5:1-2\n-:1:10: paketlar: AYKIRI 4:1-2,5:2-3 (4:1-2=kok)\n"
+                             "-:1:19: indirilecak: AYKIRI 5:4-5\n-:2:1: Kapatilacak: AYKIRI 4:2-3,5:3-4\n"
+                             "-:2:13: araligi: AYKIRI 4:2-3\n");
     const Result minor = Check({"-w", "--rule", "minor"}, text);
     EXPECT_EQ(minor.status, 0);
     EXPECT_EQ(minor.out, "");
@@ -1112,7 +1117,7 @@ TEST(CliWords, BothRulesByDefault) {
                            "msgid \"Houses\"\nmsgstr \"Evlar\"\n";
     const Result translated = RunProcess({UYUM_CHECK, "-w", "--explain", "--format", "po", "-"}, po);
     EXPECT_EQ(translated.status, 1);
-    EXPECT_EQ(translated.out, "-:2:9: İndirilecak: AYKIRI 5:4-5\n-:2:21: paketlar: AYKIRI 4:1-2,5:2-3\n"
+    EXPECT_EQ(translated.out, "-:2:9: İndirilecak: AYKIRI 5:4-5\n-:2:21: paketlar: AYKIRI 4:1-2,5:2-3 (4:1-2=kok)\n"
                               "-:5:9: Evlar: AYKIRI 5:1-2\n");
     const Result markdown = RunProcess({UYUM_CHECK, "-w", "--format", "markdown", "-"}, "# Evlar\n\nBu `evlar` kodu, paketlar.\n");
     EXPECT_EQ(markdown.status, 1);

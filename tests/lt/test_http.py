@@ -110,6 +110,12 @@ def test_a_form_body_gives_languagetools_shape(server):
     assert match["sentence"] == "Bu evlar çok güzel."
 
 
+def test_the_sentence_begins_after_the_stop_before_it(server):
+    answer = server.check(text="Ev güzel. Kitaplar masada, paketlar kapıda… Yeni evlar.", language="tr")
+    assert [m["sentence"] for m in answer["matches"]] == [
+        "Kitaplar masada, paketlar kapıda…", "Yeni evlar."]
+
+
 @pytest.mark.parametrize("text, offset", [
     ("evlar", 0),
     ("Şu evlar", 3),          # Ş is one unit
