@@ -17,8 +17,9 @@ namespace uyum::cli {
 
 const std::string_view Usage = R"(Usage: uyum-check [OPTION]... [WORD]...
   or:  uyum-check -w [OPTION]... [FILE]...
-Check Turkish words against the minor vowel harmony rule (Küçük Ünlü Uyumu)
-and the major one (Büyük Ünlü Uyumu): a WORD the minor alone, text both.
+Check Turkish words against the vowel harmony rules: a WORD against the minor
+rule (Küçük Ünlü Uyumu), as the window does, and running text (-w) against it
+and the major one (Büyük Ünlü Uyumu); --rule chooses.
 
 Line mode (the default): each WORD is checked as one typed text, spaces and
 all. With no WORD and no -f, or where WORD is -, texts are read from standard
