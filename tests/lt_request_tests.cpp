@@ -29,6 +29,13 @@ TEST(LtForm, DecodesPairs) {
         {"text", "text", ""},
         {"text=", "text", ""},
         {"a+b=c", "a b", "c"},
+        // As LibreOffice 7.4 sends a paragraph: not encoded, its & and % its own.
+        {"text=Ali & Veli %50 + evlar.&language=tr-TR", "text", "Ali & Veli %50 + evlar."},
+        {"text=Ali & Veli %50 + evlar.&language=tr-TR", "language", "tr-TR"},
+        {"text=a=b &language=x&language=tr-TR&level=picky", "text", "a=b &language=x"},
+        {"text=a=b &language=x&language=tr-TR&level=picky", "level", "picky"},
+        {"text=%C3%A7 evlar", "text", "%C3%A7 evlar"},
+        {"text=\xC3\xA7+evlar&language=tr", "text", "\xC3\xA7+evlar"},  // ç+evlar
     };
     for (const auto& c : cases) {
         const auto parameters = ParseForm(c.form);
