@@ -204,6 +204,7 @@ int Match(std::string_view piece, Arc arc) {
     if (grammar::IsAorist(arc)) {
         for (std::string_view either : {"(A)r", "(I)r", "Ar", "Ir", "r"})
             if (piece == either) return 0;
+        if (!concrete && (IsTypedForm(piece, "(A)r") || IsTypedForm(piece, "(I)r"))) return 2;
         return concrete && (HasForm("(A)r", piece) || HasForm("(I)r", piece)) ? 3 : -1;
     }
     const std::string_view withoutN = HasPronominalN(arc) ? notation.substr(1) : notation;
