@@ -149,6 +149,16 @@ bool HasForm(std::string_view notation, std::string_view form) {
 // them, its dropping letters kept in parentheses: -(y)acak, -(y)ecek, -(y)Acak
 // for -(y)AcAk; a C for a c that never changes (-CAğIz for -cAğIz).
 bool IsTypedForm(std::string_view piece, std::string_view notation) {
+    // Letter by letter first: only a letter of A, I, D or C may differ, so
+    // most notations are passed over before any form is made.
+    std::size_t place = 0;
+    for (char c : notation) {
+        if (c == '\'') continue;
+        if (place == piece.size()) return false;
+        const char typed = piece[place++];
+        if (c != 'A' && c != 'I' && c != 'D' && c != 'C' && typed != c && !(c == 'c' && typed == 'C')) return false;
+    }
+    if (place != piece.size()) return false;
     static constexpr std::string_view Vowels = "aeıioöuü"_w1254;
     for (char vowel : Vowels)
         for (char last : {vowel, 't', 'r'}) {
