@@ -709,6 +709,10 @@ its first letter in the text as given.)");
             const uyum::CheckOptions options = WithoutReport(rule, explain, suggest);
             py::list texts;
             std::vector<std::string_view> utf8;
+            // Fresh pages are the dearest part of a long list: taken once, not at each doubling.
+            const Py_ssize_t hint = PyObject_LengthHint(words.ptr(), 0);
+            if (hint < 0) throw py::error_already_set();
+            utf8.reserve(static_cast<std::size_t>(hint));
             for (const py::handle& word : words) {
                 utf8.push_back(Utf8(word.ptr(), "check_many"));
                 texts.append(word);
