@@ -414,6 +414,8 @@ def test_the_default_rule_flags_evlar(browser):
     ("akşamki", f"akşamki: AYKIRI, ama İSTİSNA ({EXCEPTION}; neden: uymayan ek)"),
     ("download", f"download: AYKIRI, ama İSTİSNA ({EXCEPTION}; neden: yabancı kelime)"),
     ("evler", "evler: UYAR (ünlü uyumuna uyar)"),
+    # One breach of the two explained: its reason is named as its own.
+    ("kitaplerimiz", "kitaplerimiz: AYKIRI (ünlü uyumuna aykırı; istisna sayılanların nedeni: istisna listesi)"),
     ("Bir", "Bir: TEK (tek ünlü, uyum aranmaz)"),
     ("", "Boş kelime: YOK (ünlü yok, uyum aranmaz)"),
 ])
