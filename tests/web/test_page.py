@@ -529,7 +529,7 @@ def test_a_list_of_suffixes_breaks_between_them_not_inside():
         add(page, "Irmak", "-(I)yor")
         notations = driver.find_elements(By.CSS_SELECTOR, "#ek-sonuc .gosterim")
         texts = [n.get_attribute("textContent") for n in notations]
-        assert "-(y)mIş," in texts and "-(I)nIz," in texts and len(texts) > 20
+        assert "-lAr," in texts and "-(I)m," in texts and len(texts) > 20
         # Each on one line, though the list takes several.
         lines = driver.execute_script("return [...document.querySelectorAll('#ek-sonuc .gosterim')]"
                                       ".map(e => e.getClientRects().length)")
