@@ -79,7 +79,10 @@ Translations and Markdown (word mode):
                        letter (Kay~det is Kaydet); by default the header's
                        X-Accelerator-Marker, else &, _ and ~ between letters
                        (not a _ in a name the original holds, in_name, or
-                       with two capitals on each side, ATTR_LIST)
+                       with two capitals on each side, ATTR_LIST); with the
+                       header's, also any of &, _ and ~ that an entry's msgid
+                       has before a letter and its msgstr between letters
+                       (_Driver: Sü_rücü)
 
 Suffixes, for learners:
       --suffix SUFFIXES  print each WORD with SUFFIXES, then the steps that

@@ -761,6 +761,36 @@ TEST(CliTranslations, AcceleratorMarks) {
               "17\t23\tğiştir\tUYAR\t\n");
 }
 
+// LibreOffice's catalogues declare ~ and use _ in many strings: a mark that
+// stands before a letter in the msgid and between letters in the msgstr is
+// the unit's accelerator all the same, and its words are read whole. A name
+// the msgid holds keeps its _ (file_name), as without a header.
+TEST(CliTranslations, AcceleratorsLearnedFromTheUnit) {
+    const std::string file = UYUM_FIXTURES "/translations-libreoffice.po";
+    const Result r = RunProcess({UYUM_CHECK, "-w", "--tsv", file});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(WithoutFile(r.out),
+              "8\t10\tAç\tTEK\t\n"
+              "11\t9\tSürücü\tUYAR\t\n"
+              "14\t9\tSatır\tUYAR\t\n"
+              "14\t16\tEkle\tUYAR\t\n"
+              "17\t9\tSayfa\tUYAR\t\n"
+              "17\t16\tDüzeni\tUYAR\t\n"
+              "20\t9\tPDF\tYOK\t\n"
+              "20\t13\tolarak\tUYAR\t\n"
+              "20\t20\tKaydet\tUYAR\t\n"
+              "23\t9\tfile\tUYAR\t\n"
+              "23\t14\tname\tUYAR\t\n"
+              "23\t19\talanı\tUYAR\t\n");
+    // Not where the msgid has no such mark (Width), nor past marks the user gave.
+    const std::string po = "msgid \"\"\nmsgstr \"X-Accelerator-Marker: ~\\n\"\n\nmsgid \"Width\"\nmsgstr \"Gen_işlik\"\n";
+    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "--tsv", "--format", "po", "-"}, po).out,
+              "-\t5\t9\tGen\tTEK\t\n-\t5\t13\tişlik\tUYAR\t\n");
+    EXPECT_NE(WithoutFile(RunProcess({UYUM_CHECK, "-w", "--tsv", "--accelerator", "~", file}).out)
+                  .find("11\t9\tSü\tTEK\t\n11\t12\trücü\tUYAR\t\n"),
+              std::string::npos);
+}
+
 TEST(CliTranslations, AMalformedFileIsToldAndTheRestChecked) {
     const std::string file = UYUM_FIXTURES "/translations-broken.po";
     const Result r = RunProcess({UYUM_CHECK, "-w", file});
