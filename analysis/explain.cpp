@@ -803,9 +803,9 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         for (std::size_t i = 0; i < result.breachCount; ++i)
             if (out.of[i].reason == Reason::None) out.of[i] = {Reason::Name};
     };
-    // A translation's word that its original holds too, with no Turkish
-    // reading, was left as it is (popen, GnuPG).
-    if (context.untranslated && !onlySuffixes && !word.IsListed() && !word.HasLexicalReading()) {
+    // A translation's word that its original holds too was left as it is, a
+    // source word (popen, GnuPG, alnum of [:alnum:]), whatever it may read as.
+    if (context.untranslated && !onlySuffixes && !word.IsListed()) {
         Explanation untranslated{Reason::Foreign};
         untranslated.untranslated = true;
         allAs(untranslated);

@@ -235,6 +235,7 @@ std::vector<DocumentProblem> Checker::FindWords(std::string_view text, const Doc
     options.format = static_cast<text::DocumentFormat>(document.format);
     options.accelerators = document.accelerators;
     options.flags = document.flags;
+    options.original = document.original;
     options.ignoreMarkedLines = document.ignoreMarkedLines;
 
     DocumentWord out;  // one, filled again for each word

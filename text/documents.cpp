@@ -624,7 +624,8 @@ private:
         t.origin.resize(line.size());
         for (std::size_t i = 0; i < line.size(); ++i) t.origin[i] = static_cast<std::uint32_t>(i);
         MaskMarkup(t, FamiliesOf(options_.flags));
-        RemoveAccelerators(t, marks_);
+        RemoveAccelerators(t, marks_, options_.original);
+        piece_.original = options_.original;
         Emit(number, t);
     }
 

@@ -35,6 +35,9 @@ struct DocumentOptions {
     std::optional<std::string> accelerators;
     // The format flags of a Message (c-format, qt-format, ...).
     std::vector<std::string> flags;
+    // What a Message translates, its msgid: a word it holds is a source word
+    // (PlacedWord::untranslated), and a _ in a name it holds no accelerator.
+    std::string original;
     // A line that holds uyum:ignore gives no pieces.
     bool ignoreMarkedLines = false;
 };

@@ -125,6 +125,9 @@ struct DocumentOptions {
     // The format flags of a Message (c-format, qt-format, ...), which give
     // the shapes of its placeholders.
     std::vector<std::string> flags;
+    // What a Message translates (its msgid): a word it holds as a word is a
+    // source word, DocumentWord::untranslated.
+    std::string original;
     // Skip every line that holds uyum:ignore.
     bool ignoreMarkedLines = false;
 };
