@@ -70,9 +70,10 @@ Output:
                        that of every text
 
 Translations and Markdown (word mode):
-      --format FORMAT  read every FILE as FORMAT: text, po (gettext: only the
-                       msgstr texts, escapes read, placeholders and markup
-                       left out) or markdown (not code, front matter, URLs or
+      --format FORMAT  read every FILE as FORMAT: text (but web addresses),
+                       po (gettext: only the msgstr texts, escapes read,
+                       placeholders, markup and the msgid's own words left
+                       out) or markdown (not code, front matter, URLs or
                        HTML); by default a FILE ending in .po or .pot is po,
                        one ending in .md or .markdown markdown, others text
       --accelerator CHARS  accelerator marks of po files, taken out before a
