@@ -159,6 +159,7 @@ struct Text {
     std::vector<std::uint32_t> offsets;
     std::vector<uyum::text::Word> found;
     std::string check;
+    std::string masked;  // the line with its web addresses masked, byte for byte
 };
 
 Text& TheText() {
@@ -300,14 +301,22 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_text_next(int maxWords) {
             skipped += (skipped.empty() ? "" : ",") + std::to_string(t.line);
         } else {
             core.finder.Find(t.utf8, t.found);
+            // As uyum-check -w reads it: a web address is code, its words not checked.
+            bool masked = false;
+            if (uyum::text::MayHoldWebAddress(t.utf8)) {
+                t.masked.assign(t.utf8);
+                masked = uyum::text::MaskWebAddresses(t.masked);
+            }
+            const std::string_view read = masked ? std::string_view(t.masked) : std::string_view(t.utf8);
             std::size_t previousEnd = 0;
             for (const uyum::text::Word& w : t.found) {
+                if (masked && read[w.offset] == ' ') continue;
                 const std::string_view word = std::string_view(t.utf8).substr(w.offset, w.length);
                 core.converter.Utf8ToCheckBytes(word, t.check);
                 // As uyum-check -w reads it: a word that begins no sentence may be a name.
-                const bool begins = uyum::text::BeginsSentence(t.utf8, previousEnd, w.offset);
+                const bool begins = uyum::text::BeginsSentence(read, previousEnd, w.offset);
                 previousEnd = w.offset + w.length;
-                const bool address = uyum::text::InAddress(t.utf8, w.offset, w.length);
+                const bool address = uyum::text::InAddress(read, w.offset, w.length);
                 const uyum::RuleResults& r = core.checker.Check(t.check, {true, true, true, true, {!begins, false, address}});
                 const uyum::Verdict verdict = uyum::Overall(r);
                 ++t.verdicts[static_cast<std::size_t>(verdict)];
