@@ -606,8 +606,9 @@ Unicode (lone surrogates).)");
 
 Gives a list of Word, each with its line, its column (in code points) and
 its Result. format reads the text as uyum-check -w --format does: 'text'
-(all of it), 'po' (a gettext PO file: its msgstr texts), 'markdown' (not
-its code), or 'message' (one translated message, escapes already read).
+(all of it but web addresses), 'po' (a gettext PO file: its msgstr texts),
+'markdown' (not its code), or 'message' (one translated message, escapes
+already read).
 For 'po' and 'message', accelerators are the accelerator marks, taken out
 before a letter (None: a PO header's X-Accelerator-Marker, else &, _ and ~
 between two letters, but a _ with two capitals on each side, ATTR_LIST, or,
