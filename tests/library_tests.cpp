@@ -107,9 +107,9 @@ TEST(Library, BothRulesForTextByDefault) {
         return got;
     };
     EXPECT_EQ(listed(checker.CheckText("Evlar ve paketlar.")), "Evlar AYKIRI +major\nve TEK +major\npaketlar AYKIRI +major\n");
-    EXPECT_EQ(listed(checker.CheckDocument("msgid \"Houses\"\nmsgstr \"evlar\"\n", {uyum::DocumentFormat::Po}).words),
+    EXPECT_EQ(listed(checker.CheckDocument("msgid \"Houses\"\nmsgstr \"evlar\"\n", InFormat(uyum::DocumentFormat::Po)).words),
               "evlar AYKIRI +major\n");
-    EXPECT_EQ(listed(checker.CheckDocument("# Paketlar\n\n`evlar`\n", {uyum::DocumentFormat::Markdown}).words),
+    EXPECT_EQ(listed(checker.CheckDocument("# Paketlar\n\n`evlar`\n", InFormat(uyum::DocumentFormat::Markdown)).words),
               "Paketlar AYKIRI +major\n");
     const uyum::TextResult word = checker.Check("evlar");
     EXPECT_EQ(word.verdict, uyum::Verdict::Obeys);

@@ -415,7 +415,7 @@ def test_the_default_rule_flags_evlar(browser):
     ("download", f"download: AYKIRI, ama İSTİSNA ({EXCEPTION}; neden: yabancı kelime)"),
     ("evler", "evler: UYAR (ünlü uyumuna uyar)"),
     # One breach of the two explained: its reason is named as its own.
-    ("kitaplerimiz", "kitaplerimiz: AYKIRI (ünlü uyumuna aykırı; istisna sayılanların nedeni: istisna listesi)"),
+    ("kitaplerimiz", "kitaplerimiz: AYKIRI (ünlü uyumuna aykırı; istisna sayılanların nedeni: aykırı kök)"),
     ("Bir", "Bir: TEK (tek ünlü, uyum aranmaz)"),
     ("", "Boş kelime: YOK (ünlü yok, uyum aranmaz)"),
 ])
