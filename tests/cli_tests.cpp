@@ -777,7 +777,7 @@ TEST(CliTranslations, AcceleratorMarks) {
 // the msgid holds (PDF, file_name) are source words, given no row.
 TEST(CliTranslations, AcceleratorsLearnedFromTheUnit) {
     const std::string file = UYUM_FIXTURES "/translations-libreoffice.po";
-    const Result r = RunProcess({UYUM_CHECK, "-w", "--tsv", file});
+    const Result r = RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "--tsv", file});
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(WithoutFile(r.out),
               "8\t10\tAç\tTEK\t\n"
@@ -791,9 +791,9 @@ TEST(CliTranslations, AcceleratorsLearnedFromTheUnit) {
               "23\t19\talanı\tUYAR\t\n");
     // Not where the msgid has no such mark (Width), nor past marks the user gave.
     const std::string po = "msgid \"\"\nmsgstr \"X-Accelerator-Marker: ~\\n\"\n\nmsgid \"Width\"\nmsgstr \"Gen_işlik\"\n";
-    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "--tsv", "--format", "po", "-"}, po).out,
+    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "--tsv", "--format", "po", "-"}, po).out,
               "-\t5\t9\tGen\tTEK\t\n-\t5\t13\tişlik\tUYAR\t\n");
-    EXPECT_NE(WithoutFile(RunProcess({UYUM_CHECK, "-w", "--tsv", "--accelerator", "~", file}).out)
+    EXPECT_NE(WithoutFile(RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "--tsv", "--accelerator", "~", file}).out)
                   .find("11\t9\tSü\tTEK\t\n11\t12\trücü\tUYAR\t\n"),
               std::string::npos);
 }
@@ -1031,7 +1031,7 @@ TEST(CliWords, AWordOfTheOriginalIsLeftAsItIs) {
     EXPECT_EQ(r.out,
               "-:2:33: evlar: AYKIRI 5:1-2\n"
               "-:5:9: popen: BILINMIYOR 4:1-2\n");
-    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "--tsv", "--format", "po", "-"}, po).out,
+    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "--tsv", "--format", "po", "-"}, po).out,
               "-\t2\t9\tBoruda\tUYAR\t\n"
               "-\t2\t24\tçağrısı\tUYAR\t\n"
               "-\t2\t33\tevlar\tUYAR\t\n"
