@@ -78,6 +78,7 @@ bench: build web
 	@bench/suffix-speed $(BUILD)/cli/uyum-check
 	@bench/python-throughput $(BUILD)
 	@bench/web-throughput $(BUILD)
+	@bench/lt-load $(BUILD)/lt/uyum-lt
 	@/usr/bin/python3 bench/lsp-speed $(BUILD)/lsp/uyum-ls
 
 clean:

@@ -75,15 +75,23 @@ class Client:
     def __init__(self, port):
         self.connection = http.client.HTTPConnection("127.0.0.1", port, timeout=30)
 
-    def check(self, text, language="tr-TR"):
-        body = urllib.parse.urlencode({"text": text, "language": language})
+    @staticmethod
+    def form(text, language="tr-TR"):
+        return urllib.parse.urlencode({"text": text, "language": language}).encode()
+
+    def post(self, text, language="tr-TR"):
+        """The answer's body, unread; text may be a form already (bytes)."""
+        body = text if isinstance(text, bytes) else self.form(text, language)
         self.connection.request("POST", "/v2/check", body,
                                 {"Content-Type": "application/x-www-form-urlencoded"})
         response = self.connection.getresponse()
         data = response.read()
         if response.status != 200:
             raise RuntimeError("HTTP %d: %s" % (response.status, data[:200]))
-        return json.loads(data)
+        return data
+
+    def check(self, text, language="tr-TR"):
+        return json.loads(self.post(text, language))
 
     def close(self):
         self.connection.close()
