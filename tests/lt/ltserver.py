@@ -3,6 +3,7 @@ memory and CPU time, paragraphs of real Turkish prose, and uyum-check's rows
 for them."""
 import http.client
 import json
+import multiprocessing
 import os
 import socket
 import subprocess
@@ -95,6 +96,54 @@ class Client:
 
     def close(self):
         self.connection.close()
+
+
+def _client(port, numbers, work, go, results):
+    connection = Client(port)
+    connection.connection.connect()
+    values, errors = [], []
+    go.wait()
+    for i in numbers:
+        try:
+            value = work(connection, i)
+        except Exception as e:  # noqa: BLE001 - every failure counts, whatever it is
+            errors.append((i, repr(e)))
+            connection.close()
+            connection = Client(port)
+            continue
+        if value is not None:
+            values.append(value)
+    connection.close()
+    results.put((values, errors))
+
+
+def spread(server, clients, numbers, work):
+    """work(client, i) for each i of numbers, from clients processes at once,
+    each with its own keep-alive connection (threads would wait on each other
+    for the interpreter): the values it returned other than None, the failures
+    as (i, error), the wall time, and the CPU time (user + system) of the server
+    and of the clients."""
+    context = multiprocessing.get_context("fork")
+    go, results = context.Event(), context.Queue()
+    workers = [context.Process(target=_client, args=(server.port, numbers[k::clients], work, go, results))
+               for k in range(clients)]
+    for w in workers:
+        w.start()
+    time.sleep(0.2)  # every client connected
+    cpu, clock, begin = server.cpu(), os.times(), time.perf_counter()
+    go.set()
+    values, errors = [], []
+    for _ in workers:
+        some, failed = results.get()
+        values += some
+        errors += failed
+    wall = time.perf_counter() - begin
+    cpu = server.cpu() - cpu
+    for w in workers:
+        w.join()
+    after = os.times()
+    own = after.children_user + after.children_system - clock.children_user - clock.children_system
+    return values, errors, wall, cpu, own
 
 
 def prose():
