@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = analysis text line_reader suffix
+FUZZ_TARGETS = analysis text line_reader suffix lt_request
 MAKEFLAGS += --no-print-directory
 
 .PHONY: deps configure build run test test-sanitize fuzz bench package package-check clean web web-run web-test-deps
@@ -80,6 +80,7 @@ bench: build web
 	@bench/web-throughput $(BUILD)
 	@bench/lt-load $(BUILD)/lt/uyum-lt
 	@/usr/bin/python3 bench/lsp-speed $(BUILD)/lsp/uyum-ls
+	@/usr/bin/python3 bench/lt-latency $(BUILD)/lt/uyum-lt
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-fuzz

@@ -118,6 +118,20 @@ inline constexpr std::string_view MajorExceptionVerdict =
     "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ."_w1254;
 }  // namespace report
 
+// The short line of a fault, for an editor's list of them:
+// "evlar → evler (büyük ünlü uyumu: e'den sonra a gelmez)", the two vowels
+// those of the first breach, each with its ablative.
+namespace brief {
+inline constexpr std::string_view MinorName = " (küçük ünlü uyumu: "_w1254;
+inline constexpr std::string_view MajorName = " (büyük ünlü uyumu: "_w1254;
+inline constexpr std::string_view AfterBack = "'dan sonra "_w1254;
+inline constexpr std::string_view AfterFront = "'den sonra "_w1254;
+inline constexpr std::string_view End = " gelmez)"_w1254;
+// UTF-8, the one text here that is: Windows-1254 has no arrow, so only the
+// library, which writes UTF-8, puts it between a word and its correction.
+inline constexpr std::string_view CorrectionArrowUtf8 = " \xE2\x86\x92 ";
+}  // namespace brief
+
 // The verdicts as TSV rows, counts and the library name them: no vowel, one
 // vowel, obeys, breaks, and breaks only where the rule does not look.
 inline constexpr std::array<std::string_view, 6> VerdictNames{"YOK", "TEK", "UYAR", "AYKIRI", "ISTISNA", "BILINMIYOR"};

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "letters.h"
 #include "texts.h"
 
 namespace uyum {
@@ -34,6 +35,25 @@ bool SuggestionLine(const Corrections& corrections, std::string& line) {
     line = report::SuggestionLineStart;
     line += corrections.Joined(", ");
     line += report::SuggestionLineEnd;
+    return true;
+}
+
+bool ShortBreachLine(std::string_view check, int rule, int j, std::string& line) {
+    if (rule < 1 || rule > 5 || j < 1) return false;
+    char vowels[2];
+    int place = 0;
+    for (const char c : check) {
+        if (!IsBackVowel(c) && !IsFrontVowel(c)) continue;
+        ++place;
+        if (place == j || place == j + 1) vowels[place - j] = static_cast<char>(TurkishLowerTable[static_cast<unsigned char>(c)]);
+        if (place == j + 1) break;
+    }
+    if (place != j + 1) return false;
+    line = rule <= 3 ? brief::MinorName : brief::MajorName;
+    line += vowels[0];
+    line += IsBackVowel(vowels[0]) ? brief::AfterBack : brief::AfterFront;
+    line += vowels[1];
+    line += brief::End;
     return true;
 }
 

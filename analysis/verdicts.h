@@ -27,6 +27,11 @@ struct RuleResults {
 // when there are any.
 bool SuggestionLine(const Corrections& corrections, std::string& line);
 
+// The breach of the pair j, j + 1 of the vowels of check, rule 1 to 5, in
+// the short form of a list of faults: " (büyük ünlü uyumu: e'den sonra a
+// gelmez)", the vowels in lower case. False when check has no such pair.
+bool ShortBreachLine(std::string_view check, int rule, int j, std::string& line);
+
 // The corrections of the text: those of the first rule that has any.
 const Corrections& CorrectionsOf(const RuleResults& results);
 

@@ -59,6 +59,8 @@ Output:
                        fewest vowel changes or by one space (evlar: evler)
       --exceptions FILE  more words for --explain, one per line (UTF-8, # starts
                        a comment); may be repeated
+      --word-list FILE  the same: a word list as uyum-ls, uyum-lt and
+                       uyum.pofilter read it (~/.config/uyum/words)
 
 Translations and Markdown (word mode):
       --format FORMAT  read every FILE as FORMAT: text, po (gettext: only the
@@ -133,6 +135,7 @@ enum LongOnly {
     Explain,
     Suggest,
     Exceptions,
+    WordList,
     Encoding,
     FormatOption,
     Accelerator,
@@ -157,6 +160,7 @@ const option OptionTable[] = {
     {"explain", no_argument, nullptr, Explain},
     {"suggest", no_argument, nullptr, Suggest},
     {"exceptions", required_argument, nullptr, Exceptions},
+    {"word-list", required_argument, nullptr, WordList},
     {"encoding", required_argument, nullptr, Encoding},
     {"format", required_argument, nullptr, FormatOption},
     {"accelerator", required_argument, nullptr, Accelerator},
@@ -200,6 +204,7 @@ Parsed ParseOptions(int argc, char** argv) {
     Parsed parsed;
     Options& o = parsed.options;
     int formats = 0;
+    std::string listOption = "--exceptions";  // as the user named it, for the message
     const auto format = [&](Format f) {
         if (o.format != f) ++formats;
         o.format = f;
@@ -226,6 +231,10 @@ Parsed ParseOptions(int argc, char** argv) {
             case Explain: o.explain = true; break;
             case Suggest: o.explain = o.suggest = true; break;
             case Exceptions: o.exceptionFiles.emplace_back(optarg); break;
+            case WordList:
+                o.exceptionFiles.emplace_back(optarg);
+                listOption = "--word-list";
+                break;
             case Encoding: o.encoding = optarg; break;
             case FormatOption:
                 if (!Choose("--format", optarg,
@@ -293,7 +302,7 @@ Parsed ParseOptions(int argc, char** argv) {
                                             : std::string(o.parts ? "--parts" : "--suffix") +
                                                   " takes WORDs, and --tsv alone of the other options";
     else if (!o.exceptionFiles.empty() && !o.explain)
-        parsed.error = "--exceptions needs --explain";
+        parsed.error = listOption + " needs --explain";
     return parsed;
 }
 

@@ -1,9 +1,13 @@
 // The library: the command line's checks behind a UTF-8 interface.
 #include "uyum/uyum.h"
 
+#include <cstdlib>
+#include <fstream>
+
 #include "checker.h"
 #include "documents.h"
 #include "english.h"
+#include "letters.h"
 #include "morphology.h"
 #include "suffixing.h"
 #include "texts.h"
@@ -274,6 +278,55 @@ DocumentResult Checker::CheckDocument(std::string_view text, const DocumentOptio
     return result;
 }
 
+namespace {
+
+// The vowels of the check's bytes, in lower case, as the check numbers them.
+std::string LowerVowels(std::string_view check) {
+    std::string vowels;
+    for (const char c : check)
+        if (IsBackVowel(c) || IsFrontVowel(c)) vowels += static_cast<char>(TurkishLowerTable[static_cast<unsigned char>(c)]);
+    return vowels;
+}
+
+}  // namespace
+
+std::string ShortMessage(std::string_view word, const TextResult& result) {
+    // Its own converter, as no checker is at hand.
+    thread_local text::TextConverter converter;
+    thread_local std::string check, corrected;
+    if (!converter.Utf8ToCheckBytes(word, check)) RequireUtf8(word);
+    std::string message(word);
+    std::string changed;  // the vowels of the word, with a mark where the correction changes one
+    if (!result.suggestions.empty()) {
+        message += brief::CorrectionArrowUtf8;
+        message += result.suggestions.front();
+        if (converter.Utf8ToCheckBytes(result.suggestions.front(), corrected)) {
+            const std::string before = LowerVowels(check), after = LowerVowels(corrected);
+            if (before.size() == after.size())
+                for (std::size_t i = 0; i < before.size(); ++i) changed += before[i] == after[i] ? ' ' : '*';
+        }
+    }
+    const auto mended = [&](const BreachInfo& b) {
+        return static_cast<std::size_t>(b.k) <= changed.size() && (changed[b.j - 1] == '*' || changed[b.k - 1] == '*');
+    };
+    // The breach that counts first in the word, one that the correction mends
+    // before any other (paketlar's e-a, not the a-e of its root paket); one
+    // explained only when all are.
+    const BreachInfo* first = nullptr;
+    for (const int pass : {0, 1, 2}) {
+        for (const BreachInfo& b : result.breaches) {
+            const bool counts = b.reason == Reason::None;
+            if ((pass == 0 ? counts && mended(b) : pass == 1 ? counts : true) && (!first || b.j < first->j)) first = &b;
+        }
+        if (first) break;
+    }
+    std::string line;
+    if (first && ShortBreachLine(check, first->rule, first->j, line)) {
+        text::AppendUtf8(line, message);
+    }
+    return message;
+}
+
 std::vector<std::string> Information(RuleSet rules) {
     std::vector<std::string> lines;
     text::Utf8Lines out(lines);
@@ -283,6 +336,39 @@ std::vector<std::string> Information(RuleSet rules) {
 
 std::string_view Name(Verdict verdict) noexcept { return VerdictName(verdict); }
 std::string_view Name(Reason reason) noexcept { return reason == Reason::None ? std::string_view() : ReasonName(reason); }
+
+std::string ReportText(const std::vector<std::string>& report) {
+    std::string text;
+    for (const std::string& line : report) {
+        const std::size_t from = line.find_first_not_of(' ');
+        if (from == std::string::npos) continue;
+        if (!text.empty()) text += '\n';
+        text.append(line, from);
+    }
+    return text;
+}
+
+std::vector<std::string> ReadWordList(const std::string& path) {
+    std::vector<std::string> words;
+    std::ifstream file(path, std::ios::binary);
+    for (std::string line; std::getline(file, line);) {
+        line.resize(std::min(line.size(), line.find('#')));
+        // A byte order mark may open the file, and CR LF end its lines.
+        const std::size_t from = line.find_first_not_of(" \t\r\xEF\xBB\xBF");
+        if (from == std::string::npos) continue;
+        const std::size_t to = line.find_last_not_of(" \t\r");
+        words.push_back(line.substr(from, to + 1 - from));
+    }
+    return words;
+}
+
+std::string UserWordList() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/') return std::string(config) + "/uyum/words";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::string(home) + "/.config/uyum/words";
+    return {};
+}
 
 const char* Version() noexcept { return UYUM_VERSION_STRING; }
 

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include "texts.h"
 
@@ -70,32 +69,6 @@ std::string Trimmed(const std::string& line) {
     return line.substr(from);
 }
 
-// The report lines of a word, as one text: no indentation, no blank lines.
-std::string Joined(const std::vector<std::string>& report) {
-    std::string text;
-    for (const std::string& line : report) {
-        const std::string trimmed = Trimmed(line);
-        if (trimmed.empty()) continue;
-        if (!text.empty()) text += '\n';
-        text += trimmed;
-    }
-    return text;
-}
-
-// The words of a word list in the --exceptions format.
-std::vector<std::string> ReadWordList(const std::string& path) {
-    std::vector<std::string> words;
-    std::ifstream file(path, std::ios::binary);
-    for (std::string line; std::getline(file, line);) {
-        line = line.substr(0, line.find('#'));
-        const std::size_t from = line.find_first_not_of(" \t\r\xEF\xBB\xBF");
-        if (from == std::string::npos) continue;
-        const std::size_t to = line.find_last_not_of(" \t\r");
-        words.push_back(line.substr(from, to + 1 - from));
-    }
-    return words;
-}
-
 DocumentFormat FormatOf(const Document& document) {
     const std::string& id = document.languageId;
     if (id == "markdown") return DocumentFormat::Markdown;
@@ -121,13 +94,7 @@ std::string_view Document::Line(std::size_t line) const {
 
 Server::Server(Send send) : send_(std::move(send)) { Rebuild(); }
 
-std::string Server::UserWordList() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config && config[0] == '/') return std::string(config) + "/uyum/words";
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return std::string(home) + "/.config/uyum/words";
-    return {};
-}
+std::string Server::UserWordList() { return uyum::UserWordList(); }
 
 void Server::Rebuild() {
     checker_ = std::make_unique<Checker>();
@@ -139,7 +106,7 @@ void Server::Rebuild() {
         lists.push_back(list[0] == '/' || root_.empty() ? list : root_ + "/" + list);
     }
     for (const std::string& list : lists)
-        for (const std::string& word : ReadWordList(list)) {
+        for (const std::string& word : uyum::ReadWordList(list)) {
             try {
                 checker_->AddException(word);
             } catch (const InvalidUtf8&) {
@@ -253,9 +220,9 @@ const Server::Checked& Server::Result(const Word& at) {
     const bool minor = Shown(checked.result.minor), major = Shown(checked.result.major);
     if (settings_.rules == RuleSet::Both && minor != major) {
         options.rules = minor ? RuleSet::Minor : RuleSet::Major;
-        checked.message = Joined(checker_->Check(word, options).report);
+        checked.message = ReportText(checker_->Check(word, options).report);
     } else {
-        checked.message = Joined(checked.result.report);
+        checked.message = ReportText(checked.result.report);
     }
     return checked;
 }
@@ -432,7 +399,7 @@ Json Server::Hover(const Json& params) {
     options.untranslated = word->untranslated;
     options.inAddress = word->inAddress;
     const TextResult result = checker_->Check(word->text, options);
-    std::string text = word->text + "\n" + Joined(result.report);
+    std::string text = word->text + "\n" + ReportText(result.report);
     std::string syllables;
     for (const std::string& syllable : checker_->Syllables(word->text)) {
         if (!syllables.empty()) syllables += '-';

@@ -10,6 +10,8 @@
 #include <pybind11/stl.h>
 
 #include <array>
+#include <atomic>
+#include <mutex>
 #include <new>
 #include <string>
 #include <vector>
@@ -20,8 +22,18 @@ namespace py = pybind11;
 
 namespace {
 
+// The words add_words gave, for every thread's checker; only ever added to.
+std::mutex listedMutex;
+std::vector<std::string> listed;
+std::atomic<std::size_t> listedCount{0};
+
 uyum::Checker& ThreadChecker() {
     thread_local uyum::Checker checker;
+    thread_local std::size_t taken = 0;
+    if (taken != listedCount.load(std::memory_order_acquire)) {
+        std::lock_guard<std::mutex> lock(listedMutex);
+        for (; taken < listed.size(); ++taken) checker.AddException(listed[taken]);
+    }
     return checker;
 }
 
@@ -242,6 +254,20 @@ PyObject* ResultSuggestions(PyObject* object, void*) {
     });
 }
 
+PyObject* ResultShortMessage(PyObject* object, void*) {
+    return Guarded([&] {
+        ResultObject* self = AsResult(object);
+        uyum::TextResult whole = self->result.Whole();
+        if (PyObject* suggestions = ResultSuggestions(object, nullptr)) {
+            const py::list list = py::reinterpret_steal<py::list>(suggestions);
+            if (!list.empty()) whole.suggestions.push_back(list[0].cast<std::string>());
+        } else {
+            throw py::error_already_set();
+        }
+        return py::str(uyum::ShortMessage(Utf8(self->text, "short_message"), whole)).release().ptr();
+    });
+}
+
 PyObject* ResultParts(PyObject* object, void*) {
     return Guarded([&] {
         ResultObject* self = AsResult(object);
@@ -295,6 +321,10 @@ PyGetSetDef ResultFields[] = {
     {"report", ResultReport, nullptr, "the report lines, as `uyum-check WORD` prints them", nullptr},
     {"suggestions", ResultSuggestions, nullptr,
      "with suggest=True, the corrections of a text that breaks a rule, best first (a list of str)", nullptr},
+    {"short_message", ResultShortMessage, nullptr,
+     "one line that names the fault: the text, its first correction with suggest=True, and the rule of its "
+     "first breach that counts with its two vowels ('evlar → evler (büyük ünlü uyumu: e\'den sonra a gelmez)'); "
+     "the text alone when nothing breaks", nullptr},
     {"parts", ResultParts, nullptr,
      "the root and each suffix of the text read as one word, as `uyum-check --parts` reads it "
      "(['defter', '-ler', '-im', '-de']); empty when it has no reading", nullptr},
@@ -672,6 +702,33 @@ syllables("Türkçe") == ["Türk", "çe"]. Joined, they give the text back.)");
 
 parts("defterlerimde") == ["defter", "-ler", "-im", "-de"]; empty when the
 word has no reading.)");
+
+    m.def(
+        "add_words",
+        [](const py::iterable& words) {
+            std::vector<std::string> given;
+            for (const py::handle& word : words) given.emplace_back(Utf8(word.ptr(), "add_words"));
+            std::lock_guard<std::mutex> lock(listedMutex);
+            for (std::string& word : given) listed.push_back(std::move(word));
+            listedCount.store(listed.size(), std::memory_order_release);
+        },
+        py::arg("words"),
+        R"(Take each str of words as a listed word from now on, on every thread, as
+`uyum-check --exceptions` does: with explain, a breach that the word
+explains counts as an exception of the list.
+
+add_words(read_word_list(path)) reads a word list, such as the user's
+~/.config/uyum/words, as uyum-ls and uyum-lt read it.)");
+
+    m.def(
+        "read_word_list", [](const std::string& path) { return uyum::ReadWordList(path); }, py::arg("path"),
+        R"(The words of a word list: one a line, UTF-8, # begins a comment, spaces
+around a word no part of it. An empty list when the file cannot be read.)");
+
+    m.def(
+        "user_word_list", [] { return uyum::UserWordList(); },
+        R"(Where the user's word list lies: $XDG_CONFIG_HOME/uyum/words, else
+~/.config/uyum/words; "" when neither variable is set.)");
 
     m.def(
         "info", [](const std::string& rule) { return uyum::Information(RuleOf(rule)); }, py::arg("rule") = "minor",

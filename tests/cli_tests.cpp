@@ -370,6 +370,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
             "Item\tISTISNA\t4:1-2\t4:1-2=yabanci\t\nImage\tISTISNA\t4:2-3\t4:2-3=yabanci\t\n"
             "EXIF\tISTISNA\t5:1-2\t5:1-2=yabanci\t\n", ""},
     CliCase{"ExceptionsNeedExplain", {"--exceptions", "x", "kitap"}, "", 2, "", "--exceptions needs --explain"},
+    CliCase{"WordListNeedsExplain", {"--word-list", "x", "kitap"}, "", 2, "", "--word-list needs --explain"},
     CliCase{"ExceptionsFileMissing", {"--explain", "--exceptions", "/nonexistent/list", "kitap"}, "", 2, "",
             "/nonexistent/list: cannot open"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -425,6 +426,18 @@ TEST(CliExplain, ExceptionsFileWithTurkishCasing) {
     EXPECT_EQ(r.out, "zavukçu\tISTISNA\t1:1-2\tUYAR\t\t1:1-2=liste\t\nKuvaletler\tUYAR\t\tISTISNA\t4:2-3\t4:2-3=liste\t\n"
                      "evlar\tUYAR\t\tAYKIRI\t5:1-2\t\t\n");
     EXPECT_EQ(r.err, "");
+}
+
+// The user's word list, as the servers read it, serves the command line too.
+TEST(CliExplain, WordListAsTheServersReadIt) {
+    TempDir dir;
+    std::ofstream(dir.path + "/words") << "# mine\nevlar\n";
+    const Result r = Check({"-w", "--tsv", "--suggest", "--rule", "major", "--word-list", dir.path + "/words", "-"},
+                           "Bu evlar, okulde.\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out.find("evlar\tAYKIRI"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("evlar\tISTISNA"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("okulde\tAYKIRI"), std::string::npos) << r.out;
 }
 
 // A report is written as soon as its text is checked, however the input arrives.

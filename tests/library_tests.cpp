@@ -277,3 +277,68 @@ TEST(LibraryDocument, AWordOfTheOriginalIsLeftAsItIs) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ShortCase {
+    const char* word;
+    uyum::RuleSet rules;
+    bool suggest;  // with suggest, explain too
+    const char* message;
+};
+
+class LibraryShortMessage : public testing::TestWithParam<ShortCase> {};
+
+// Each line written by hand: the word, its first correction, the rule of the
+// first breach that counts, its two vowels in lower case with their ablative.
+TEST_P(LibraryShortMessage, NamesTheWordTheRuleAndTheCorrection) {
+    const ShortCase& c = GetParam();
+    uyum::Checker checker;
+    uyum::CheckOptions options{c.rules, c.suggest};
+    options.suggest = c.suggest;
+    EXPECT_EQ(uyum::ShortMessage(c.word, checker.Check(c.word, options)), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, LibraryShortMessage, testing::Values(
+    ShortCase{"evlar", uyum::RuleSet::Both, true, "evlar → evler (büyük ünlü uyumu: e'den sonra a gelmez)"},
+    ShortCase{"evlar", uyum::RuleSet::Both, false, "evlar (büyük ünlü uyumu: e'den sonra a gelmez)"},
+    // The breach that the correction mends, not the a-e of the root paket
+    // that comes first; with no correction, the first.
+    ShortCase{"paketlar", uyum::RuleSet::Both, true, "paketlar → paketler (büyük ünlü uyumu: e'den sonra a gelmez)"},
+    ShortCase{"paketlar", uyum::RuleSet::Both, false, "paketlar (büyük ünlü uyumu: a'dan sonra e gelmez)"},
+    ShortCase{"indirilecak", uyum::RuleSet::Both, true,
+              "indirilecak → indirilecek (büyük ünlü uyumu: e'den sonra a gelmez)"},
+    ShortCase{"araligi", uyum::RuleSet::Both, true, "araligi → aralığı (büyük ünlü uyumu: a'dan sonra i gelmez)"},
+    ShortCase{"Kapatilacak", uyum::RuleSet::Both, true,
+              "Kapatilacak → Kapatılacak (büyük ünlü uyumu: a'dan sonra i gelmez)"},
+    // The five rules, and each vowel's ablative.
+    ShortCase{"kapu", uyum::RuleSet::Minor, false, "kapu (küçük ünlü uyumu: a'dan sonra u gelmez)"},
+    ShortCase{"doktor", uyum::RuleSet::Minor, false, "doktor (küçük ünlü uyumu: o'dan sonra o gelmez)"},
+    ShortCase{"müzik", uyum::RuleSet::Minor, false, "müzik (küçük ünlü uyumu: ü'den sonra i gelmez)"},
+    ShortCase{"kuzek", uyum::RuleSet::Major, false, "kuzek (büyük ünlü uyumu: u'dan sonra e gelmez)"},
+    ShortCase{"kolek", uyum::RuleSet::Major, false, "kolek (büyük ünlü uyumu: o'dan sonra e gelmez)"},
+    ShortCase{"gözlak", uyum::RuleSet::Major, false, "gözlak (büyük ünlü uyumu: ö'den sonra a gelmez)"},
+    ShortCase{"kitap", uyum::RuleSet::Major, false, "kitap (büyük ünlü uyumu: i'den sonra a gelmez)"},
+    // Capitals in lower case, I to ı and İ to i; the word as it was given.
+    ShortCase{"SIRE", uyum::RuleSet::Major, false, "SIRE (büyük ünlü uyumu: ı'dan sonra e gelmez)"},
+    ShortCase{"KİTAP", uyum::RuleSet::Major, false, "KİTAP (büyük ünlü uyumu: i'den sonra a gelmez)"},
+    ShortCase{"MÜZİK", uyum::RuleSet::Minor, false, "MÜZİK (küçük ünlü uyumu: ü'den sonra i gelmez)"},
+    ShortCase{"mu\xCC\x88zik", uyum::RuleSet::Minor, false, "mu\xCC\x88zik (küçük ünlü uyumu: ü'den sonra i gelmez)"},
+    // The first breach in the word: both rules at one pair give the minor
+    // rule's; a major breach before a minor one is the major rule's.
+    ShortCase{"televizyon", uyum::RuleSet::Both, false, "televizyon (küçük ünlü uyumu: i'den sonra o gelmez)"},
+    ShortCase{"elmaçuk", uyum::RuleSet::Both, false, "elmaçuk (büyük ünlü uyumu: e'den sonra a gelmez)"},
+    // An explained breach is passed over for one that counts; when all are
+    // explained, the first is named.
+    ShortCase{"kitaplerimiz", uyum::RuleSet::Both, true, "kitaplerimiz → kitaplarımız (büyük ünlü uyumu: a'dan sonra e gelmez)"},
+    ShortCase{"doktor", uyum::RuleSet::Both, true, "doktor (küçük ünlü uyumu: o'dan sonra o gelmez)"},
+    // No breach: the word alone.
+    ShortCase{"evler", uyum::RuleSet::Both, true, "evler"},
+    ShortCase{"ev", uyum::RuleSet::Both, true, "ev"},
+    ShortCase{"", uyum::RuleSet::Both, true, ""}));
+
+TEST(LibraryShortMessage, TextThatIsNotUtf8) {
+    EXPECT_THROW(uyum::ShortMessage("ev\xFFlar", uyum::TextResult{}), uyum::InvalidUtf8);
+}
+
+}  // namespace

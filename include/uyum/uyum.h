@@ -230,9 +230,31 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// One short line that names a text's fault, for a list of them (an
+// editor's diagnostics): the text, its first correction, and the rule of its
+// first breach that counts with the two vowels, as in
+// "evlar → evler (büyük ünlü uyumu: e'den sonra a gelmez)". With no
+// correction "evlar (büyük ünlü uyumu: e'den sonra a gelmez)"; with no
+// breach the text alone. result is the text's check. Throws InvalidUtf8.
+UYUM_API std::string ShortMessage(std::string_view word, const TextResult& result);
+
 // The explanation of a rule, as uyum-check --info prints it, a line each;
 // both rules give the minor one's lines, an empty line, the major one's.
 UYUM_API std::vector<std::string> Information(RuleSet rules);
+
+// A text's report lines as one text, for a message: a line each, without
+// their indentation, blank lines left out.
+UYUM_API std::string ReportText(const std::vector<std::string>& report);
+
+// The words of a word list in the format of uyum-check --exceptions: one a
+// line, UTF-8, # begins a comment, spaces and tabs around a word are no
+// part of it. Empty when the file cannot be read. Every front end reads the
+// same lists this way.
+UYUM_API std::vector<std::string> ReadWordList(const std::string& path);
+
+// Where the user's word list lies: $XDG_CONFIG_HOME/uyum/words, else
+// ~/.config/uyum/words; empty when neither variable holds an absolute path.
+UYUM_API std::string UserWordList();
 
 // The version of the library that runs, such as "1.0.0"; UYUM_VERSION_STRING
 // is the one compiled against.

@@ -11,18 +11,19 @@ check() checks one text, check_text() every word of running text,
 check_many() many texts without holding the GIL, info() gives the
 explanation of a rule and syllables() a text in syllables. add_suffixes()
 builds a word with suffixes and tells why each takes its form; parts()
-gives a word's root and suffixes. rule is 'minor'
+gives a word's root and suffixes; add_words() takes more listed words, such
+as those of read_word_list(user_word_list()). rule is 'minor'
 (küçük ünlü uyumu, the default), 'major' (büyük ünlü uyumu) or 'both'. VERDICTS and REASONS name every
 verdict and every reason, in order.
 """
 
 from typing import List, NamedTuple
 
-from ._uyum import REASONS, VERDICTS, Breach, Result, Results, Word, __version__, check, check_many, check_text, info, parts, syllables
+from ._uyum import REASONS, VERDICTS, Breach, Result, Results, Word, __version__, add_words, check, check_many, check_text, info, parts, read_word_list, syllables, user_word_list
 from ._uyum import _add_suffixes
 
-__all__ = ["Breach", "Result", "Results", "Word", "Suffixed", "add_suffixes", "check", "check_many", "check_text", "info",
-           "parts", "syllables", "VERDICTS", "REASONS", "__version__"]
+__all__ = ["Breach", "Result", "Results", "Word", "Suffixed", "add_suffixes", "add_words", "check", "check_many", "check_text",
+           "info", "parts", "read_word_list", "syllables", "user_word_list", "VERDICTS", "REASONS", "__version__"]
 
 
 class Suffixed(NamedTuple):

@@ -5,17 +5,20 @@ the failure names the word and its correction.
     python3 -m uyum.pofilter -t harmony tr.po failures.po
 
 It takes pofilter's own arguments (translate-toolkit); with no -t, harmony
-runs with pofilter's other tests. Accelerator marks (--kde, --gnome, ...
+runs with pofilter's other tests. --words FILE (repeatable) takes the words
+of a word list as known, in the format uyum-ls and uyum-lt read the user's
+~/.config/uyum/words in. Accelerator marks (--kde, --gnome, ...
 give them) and the placeholders of the unit's format flags are no part of a
 word.
 """
 
+import os
 import sys
 
 from translate.filters import checks, pofilter
 from translate.filters.decorators import functional
 
-from . import check_text
+from . import add_words, check_text, read_word_list
 
 #: The rules the test applies.
 RULE = "both"
@@ -67,10 +70,16 @@ def with_harmony(checker_class):
 
 def main(argv=None):
     parser = pofilter.cmdlineparser()
+    parser.add_option("", "--words", dest="uyum_words", action="append", default=[], metavar="FILE",
+                      help="take the words of FILE as known (harmony): one a line, # begins a comment; may be repeated")
     parse_args = parser.parse_args
 
     def parse_with_harmony(*args, **kwargs):
         options, rest = parse_args(*args, **kwargs)
+        for path in options.uyum_words:
+            if not os.access(path, os.R_OK) or os.path.isdir(path):
+                parser.error("--words: cannot read " + path)
+            add_words(read_word_list(path))
         options.filterclass = with_harmony(options.filterclass or checks.StandardChecker)
         return options, rest
 

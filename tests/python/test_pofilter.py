@@ -72,3 +72,40 @@ def test_the_weblate_check_with_a_stub_unit(monkeypatch):
     # Not Turkish: not checked.
     assert check.check_target(["Houses"], ["evlar"], unit("de")) is False
     assert check.get_description_text("Güzel evlar", unit("tr")) == "ünlü uyumuna aykırı: evlar → evler"
+
+
+def test_pofilter_takes_a_word_list(tmp_path):
+    words = tmp_path / "words"
+    words.write_text("# ours\nevlar  \n", encoding="utf-8")
+    out = tmp_path / "failures.po"
+    subprocess.run([sys.executable, "-m", "uyum.pofilter", "--kde", "-t", "harmony", "--words", str(words),
+                    os.path.join(FIXTURES, "translations-faults.po"), str(out)], check=True, capture_output=True)
+    failures = [line for line in out.read_text(encoding="utf-8").splitlines() if line.startswith("# (pofilter)")]
+    assert failures == ["# (pofilter) harmony: ünlü uyumuna aykırı: pencerelar → pencereler"]
+    missing = subprocess.run([sys.executable, "-m", "uyum.pofilter", "--words", str(tmp_path / "none"),
+                              os.path.join(FIXTURES, "translations-faults.po"), str(out)], capture_output=True, text=True)
+    assert missing.returncode == 2 and "--words: cannot read" in missing.stderr
+
+
+def test_listed_words_count_on_every_thread(tmp_path):
+    import threading
+    words = tmp_path / "words"
+    words.write_text("\ufeffzavukçul # made up\n\n", encoding="utf-8")
+    assert uyum.read_word_list(str(words)) == ["zavukçul"]
+    assert uyum.read_word_list(str(tmp_path / "none")) == []
+    before = uyum.check("zavukçul", "both", explain=True).verdict
+    uyum.add_words(uyum.read_word_list(str(words)))
+    seen = []
+    thread = threading.Thread(target=lambda: seen.append(uyum.check("zavukçul", "both", explain=True).verdict))
+    thread.start()
+    thread.join()
+    assert before != "ISTISNA"
+    assert seen == ["ISTISNA"] and uyum.check("zavukçul", "both", explain=True).verdict == "ISTISNA"
+
+
+def test_the_users_word_list_lies_where_the_servers_read_it(monkeypatch):
+    monkeypatch.setenv("XDG_CONFIG_HOME", "/tmp/config")
+    assert uyum.user_word_list() == "/tmp/config/uyum/words"
+    monkeypatch.delenv("XDG_CONFIG_HOME")
+    monkeypatch.setenv("HOME", "/home/ayse")
+    assert uyum.user_word_list() == "/home/ayse/.config/uyum/words"

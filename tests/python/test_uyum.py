@@ -192,3 +192,28 @@ def test_parts_of_a_word_and_of_a_result():
     assert uyum.parts("defterlerimde") == ["defter", "-ler", "-im", "-de"]
     assert uyum.parts("xqzt") == []
     assert uyum.check("evdekiler").parts == ["ev", "-de", "-ki", "-ler"]
+
+
+@pytest.mark.parametrize(
+    "text, rule, suggest, message",
+    [
+        ("evlar", "both", True, "evlar → evler (büyük ünlü uyumu: e'den sonra a gelmez)"),
+        ("evlar", "both", False, "evlar (büyük ünlü uyumu: e'den sonra a gelmez)"),
+        ("Kapatilacak", "both", True, "Kapatilacak → Kapatılacak (büyük ünlü uyumu: a'dan sonra i gelmez)"),
+        ("doktor", "minor", False, "doktor (küçük ünlü uyumu: o'dan sonra o gelmez)"),
+        ("MÜZİK", "minor", False, "MÜZİK (küçük ünlü uyumu: ü'den sonra i gelmez)"),
+        ("evler", "both", True, "evler"),
+    ],
+)
+def test_short_message_names_the_word(text, rule, suggest, message):
+    assert uyum.check(text, rule=rule, suggest=suggest).short_message == message
+    assert uyum.check_many([text], rule=rule, suggest=suggest)[0].short_message == message
+
+
+def test_short_message_of_a_word_of_running_text():
+    words = uyum.check_text("Evlar ve okulde.", rule="both", suggest=True)
+    assert [w.result.short_message for w in words] == [
+        "Evlar → Evler (büyük ünlü uyumu: e'den sonra a gelmez)",
+        "ve",
+        "okulde → okulda (büyük ünlü uyumu: u'dan sonra e gelmez)",
+    ]

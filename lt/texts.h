@@ -1,0 +1,13 @@
+// The server's own texts, as a LanguageTool client shows them.
+#pragma once
+
+namespace uyum::lt::texts {
+
+inline constexpr const char* MinorRule = "UYUM_KUCUK";
+inline constexpr const char* MajorRule = "UYUM_BUYUK";
+inline constexpr const char* Category = "UYUM";
+inline constexpr const char* CategoryName = "Ünlü uyumu";
+inline constexpr const char* MinorDescription = "Küçük ünlü uyumu";
+inline constexpr const char* MajorDescription = "Büyük ünlü uyumu";
+
+}  // namespace uyum::lt::texts
