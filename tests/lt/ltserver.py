@@ -22,13 +22,16 @@ def free_port():
 
 
 class Server:
-    """uyum-lt on 127.0.0.1, started at once, answering when built."""
+    """uyum-lt on 127.0.0.1, started at once, answering when built; the
+    user's word list left out (an empty configuration), as uyum-check leaves it."""
 
     def __init__(self, binary, *args, ready=20):
         self.port = free_port()
         self.log = tempfile.TemporaryFile()
+        self.config = tempfile.TemporaryDirectory(prefix="uyum-lt-config-")
         self.process = subprocess.Popen([binary, "--listen", "127.0.0.1:%d" % self.port, *args],
-                                        stdout=self.log, stderr=self.log)
+                                        stdout=self.log, stderr=self.log,
+                                        env=dict(os.environ, XDG_CONFIG_HOME=self.config.name))
         self.pid = self.process.pid
         deadline = time.monotonic() + ready
         while True:
@@ -68,6 +71,7 @@ class Server:
                 self.process.kill()
                 self.process.wait()
         self.log.close()
+        self.config.cleanup()
 
 
 class Client:
