@@ -143,6 +143,11 @@ int main(int argc, char** argv) {
     server.set_keep_alive_timeout(KeepAliveSeconds);
     server.set_keep_alive_max_count(1000);
     server.set_tcp_nodelay(true);
+    // A kept-alive connection holds its thread, so there are more threads
+    // than cores: a client waits for none but a busy core. Each makes its
+    // checker on its first check.
+    const unsigned threads = std::max(32u, 2 * std::thread::hardware_concurrency());
+    server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
 
     const auto send = [](httplib::Response& response, const uyum::lt::Answer& answer) {
         response.status = answer.status;

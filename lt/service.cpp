@@ -85,7 +85,7 @@ std::string Sentence(std::string_view text, std::size_t from, std::size_t to) {
     const std::size_t lowest = from > SentenceReach ? from - SentenceReach : 0;
     std::size_t start = from;
     while (start > lowest && text[start - 1] != '\n' && !EndsSentence(text, start - 1) &&
-           !(start >= 3 && start - 3 >= lowest && EndsSentence(text, start - 3)))
+           !(start >= 3 + lowest && text.substr(start - 3, 3) == "\xE2\x80\xA6"))
         --start;
     while (start < from && IsContinuation(text[start])) ++start;
     const std::size_t highest = std::min(text.size(), to + SentenceReach);
@@ -120,6 +120,8 @@ Json Context(std::string_view text, std::size_t from, std::size_t to) {
 
 // The rule of a fault: the minor one's when the word breaks it, as its first breach.
 bool BreaksMinor(const TextResult& result) { return result.minor && *result.minor == Verdict::Breaks; }
+
+std::string Dump(const Json& answer) { return answer.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 Json Software() {
     return {{"name", "uyum"}, {"version", Version()}, {"buildDate", nullptr},
@@ -245,11 +247,11 @@ Answer Service::Check(const Parameters& parameters) {
         answer["language"] = {{"name", language}, {"code", language}, {"detectedLanguage", Turkish()["detectedLanguage"]}};
         answer["warnings"]["message"] = "uyum checks Turkish (tr, tr-TR) only; " + language + " is not checked";
         answer["matches"] = Json::array();
-        return {200, "application/json; charset=utf-8", answer.dump()};
+        return {200, "application/json; charset=utf-8", Dump(answer)};
     }
     answer["language"] = Turkish();
     Json& matches = answer["matches"] = Json::array();
-    if (!minorOn && !majorOn) return {200, "application/json; charset=utf-8", answer.dump()};
+    if (!minorOn && !majorOn) return {200, "application/json; charset=utf-8", Dump(answer)};
 
     Refresh();
     Worker& worker = ThisWorker();
@@ -335,7 +337,7 @@ Answer Service::Check(const Parameters& parameters) {
     } catch (const InvalidUtf8&) {
         return Error(400, "text is not valid UTF-8");
     }
-    return {200, "application/json; charset=utf-8", answer.dump()};
+    return {200, "application/json; charset=utf-8", Dump(answer)};
 }
 
 }  // namespace uyum::lt

@@ -110,11 +110,24 @@ def test_a_form_body_gives_languagetools_shape(server):
     assert match["sentence"] == "Bu evlar çok güzel."
 
 
+@pytest.mark.parametrize("text, sentence", [
+    ("Bu ağaç. Yeni evlar güzel! Son.", "Yeni evlar güzel!"),
+    ("Bir… İki evlar… Üç", "İki evlar…"),
+    ("Soru mu? evlar", "evlar"),
+    ("Satır\n  evlar burada\nsonra", "evlar burada"),
+])
+def test_the_sentence_of_a_match(server, text, sentence):
+    [match] = server.check(text=text, language="tr")["matches"]
+    assert match["sentence"] == sentence
+
+
 @pytest.mark.parametrize("text, offset", [
     ("evlar", 0),
     ("Şu evlar", 3),          # Ş is one unit
     ("Şu 😀 evlar", 6),       # the emoji is two: Ş u space 😀😀 space
     ("ağaç\nGüzel evlar", 11),  # the line break counts
+    ("ağaç\r\nGüzel evlar", 12),  # and CR LF are two
+    ("\ufeffBu evlar", 4),  # a byte order mark is a unit as well
 ])
 def test_offsets_count_utf16_units(server, text, offset):
     assert spans(server.check(text=text, language="tr")) == [(offset, 5, "UYUM_BUYUK", ["evler"])]
@@ -273,6 +286,16 @@ def test_the_users_word_list_is_honoured(tmp_path):
     s = Server(tmp_path, words="# ours\nevlar\n")
     try:
         assert spans(s.check(text="Bu evlar, gözlerüm.", language="tr")) == [(10, 8, "UYUM_KUCUK", ["gözlerim"])]
+    finally:
+        s.stop()
+
+
+def test_the_users_word_list_is_read_again_when_it_changes(tmp_path):
+    s = Server(tmp_path)
+    try:
+        assert len(s.check(text="Bu evlar", language="tr")["matches"]) == 1
+        (tmp_path / "config" / "uyum" / "words").write_text("evlar\n", encoding="utf-8")
+        assert s.check(text="Bu evlar", language="tr")["matches"] == []
     finally:
         s.stop()
 
