@@ -18,11 +18,15 @@ LT = os.environ.get("UYUM_LT", os.path.join(SOURCE, "build", "lt", "uyum-lt"))
 @pytest.fixture(scope="module")
 def office():
     server = Server(LT)
-    # The server first: LibreOffice asks it for its languages when the checker starts.
-    office = Office(server.url)
-    yield office
-    office.close()
-    server.close()
+    try:
+        # The server first: LibreOffice asks it for its languages when the checker starts.
+        office = Office(server.url)
+        try:
+            yield office
+        finally:
+            office.close()
+    finally:
+        server.close()
 
 
 def test_turkish_is_offered_by_the_languagetool_checker(office):
