@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "request.h"
+#include "windows1254_text.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (name == "data") {
             std::string error;
             if (const auto annotated = uyum::lt::Annotated::FromJson(value, error)) {
-                Require(uyum::lt::ValidUtf8(annotated->text()));
+                Require(uyum::text::FirstInvalidUtf8(annotated->text()) == std::string_view::npos);
                 Offsets(*annotated);
             } else {
                 Require(!error.empty());
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The bytes themselves as the data, and as plain text.
     std::string error;
     if (const auto annotated = uyum::lt::Annotated::FromJson(input, error)) Offsets(*annotated);
-    if (uyum::lt::ValidUtf8(input)) {
+    if (uyum::text::FirstInvalidUtf8(input) == std::string_view::npos) {
         const auto plain = uyum::lt::Annotated::Plain(std::string(input));
         Require(plain.End(input.size()) == uyum::lt::Utf16Units(input));
         Offsets(plain);

@@ -38,6 +38,8 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 InvalidUtf8::InvalidUtf8(std::size_t offset)
     : std::invalid_argument("not valid UTF-8 at byte " + std::to_string(offset)), offset_(offset) {}
 
+std::size_t FirstInvalidUtf8(std::string_view text) noexcept { return text::FirstInvalidUtf8(text); }
+
 struct Checker::Impl {
     text::TextConverter converter;
     text::WordFinder finder;

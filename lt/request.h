@@ -16,10 +16,6 @@ namespace uyum::lt {
 using Parameters = std::map<std::string, std::string, std::less<>>;
 Parameters ParseForm(std::string_view form);
 
-// Whether bytes are UTF-8 (no overlong forms, surrogates or code points
-// past U+10FFFF).
-bool ValidUtf8(std::string_view text);
-
 // The UTF-16 code units of UTF-8 text: what a client's offsets count.
 std::size_t Utf16Units(std::string_view utf8);
 

@@ -223,7 +223,7 @@ Answer Service::Check(const Parameters& parameters) {
 
     std::optional<Annotated> annotated;
     if (text != parameters.end()) {
-        if (!ValidUtf8(text->second)) return Error(400, "text is not valid UTF-8");
+        if (FirstInvalidUtf8(text->second) != std::string_view::npos) return Error(400, "text is not valid UTF-8");
         if (text->second.size() > maxText_)
             return Error(413, "text longer than " + std::to_string(maxText_) + " bytes");
         annotated = Annotated::Plain(text->second);
@@ -268,7 +268,7 @@ Answer Service::Check(const Parameters& parameters) {
         }
         worker.results.clear();
     }
-    if (worker.rules != rules || worker.results.size() > 100000) {
+    if (worker.rules != rules || worker.results.size() > 50000) {
         worker.results.clear();
         worker.rules = rules;
     }
@@ -279,10 +279,12 @@ Answer Service::Check(const Parameters& parameters) {
     for (std::size_t i = checked.find('\n'); i != std::string::npos; i = checked.find('\n', i + 1))
         lineStarts.push_back(i + 1);
 
+    // Without report lines, a check costs about half; a fault is checked again with them.
     CheckOptions options;
     options.rules = rules;
     options.explain = true;
     options.suggest = true;
+    options.report = false;
     try {
         worker.checker->FindWords(checked, {}, [&](const DocumentWord& word) {
             options.inSentence = !word.beginsSentence;
@@ -296,17 +298,17 @@ Answer Service::Check(const Parameters& parameters) {
                 Worker::Checked& entry = found->second;
                 worker.checker->Check(word.text, options, entry.result);
                 if (entry.result.Broken()) {
+                    CheckOptions reported = options;
+                    reported.report = true;
                     // Of both rules, the report of the one that the word breaks alone.
                     const bool minor = BreaksMinor(entry.result);
                     const bool major = entry.result.major && *entry.result.major == Verdict::Breaks;
-                    if (rules == RuleSet::Both && minor != major) {
-                        CheckOptions alone = options;
-                        alone.rules = minor ? RuleSet::Minor : RuleSet::Major;
-                        entry.message = ReportText(worker.checker->Check(word.text, alone).report);
-                    } else {
-                        entry.message = ReportText(entry.result.report);
-                    }
+                    if (rules == RuleSet::Both && minor != major) reported.rules = minor ? RuleSet::Minor : RuleSet::Major;
+                    entry.message = ReportText(worker.checker->Check(word.text, reported).report);
                     entry.shortMessage = ShortMessage(word.text, entry.result);
+                } else {
+                    // Only the verdict is looked at again: the rest is let go.
+                    entry.result = TextResult{entry.result.verdict};
                 }
             }
             const Worker::Checked& entry = found->second;

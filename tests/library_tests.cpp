@@ -342,3 +342,28 @@ TEST(LibraryShortMessage, TextThatIsNotUtf8) {
 }
 
 }  // namespace
+
+// Asked before any check, as a server asks of a request's text.
+TEST(LibraryUtf8, FirstInvalidByte) {
+    const struct {
+        std::string text;
+        std::size_t offset;
+    } cases[] = {
+        {"", std::string_view::npos},
+        {"evlar", std::string_view::npos},
+        {"\xC4\x9F", std::string_view::npos},          // ğ
+        {"\xF0\x9F\x98\x80", std::string_view::npos},  // 😀
+        {"\xEF\xBF\xBF", std::string_view::npos},      // U+FFFF
+        {"\xF4\x8F\xBF\xBF", std::string_view::npos},  // U+10FFFF
+        {std::string("a\0b", 3), std::string_view::npos},
+        {"\xFF", 0},
+        {"ev\xC4", 2},              // cut
+        {"\xC0\xAF", 0},            // overlong /
+        {"a\xE0\x80\xAF", 1},       // overlong /
+        {"\xED\xA0\x80", 0},        // a surrogate
+        {"\xF4\x90\x80\x80", 0},    // past U+10FFFF
+        {"\xF0\x9F\x98", 0},        // cut
+        {"ab\x80", 2},              // a continuation alone
+    };
+    for (const auto& c : cases) EXPECT_EQ(uyum::FirstInvalidUtf8(c.text), c.offset) << c.text;
+}

@@ -40,30 +40,6 @@ TEST(LtForm, DecodesPairs) {
     EXPECT_TRUE(ParseForm("=x&&=").empty());
 }
 
-TEST(LtUtf8, ValidAndNot) {
-    const struct {
-        std::string text;
-        bool valid;
-    } cases[] = {
-        {"", true},
-        {"evlar", true},
-        {"\xC4\x9F", true},              // ğ
-        {"\xF0\x9F\x98\x80", true},      // 😀
-        {"\xEF\xBF\xBF", true},          // U+FFFF
-        {"\xF4\x8F\xBF\xBF", true},      // U+10FFFF
-        {"\xFF", false},
-        {"\xC4", false},                 // cut
-        {"\xC0\xAF", false},             // overlong /
-        {"\xE0\x80\xAF", false},         // overlong /
-        {"\xED\xA0\x80", false},         // a surrogate
-        {"\xF4\x90\x80\x80", false},     // past U+10FFFF
-        {"\xF0\x9F\x98", false},         // cut
-        {"a\x80", false},                // a continuation alone
-        {std::string("a\0b", 3), true},
-    };
-    for (const auto& c : cases) EXPECT_EQ(uyum::lt::ValidUtf8(c.text), c.valid) << c.text;
-}
-
 TEST(LtUtf16, Units) {
     EXPECT_EQ(uyum::lt::Utf16Units(""), 0u);
     EXPECT_EQ(uyum::lt::Utf16Units("evlar"), 5u);

@@ -173,6 +173,11 @@ private:
     std::size_t offset_;
 };
 
+// The offset of the first byte of text that is not valid UTF-8 (an
+// overlong form, a surrogate, past U+10FFFF, cut), or std::string_view::npos:
+// what InvalidUtf8 would give, asked before any check.
+UYUM_API std::size_t FirstInvalidUtf8(std::string_view text) noexcept;
+
 // Holds the converters, the word finder and the exceptions. One per thread:
 // a checker is not for use from two threads at once.
 class UYUM_API Checker {
