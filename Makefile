@@ -5,7 +5,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = analysis text line_reader suffix lt_request
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps configure build run test test-sanitize fuzz bench package package-check clean web web-run web-test-deps
+.PHONY: deps configure build run test test-sanitize fuzz bench package package-check clean web web-run web-test-deps install uninstall
 
 deps:
 	@scripts/install-deps
@@ -69,6 +69,30 @@ package: build
 # The package, checked as Debian checks its own: lintian must find no error.
 package-check: package
 	@scripts/check-package $(BUILD)
+
+# Everything the build's install rules name (every program, manual page, the
+# library and the Python module) under PREFIX, staged under DESTDIR if given;
+# uninstall removes what the last install wrote, as install_manifest.txt lists
+# it (without DESTDIR: give the same DESTDIR to both).
+PREFIX ?= /usr/local
+DESTDIR ?=
+# It builds only when nothing is built yet, so that sudo make install after
+# make build leaves the build folder as it was.
+install:
+	@[ -f $(BUILD)/cmake_install.cmake ] || $(MAKE) build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	@if [ -z "$(DESTDIR)" ] && [ "$$(id -u)" = 0 ] && command -v ldconfig >/dev/null; then ldconfig; fi
+
+uninstall:
+	@[ -f $(BUILD)/install_manifest.txt ] || { echo "uninstall: nothing installed from $(BUILD)"; exit 1; }
+	@while IFS= read -r file || [ -n "$$file" ]; do \
+	  file="$(DESTDIR)$$file"; \
+	  if [ -f "$$file" ] || [ -L "$$file" ]; then rm -f -- "$$file" && echo "-- Removed: $$file"; fi; \
+	done < $(BUILD)/install_manifest.txt
+	@sed 's|/[^/]*$$||' $(BUILD)/install_manifest.txt | sort -ru | while IFS= read -r dir; do \
+	  case "$${dir#"$(PREFIX)"}" in *uyum*) rmdir -- "$(DESTDIR)$$dir" 2>/dev/null || true;; esac; \
+	done
+	@rm -f $(BUILD)/install_manifest.txt
 
 bench: build web
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/analysis_bench

@@ -695,6 +695,23 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
     // The breaches a correction mends are the fault; where it mends none
     // (sinyalı: sinyal takes front vowels), every one but the suffixes' is;
     // the others keep their reasons, which explained tells are found already.
+    // The reason of the pair at places a and b as the correction best reads
+    // it, the letters equal up to b; a space at space (0: none) makes two
+    // words of it, and the pair lies in one.
+    const auto asCorrected = [&](std::string_view best, std::size_t space, std::size_t a, std::size_t b,
+                                 Breach breach) -> Explanation {
+        std::size_t from = 0;
+        if (space > 0) {
+            if (a < space) best = best.substr(0, space);
+            else from = space + 1;
+        }
+        const std::string_view piece = best.substr(from);
+        const std::size_t first = from > 0 ? a + 1 - from : a, second = from > 0 ? b + 1 - from : b;
+        breach.j = static_cast<std::uint8_t>(VowelsIn(piece.substr(0, first)) + 1);
+        Word corrected(piece, list, english);
+        if (corrected.Place(breach.j) != first || corrected.Place(breach.j + 1u) != second) return {};
+        return corrected.Explain(breach);
+    };
     const auto fault = [&](const Corrections& lexical, bool explained) {
         out.corrections = lexical;
         const std::string_view best = lexical.Best();
@@ -709,7 +726,15 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
             const bool moved = !spaced && best.size() != typed.size();
             const bool mended = spaced ? (a < space && space <= b)
                                        : moved || best[a] != typed[a] || best[b] != typed[b];
-            if (!lexical.mends || mended) out.of[i] = {};
+            if (!lexical.mends || mended) {
+                out.of[i] = {};
+                continue;
+            }
+            // A pair the correction keeps is read as the correction reads it:
+            // inside paket of paketlar (paketler) it is the root's, though the
+            // word as typed has no root.
+            const Explanation kept = moved ? Explanation{} : asCorrected(best, spaced ? space : 0, a, b, result.breaches[i]);
+            if (kept.reason != Reason::None) out.of[i] = kept;
             else if (!explained) out.of[i] = word.Explain(result.breaches[i]);
         }
     };

@@ -57,6 +57,7 @@ constexpr std::string_view Drops = " düşer"_w1254;
 constexpr std::string_view Stays = " kalır"_w1254;
 constexpr std::string_view HardBefore = " sert ünsüz olduğundan "_w1254;
 constexpr std::string_view SoftBefore = " sert ünsüz olmadığından "_w1254;
+constexpr std::string_view HardYetC = " sert ünsüz olsa da c, ç olmaz; bu ek ünsüz benzeşmesine uymaz"_w1254;
 constexpr std::string_view Assimilation = " (ünsüz benzeşmesi)"_w1254;
 constexpr std::string_view PronominalN = "3. kişi iyelik ekinden sonra n girer (zamir n'si)"_w1254;
 constexpr std::string_view ApostropheNote = "özel ada gelen ek kesme işaretiyle ayrılır"_w1254;
@@ -90,6 +91,9 @@ constexpr std::string_view UnknownEnd =
 constexpr std::string_view RefusedMiddle = " ekinden sonra -"_w1254;
 constexpr std::string_view RefusedWord = " kelimesinden sonra -"_w1254;
 constexpr std::string_view RefusedEnd = " gelemez. Onun yerine gelebilenler: "_w1254;
+constexpr std::string_view Typed = "yazılan: "_w1254;
+constexpr std::string_view Or = " ya da ";
+constexpr std::string_view AskEnd = " mi?";
 constexpr std::string_view RefusedNothing = " gelemez; ondan sonra ek gelmez."_w1254;
 
 bool IsUpper(char c) {
@@ -141,7 +145,58 @@ bool HasForm(std::string_view notation, std::string_view form) {
     return false;
 }
 
-// How well a piece names an arc: 0 best, -1 not at all.
+// Whether a piece is the notation with some of its letters as one form gives
+// them, its dropping letters kept in parentheses: -(y)acak, -(y)ecek, -(y)Acak
+// for -(y)AcAk; a C for a c that never changes (-CAğIz for -cAğIz).
+bool IsTypedForm(std::string_view piece, std::string_view notation) {
+    static constexpr std::string_view Vowels = "aeıioöuü"_w1254;
+    for (char vowel : Vowels)
+        for (char last : {vowel, 't', 'r'}) {
+            const grammar::Form form = grammar::Realise(notation, Before{vowel, last, false});
+            std::size_t at = 0;
+            bool same = true;
+            for (std::size_t k = 0; k < form.letterCount && same; ++k) {
+                const grammar::Letter letter = form.letters[k];
+                const auto next = [&](char c) { return at < piece.size() && piece[at] == c; };
+                switch (letter.choice) {
+                    case Choice::BufferKept:
+                    case Choice::BufferDropped:
+                        if (!next('(')) { same = false; break; }
+                        ++at;
+                        if (!next(letter.archiphoneme) && !(letter.letter != 0 && letter.letter != letter.archiphoneme && next(letter.letter))) {
+                            same = false;
+                            break;
+                        }
+                        ++at;
+                        same = next(')');
+                        ++at;
+                        break;
+                    case Choice::Apostrophe: break;
+                    case Choice::Literal:
+                        same = next(letter.letter) || (letter.letter == 'c' && next('C'));
+                        ++at;
+                        break;
+                    default:
+                        same = next(letter.letter) || next(letter.archiphoneme);
+                        ++at;
+                        break;
+                }
+            }
+            if (same && at == piece.size()) return true;
+        }
+    return false;
+}
+
+// A notation whose dropping letter the learner put on the vowel after it:
+// -(A) for -(y)A; -(I) may be -(s)I or -(y)I.
+bool MisplacedBuffer(std::string_view piece, std::string_view notation) {
+    if (piece.size() < 3 || piece[0] != '(' || piece[2] != ')' || !(piece[1] == 'A' || piece[1] == 'I')) return false;
+    if (notation.size() < 4 || notation[0] != '(' || notation[2] != ')' || notation[1] == 'A' || notation[1] == 'I')
+        return false;
+    return IsTypedForm(std::string(1, piece[1]) + std::string(piece.substr(3)), notation.substr(3));
+}
+
+// How well a piece names an arc: 0 best, -1 not at all; 4 a guess that may name others too.
 int Match(std::string_view piece, Arc arc) {
     const std::string_view notation = Bare(arc.Notation());
     if (notation.empty()) return -1;
@@ -158,6 +213,8 @@ int Match(std::string_view piece, Arc arc) {
     if (WithoutParentheses(piece, true) == WithoutParentheses(withoutN, true)) return 2;
     if (WithoutParentheses(piece, false) == WithoutParentheses(withoutN, false)) return 2;
     if (concrete && (HasForm(withoutN, piece) || HasForm(notation, piece))) return 3;
+    if (!concrete && (IsTypedForm(piece, withoutN) || IsTypedForm(piece, notation))) return 2;
+    if (MisplacedBuffer(piece, withoutN)) return 4;
     return -1;
 }
 
@@ -184,6 +241,19 @@ private:
     std::vector<bool> known_;
 };
 
+// The notations a piece names only by a guess (level 4), when it names none exactly.
+std::vector<std::string> Guesses(const Levels& levels, std::size_t piece) {
+    std::vector<std::string> found;
+    for (std::uint16_t a = 0; a < grammar::detail::ArcCount; ++a) {
+        const int level = levels.Of(piece, a);
+        if (level == 0) return {};
+        if (level != 4) continue;
+        std::string notation(Bare(Arc{a}.Notation()));
+        if (std::find(found.begin(), found.end(), notation) == found.end()) found.push_back(notation);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
 
 // Where the word's suffixes start, and what it brings.
 struct Start {
@@ -361,6 +431,12 @@ void AppendReasons(const grammar::Form& form, Before before, bool pronominal, bo
             case Choice::Apostrophe: break;
             case Choice::Literal:
                 if (grammar::IsVowel(letter.letter) && unchanging == 0) unchanging = letter.letter;
+                // -cAğIz keeps its c where -CIk would harden: çocukcağız beside çocukçuk.
+                if (letter.letter == 'c' && before.lastLetter != 0 && grammar::IsVoiceless(before.lastLetter)) {
+                    clause() += OnItsLeft;
+                    text += before.lastLetter;
+                    text += HardYetC;
+                }
                 break;
             case Choice::BufferDropped:
                 clause() += vowelBuffer ? BeforeVowel : BeforeConsonant;
@@ -421,7 +497,8 @@ void AppendReasons(const grammar::Form& form, Before before, bool pronominal, bo
     }
 }
 
-bool ParsePieces(std::string_view suffixes, std::vector<std::string>& pieces) {
+// The pieces as the grammar reads them, and as they were typed, for the messages.
+bool ParsePieces(std::string_view suffixes, std::vector<std::string>& pieces, std::vector<std::string>& typed) {
     if (suffixes.empty() || suffixes[0] != '-') return false;
     std::size_t k = 1;
     while (k <= suffixes.size()) {
@@ -438,6 +515,7 @@ bool ParsePieces(std::string_view suffixes, std::vector<std::string>& pieces) {
         }
         if (normal.empty()) return false;
         pieces.push_back(normal);
+        typed.emplace_back(piece);
         if (next == std::string_view::npos) break;
         k = next + 1;
     }
@@ -549,7 +627,8 @@ bool FrontSuffixes(const Start& start) {
 }
 
 // Builds the form along a path, with its steps.
-Result Build(const Start& start, std::string_view word, const std::vector<std::uint16_t>& arcs) {
+Result Build(const Start& start, std::string_view word, const std::vector<std::uint16_t>& arcs,
+             const std::vector<std::string>& typed) {
     Result result;
     result.status = Status::Built;
     result.steps.push_back(RootLine(start, word));
@@ -616,7 +695,6 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
                 result.steps.push_back(line);
                 form = std::string(changed.View());
                 before = grammar::BeforeOf(form, FrontSuffixes(start));
-                if (bana) notation = "a";
                 rootChanged = true;
                 suffix = grammar::Realise(notation, before);
                 surface = suffix.View();
@@ -651,9 +729,19 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
         const std::string_view shownNotation = Bare(arc.Notation());
         std::string line = "-";
         line += shownNotation;
-        if (!arc.Name().empty()) {
+        // A notation of the learner's own is said back beside the usual one.
+        const std::string_view own = k < typed.size() ? std::string_view(typed[k]) : std::string_view();
+        const bool echo = std::any_of(own.begin(), own.end(), IsNotationLetter) && own != shownNotation &&
+                          !(HasPronominalN(arc) && own == shownNotation.substr(1));
+        if (!arc.Name().empty() || echo) {
             line += " (";
             line += arc.Name();
+            if (echo) {
+                if (!arc.Name().empty()) line += "; ";
+                line += Typed;
+                line += '-';
+                line += own;
+            }
             line += ')';
         }
         line += Arrow;
@@ -722,20 +810,33 @@ Result AddSuffixes(std::string_view word, std::string_view suffixes) {
         result.message = NoWordMessage;
         return result;
     }
-    std::vector<std::string> pieces;
-    if (!ParsePieces(suffixes, pieces)) {
+    std::vector<std::string> pieces, typed;
+    if (!ParsePieces(suffixes, pieces, typed)) {
         result.status = Status::BadNotation;
         result.message = std::string(suffixes.substr(0, 64)) + std::string(NotationMessage);
         return result;
     }
     Grammar& grammarOfPieces = GrammarOf(pieces);
     const Levels& levels = grammarOfPieces.levels;
-    for (std::size_t i = 0; i < pieces.size(); ++i)
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (!levels.Known(i)) {
             result.status = Status::UnknownSuffix;
-            result.message = std::string(UnknownStart) + pieces[i] + std::string(UnknownEnd);
+            result.message = std::string(UnknownStart) + typed[i] + std::string(UnknownEnd);
             return result;
         }
+        // A guess that names two suffixes is asked back, not made.
+        const std::vector<std::string> guesses = Guesses(levels, i);
+        if (guesses.size() >= 2) {
+            result.status = Status::UnknownSuffix;
+            result.message = std::string(UnknownStart) + typed[i] + ": ";
+            for (std::size_t g = 0; g < guesses.size(); ++g) {
+                if (g > 0) result.message += g + 1 == guesses.size() ? std::string(Or) : std::string(", ");
+                result.message += "-" + guesses[g];
+            }
+            result.message += AskEnd;
+            return result;
+        }
+    }
     const std::vector<Start> starts = StartsOf(written);
     Path best;
     const Start* bestStart = nullptr;
@@ -759,17 +860,17 @@ Result AddSuffixes(std::string_view word, std::string_view suffixes) {
     }
     if (bestStart == nullptr) {
         result.status = Status::Refused;
-        const std::string next = pieces[std::min(deepest, pieces.size() - 1)];
+        const std::string next = typed[std::min(deepest, pieces.size() - 1)];
         if (deepest == 0) {
             result.message = written + std::string(RefusedWord) + next;
         } else {
-            result.message = "-" + pieces[deepest - 1] + std::string(RefusedMiddle) + next;
+            result.message = "-" + typed[deepest - 1] + std::string(RefusedMiddle) + next;
         }
         const std::string followers = Followers(deepestState);
         result.message += followers.empty() ? std::string(RefusedNothing) : std::string(RefusedEnd) + followers + ".";
         return result;
     }
-    return Build(*bestStart, written, best.arcs);
+    return Build(*bestStart, written, best.arcs, typed);
 }
 
 }  // namespace uyum::suffixing

@@ -2,19 +2,24 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <utility>
+
+#include "outcomes.h"
 
 namespace uyum::cli {
 
 const std::string_view Usage = R"(Usage: uyum-check [OPTION]... [WORD]...
   or:  uyum-check -w [OPTION]... [FILE]...
-Check Turkish words against the minor vowel harmony rule (Küçük Ünlü Uyumu),
-and on request the major one (Büyük Ünlü Uyumu).
+Check Turkish words against the vowel harmony rules: a WORD against the minor
+rule (Küçük Ünlü Uyumu), as the window does, and running text (-w) against it
+and the major one (Büyük Ünlü Uyumu); --rule chooses.
 
 Line mode (the default): each WORD is checked as one typed text, spaces and
 all. With no WORD and no -f, or where WORD is -, texts are read from standard
@@ -23,7 +28,8 @@ file or standard input, or several WORDs, give reports headed by the text and
 separated by an empty line.
 
 Word mode (-w): every word of each FILE (- or none: standard input) is checked
-on its own, and each word that breaks the rule is printed as
+on its own, against both rules unless --rule says otherwise, and each word
+that breaks a rule is printed as
   FILE:LINE:COLUMN: WORD: AYKIRI RULE:J-K,...
 LINE and COLUMN count from 1; COLUMN counts characters (code points) of the
 line as read. FILE is - for standard input.
@@ -44,7 +50,8 @@ Output:
                        in place of its report; in word mode, every word
   -H, --heading        head every report with its text
       --no-heading     head no report
-      --rule RULE      minor (the default), major, or both
+      --rule RULE      minor, major, or both; by default minor in line mode
+                       and both in word mode (-w)
       --explain        tell breaches that the rule does not look for from real
                        ones, with the reason: yor (the -yor suffix), ek (an
                        invariable suffix), bilesik (a compound), kok (a root
@@ -59,6 +66,11 @@ Output:
                        fewest vowel changes or by one space (evlar: evler)
       --exceptions FILE  more words for --explain, one per line (UTF-8, # starts
                        a comment); may be repeated
+      --only VERDICTS  print only the texts of these verdicts, comma-separated:
+                       aykiri, uyar, tek, yok, and with --explain istisna
+                       and bilinmiyor; in word mode each such word is named
+                       at its place, in every output; the exit status stays
+                       that of every text
       --word-list FILE  the same: a word list as uyum-ls, uyum-lt and
                        uyum.pofilter read it (~/.config/uyum/words)
 
@@ -112,6 +124,8 @@ Examples:
   kitap	UYAR	
   $ echo 'Doktor, bugün kitapları okudu.' | uyum-check -w
   -:1:1: Doktor: AYKIRI 2:1-2
+  -:1:9: bugün: AYKIRI 4:1-2
+  -:1:15: kitapları: AYKIRI 5:1-2
   $ uyum-check --suffix -DA kitap
   kitapta
      kitap: sözlükte bir isim.
@@ -135,6 +149,7 @@ enum LongOnly {
     Explain,
     Suggest,
     Exceptions,
+    Only,
     WordList,
     Encoding,
     FormatOption,
@@ -160,6 +175,7 @@ const option OptionTable[] = {
     {"explain", no_argument, nullptr, Explain},
     {"suggest", no_argument, nullptr, Suggest},
     {"exceptions", required_argument, nullptr, Exceptions},
+    {"only", required_argument, nullptr, Only},
     {"word-list", required_argument, nullptr, WordList},
     {"encoding", required_argument, nullptr, Encoding},
     {"format", required_argument, nullptr, FormatOption},
@@ -198,12 +214,45 @@ bool Choose(const char* option, const char* value, const std::array<std::pair<co
     return false;
 }
 
+// The verdicts of --only, comma-separated, in either case, as a bit for
+// each; false, with the error, for a name that is none.
+bool ChooseVerdicts(const char* value, unsigned& chosen, std::string& error) {
+    static constexpr std::array<std::pair<const char*, Verdict>, 6> Names{{{"aykiri", Verdict::Breaks},
+                                                                           {"istisna", Verdict::Exception},
+                                                                           {"bilinmiyor", Verdict::Unknown},
+                                                                           {"uyar", Verdict::Obeys},
+                                                                           {"tek", Verdict::OneVowel},
+                                                                           {"yok", Verdict::NoVowel}}};
+    chosen = 0;
+    std::string_view rest = value;
+    for (;;) {
+        const std::string_view name = rest.substr(0, rest.find(','));
+        bool known = false;
+        for (const auto& [candidate, verdict] : Names)
+            if (name.size() == std::strlen(candidate) &&
+                std::equal(name.begin(), name.end(), candidate, [](char a, char b) {
+                    return std::tolower(static_cast<unsigned char>(a)) == b;
+                })) {
+                chosen |= 1u << static_cast<unsigned>(verdict);
+                known = true;
+            }
+        if (!known) {
+            error = "--only takes verdicts, comma-separated: aykiri, istisna, bilinmiyor, uyar, tek or yok, not '" +
+                    std::string(name.empty() ? std::string_view(value) : name) + "'";
+            return false;
+        }
+        if (name.size() == rest.size()) return true;
+        rest.remove_prefix(name.size() + 1);
+    }
+}
+
 }  // namespace
 
 Parsed ParseOptions(int argc, char** argv) {
     Parsed parsed;
     Options& o = parsed.options;
     int formats = 0;
+    bool ruleGiven = false;
     std::string listOption = "--exceptions";  // as the user named it, for the message
     const auto format = [&](Format f) {
         if (o.format != f) ++formats;
@@ -227,10 +276,14 @@ Parsed ParseOptions(int argc, char** argv) {
                 if (!Choose("--rule", optarg, {{{"minor", Rules::Minor}, {"major", Rules::Major}, {"both", Rules::Both}}},
                             o.rules, parsed.error))
                     return parsed;
+                ruleGiven = true;
                 break;
             case Explain: o.explain = true; break;
             case Suggest: o.explain = o.suggest = true; break;
             case Exceptions: o.exceptionFiles.emplace_back(optarg); break;
+            case Only:
+                if (!ChooseVerdicts(optarg, o.only, parsed.error)) return parsed;
+                break;
             case WordList:
                 o.exceptionFiles.emplace_back(optarg);
                 listOption = "--word-list";
@@ -284,18 +337,22 @@ Parsed ParseOptions(int argc, char** argv) {
         }
     }
     o.operands.assign(argv + optind, argv + argc);
+    // Running text is checked for its faults, and most of them (evlar) break
+    // the major rule; a word typed in line mode gets the window's report.
+    if (o.mode == Mode::Words && !ruleGiven) o.rules = Rules::Both;
 
     if (formats > 1) parsed.error = "--tsv, --count, --quiet and --syllables exclude one another";
     else if (o.mode == Mode::Words && !o.files.empty())
         parsed.error = "-f is for line mode; with -w, name the files as arguments";
     else if (o.info && (!o.operands.empty() || !o.files.empty() || o.mode == Mode::Words ||
                         o.format != Format::Report || o.heading || o.explain ||
-                        !o.exceptionFiles.empty()))
+                        !o.exceptionFiles.empty() || o.only != 0))
         parsed.error = "--info prints the explanation alone; it takes no words, files or output options";
     else if ((o.fileFormat != FileFormat::Auto || o.accelerators) && o.mode != Mode::Words)
         parsed.error = "--format and --accelerator are for word mode (-w)";
     else if ((o.withSuffixes || o.parts) &&
              (o.withSuffixes == o.parts || o.mode == Mode::Words || !o.files.empty() || o.explain || o.info ||
+              o.only != 0 ||
               (o.format != Format::Report && o.format != Format::Tsv) || o.operands.empty()))
         parsed.error = o.withSuffixes && o.parts ? "--suffix and --parts exclude one another"
                        : o.operands.empty() ? std::string(o.parts ? "--parts" : "--suffix") + " needs a WORD"
@@ -303,6 +360,9 @@ Parsed ParseOptions(int argc, char** argv) {
                                                   " takes WORDs, and --tsv alone of the other options";
     else if (!o.exceptionFiles.empty() && !o.explain)
         parsed.error = listOption + " needs --explain";
+    else if ((o.only & (1u << static_cast<unsigned>(Verdict::Exception) | 1u << static_cast<unsigned>(Verdict::Unknown))) &&
+             !o.explain)
+        parsed.error = "--only istisna and bilinmiyor need --explain";
     return parsed;
 }
 

@@ -23,6 +23,8 @@ struct Options {
     bool explain = false;
     bool suggest = false;  // implies explain
     std::vector<std::string> exceptionFiles;  // --exceptions
+    // --only: a bit for each Verdict printed (1 << its value); 0: as the output has it.
+    unsigned only = 0;
     std::string encoding = "UTF-8";
     FileFormat fileFormat = FileFormat::Auto;  // --format
     std::optional<std::string> accelerators;   // --accelerator

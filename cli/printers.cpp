@@ -102,24 +102,27 @@ private:
 
 // FILE:LINE:COLUMN: WORD: AYKIRI PAIRS, for words that break a rule; with
 // --explain, ISTISNA and BILINMIYOR words too, and the explained pairs in
-// parentheses; with --suggest, the corrections after an arrow.
+// parentheses; with --suggest, the corrections after an arrow. With --only,
+// the words of the verdicts it names, which the session has chosen.
 class LocationPrinter final : public Printer {
 public:
-    explicit LocationPrinter(Output& output) : output_(output) {}
+    LocationPrinter(Output& output, bool chosen) : output_(output), chosen_(chosen) {}
 
     void Print(const Checked& c) override {
         const Verdict outcome = c.overall;
-        if (!IsMarked(outcome)) return;
+        if (!chosen_ && !IsMarked(outcome)) return;
         std::string& out = output_.Buffer();
         AppendPlace(c, ':', out);
         out.push_back(' ');
         AppendField(c.text, out);
         out.append(": ");
         out.append(VerdictName(outcome));
+        const std::size_t verdictEnd = out.size();
         out.push_back(' ');
         bool first = true;
         for (const CheckResult* result : {c.minor, c.major})
             if (result) AppendPairs(*result, out, first);
+        if (first) out.resize(verdictEnd);  // no pairs: a word that --only asked for
         if (c.minorExplained || c.majorExplained) {
             const std::size_t at = out.size();
             out.append(" (");
@@ -140,6 +143,7 @@ public:
 
 private:
     Output& output_;
+    bool chosen_;
 };
 
 class CountPrinter final : public Printer {
@@ -229,7 +233,7 @@ std::unique_ptr<Printer> MakePrinter(const Options& options, Output& output, boo
         case Format::Syllables: return std::make_unique<SyllablePrinter>(output);
         case Format::Report: break;
     }
-    if (options.mode == Mode::Words) return std::make_unique<LocationPrinter>(output);
+    if (options.mode == Mode::Words) return std::make_unique<LocationPrinter>(output, options.only != 0);
     return std::make_unique<ReportPrinter>(output, headed);
 }
 

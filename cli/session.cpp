@@ -134,6 +134,7 @@ void Session::Check(std::string_view text, std::string_view check, std::string_v
         if (status_ == 0) status_ = 1;
         if (options_.format == Format::Quiet) done_ = true;
     }
+    if (options_.only != 0 && (options_.only & 1u << static_cast<unsigned>(checked.overall)) == 0) return;
     printer_.Print(checked);
 }
 
@@ -166,6 +167,12 @@ void Session::CheckLine(std::string_view line, bool cut, const std::string& file
 }
 
 bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {
+    // A web address is code, as in Markdown: its words are not checked. A
+    // space stands for each of its characters, so that the columns stay.
+    if (text::MayHoldWebAddress(chunk)) {
+        masked_.assign(chunk);
+        if (text::MaskWebAddresses(masked_, false)) chunk = masked_;
+    }
     // Most lines in one pass: their words, the check's bytes of each, and
     // that the line is valid. Else the tables find the words, and that the
     // line is valid; failing that, a line found valid asks the segmenter.

@@ -104,6 +104,7 @@ private:
         bool checkedSome = false;
     } line_;
     std::string check_;
+    std::string masked_;  // a chunk with its web addresses masked
     EnglishWords english_;
     HarmonyChecker checker_{&english_};
     CheckChoice choice_;

@@ -48,7 +48,8 @@ def main(argv=None):
     parser.add_argument("files", nargs="+", metavar="FILE", help="UTF-8 text files")
     parser.add_argument("--scheduler", metavar="ADDRESS", help="a running scheduler, such as tcp://host:8786")
     parser.add_argument("--workers", type=int, default=2, metavar="N", help="local worker processes (default 2)")
-    parser.add_argument("--rule", choices=["minor", "major", "both"], default="minor")
+    parser.add_argument("--rule", choices=["minor", "major", "both"], default="both",
+                        help="the rules, as uyum-check -w takes them (default both)")
     parser.add_argument("--explain", action="store_true", help="tell known exceptions from real breaches")
     parser.add_argument("--top", type=int, default=0, metavar="N", help="also print the N most frequent breaking words")
     args = parser.parse_args(argv)

@@ -141,6 +141,11 @@ Json Server::Initialize(const Json& params) {
         capabilities["general"].contains("positionEncodings") && capabilities["general"]["positionEncodings"].is_array())
         for (const Json& encoding : capabilities["general"]["positionEncodings"])
             if (encoding == "utf-8") utf8_ = true;
+    if (capabilities.is_object() && capabilities.contains("textDocument") && capabilities["textDocument"].is_object()) {
+        const Json& document = capabilities["textDocument"];
+        if (document.contains("publishDiagnostics") && document["publishDiagnostics"].is_object())
+            relatedInformation_ = document["publishDiagnostics"].value("relatedInformation", false) == true;
+    }
     std::string root;
     if (params.contains("workspaceFolders") && params["workspaceFolders"].is_array() &&
         !params["workspaceFolders"].empty() && params["workspaceFolders"][0].is_object() &&
@@ -216,13 +221,15 @@ const Server::Checked& Server::Result(const Word& at) {
     Checked& checked = results_[key];
     checker_->Check(word, options, checked.result);
     if (!Shown(checked.result)) return checked;
+    // A list of diagnostics shows the message alone: it names the word.
+    checked.message = ShortMessage(word, checked.result);
     // Of both rules, the report of the one that the word breaks alone.
     const bool minor = Shown(checked.result.minor), major = Shown(checked.result.major);
     if (settings_.rules == RuleSet::Both && minor != major) {
         options.rules = minor ? RuleSet::Minor : RuleSet::Major;
-        checked.message = ReportText(checker_->Check(word, options).report);
+        checked.report = ReportText(checker_->Check(word, options).report);
     } else {
-        checked.message = ReportText(checked.result.report);
+        checked.report = ReportText(checked.result.report);
     }
     return checked;
 }
@@ -282,18 +289,24 @@ Json Server::Diagnostics(Document& document) {
         const Checked& checked = Result(word);
         if (!Shown(checked.result)) continue;
         Json diagnostic = Diagnostic(document, word, checked);
-        diagnostic["data"] = {{"word", word.text}, {"suggestions", checked.result.suggestions}};
+        diagnostic["data"] = {
+            {"word", word.text}, {"suggestions", checked.result.suggestions}, {"report", checked.report}};
         diagnostics.push_back(std::move(diagnostic));
     }
     return diagnostics;
 }
 
 Json Server::Diagnostic(const Document& document, const Word& word, const Checked& checked) const {
-    return {{"range", Range(document, word)},
-            {"severity", checked.result.verdict == Verdict::Breaks ? 2 : 3},
-            {"code", Code(checked.result)},
-            {"source", texts::Source},
-            {"message", checked.message}};
+    Json diagnostic = {{"range", Range(document, word)},
+                       {"severity", checked.result.verdict == Verdict::Breaks ? 2 : 3},
+                       {"code", Code(checked.result)},
+                       {"source", texts::Source},
+                       {"message", checked.message}};
+    // The whole report, at the word itself, for a client that shows it under the message.
+    if (relatedInformation_)
+        diagnostic["relatedInformation"] = {
+            {{"location", {{"uri", document.uri}, {"range", diagnostic["range"]}}}, {"message", checked.report}}};
+    return diagnostic;
 }
 
 Document* Server::Find(const Json& textDocument) {

@@ -92,11 +92,13 @@ private:
     std::size_t Byte(std::string_view line, std::int64_t character) const;
     Json Range(const Document& document, const Word& word) const;
 
-    // A word's check with the settings of now, and the message of its
-    // diagnostic: the report of the rules it is shown for.
+    // A word's check with the settings of now, the message of its
+    // diagnostic, one line that names the word, and the report of the rules
+    // it is shown for, which the diagnostic carries too.
     struct Checked {
         TextResult result;
         std::string message;
+        std::string report;
     };
     const Checked& Result(const Word& word);
     bool Shown(const TextResult& result) const;
@@ -115,6 +117,7 @@ private:
     Send send_;
     bool initialized_ = false, shutdown_ = false, exit_ = false;
     bool utf8_ = false;  // positions in UTF-8 bytes, not UTF-16 units
+    bool relatedInformation_ = false;  // the client shows a diagnostic's relatedInformation
     std::string root_;   // the workspace's folder, when it has one
     Settings settings_;
     std::unique_ptr<Checker> checker_;

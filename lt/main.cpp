@@ -145,8 +145,8 @@ int main(int argc, char** argv) {
     server.set_tcp_nodelay(true);
     // A kept-alive connection holds its thread, so there are more threads
     // than cores: a client waits for none but a busy core. Each makes its
-    // checker on its first check.
-    const unsigned threads = std::max(32u, 2 * std::thread::hardware_concurrency());
+    // checker on its first check; more threads would hold more memory.
+    const unsigned threads = std::max(16u, 2 * std::thread::hardware_concurrency());
     server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
 
     const auto send = [](httplib::Response& response, const uyum::lt::Answer& answer) {
@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
             return text(response, 400, "the body could not be read");
         }
         if (!form) return text(response, 400, "the body is application/x-www-form-urlencoded");
-        send(response, service.Check(uyum::lt::ParseForm(body)));
+        send(response, service.Check(uyum::lt::ParseBody(body)));
     });
 
     // Known paths with a method they do not take, and unknown paths.

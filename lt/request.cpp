@@ -51,6 +51,22 @@ Parameters ParseForm(std::string_view form) {
     return parameters;
 }
 
+Parameters ParseBody(std::string_view body) {
+    constexpr std::string_view text = "text=", language = "&language=";
+    const bool raw = body.substr(0, text.size()) == text &&
+                     std::any_of(body.begin(), body.end(), [](char c) {
+                         const unsigned char b = static_cast<unsigned char>(c);
+                         return b <= ' ' || b >= 0x7F;
+                     });
+    if (!raw) return ParseForm(body);
+    const std::size_t end = body.rfind(language);
+    const std::size_t cut = end == std::string_view::npos || end < text.size() ? body.size() : end;
+    Parameters parameters = ParseForm(cut < body.size() ? body.substr(cut + 1) : std::string_view());
+    parameters.erase("text");
+    parameters.emplace("text", std::string(body.substr(text.size(), cut - text.size())));
+    return parameters;
+}
+
 std::size_t Utf16Units(std::string_view utf8) {
     std::size_t units = 0;
     for (const char c : utf8) {

@@ -25,6 +25,9 @@ constexpr std::size_t ContextCharacters = 40;
 // so that a long line without stops costs no more than a short one.
 constexpr std::size_t SentenceReach = 1000;
 constexpr std::size_t MostReplacements = 10;
+// The words' checks a thread keeps between requests, at most: the common
+// words of a language, and a bound on the memory of every thread.
+constexpr std::size_t MostKept = 4096;
 
 Answer Error(int status, std::string message) {
     return {status, "text/plain; charset=utf-8", std::move(message) + "\n"};
@@ -268,7 +271,7 @@ Answer Service::Check(const Parameters& parameters) {
         }
         worker.results.clear();
     }
-    if (worker.rules != rules || worker.results.size() > 50000) {
+    if (worker.rules != rules || worker.results.size() > MostKept) {
         worker.results.clear();
         worker.rules = rules;
     }

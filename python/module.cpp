@@ -1,6 +1,6 @@
 // The Python module uyum: the library's checks, with results as Python
 // objects. Each thread has its own checker; check_many lets go of the GIL
-// while it checks.
+// while it checks, and checks many texts on every core.
 //
 // Result and Word are plain CPython types rather than pybind11 classes: a
 // corpus makes one of each per word, and a pybind11 instance costs several
@@ -9,10 +9,16 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <sched.h>
+
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <exception>
 #include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -382,6 +388,58 @@ PyGetSetDef WordFields[] = {
 
 // ---- Results ----------------------------------------------------------------
 
+// The cores this process may run on (taskset, a container's cpuset).
+std::size_t Cores() {
+    unsigned cores = std::thread::hardware_concurrency();
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) cores = static_cast<unsigned>(CPU_COUNT(&set));
+    return std::clamp(cores, 1u, 64u);
+}
+
+// Many texts are checked on every core, each thread with its own checker,
+// taking blocks in turn; each result goes to its text's place, so the order
+// is the texts'. A few texts stay on the calling thread: a new thread's
+// checker costs more than they do.
+void CheckAll(const std::vector<std::string_view>& texts, const uyum::CheckOptions& options, std::vector<Found>& found) {
+    constexpr std::size_t Block = 1024;
+    const std::size_t blocks = (texts.size() + Block - 1) / Block;
+    std::atomic<std::size_t> next{0};
+    const auto run = [&] {
+        uyum::Checker& checker = ThreadChecker();
+        uyum::TextResult r;
+        for (std::size_t b; (b = next.fetch_add(1)) < blocks;)
+            for (std::size_t i = b * Block; i < std::min(texts.size(), (b + 1) * Block); ++i) {
+                checker.Check(texts[i], options, r);
+                found[i] = Found(r);
+            }
+    };
+    const std::size_t helpers = std::min(Cores(), blocks / 4) - (blocks >= 4 ? 1 : 0);
+    std::vector<std::exception_ptr> errors(helpers + 1);
+    std::vector<std::thread> threads;
+    try {
+        for (std::size_t t = 0; t < helpers; ++t)
+            threads.emplace_back([&, t] {
+                try {
+                    run();
+                } catch (...) {
+                    errors[t + 1] = std::current_exception();
+                    next = blocks;
+                }
+            });
+    } catch (const std::system_error&) {
+        // No more threads to be had: those there are do the work.
+    }
+    try {
+        run();
+    } catch (...) {
+        errors[0] = std::current_exception();
+        next = blocks;
+    }
+    for (std::thread& t : threads) t.join();
+    for (const std::exception_ptr& e : errors)
+        if (e) std::rethrow_exception(e);
+}
+
 // What check_many gives: the results of many texts, kept compact, each made
 // a Result when it is read. A sequence: len, indexing, slicing (a list),
 // iteration, and pickling as the check_many call that makes it.
@@ -627,10 +685,11 @@ Unicode (lone surrogates).)");
             }
             return words;
         },
-        py::arg("text"), py::arg("rule") = "minor", py::arg("explain") = false, py::arg("suggest") = false,
+        py::arg("text"), py::arg("rule") = "both", py::arg("explain") = false, py::arg("suggest") = false,
         py::kw_only(), py::arg("format") = "text", py::arg("accelerators") = py::none(),
         py::arg("flags") = std::vector<std::string>{},
-        R"(Check every word of running text, as `uyum-check -w` finds them.
+        R"(Check every word of running text, as `uyum-check -w` finds them, by
+default against both rules, as uyum-check -w checks them.
 
 Gives a list of Word, each with its line, its column (in code points) and
 its Result. format reads the text as uyum-check -w --format does: 'text'
@@ -657,12 +716,7 @@ its first letter in the text as given.)");
             auto found = std::make_unique<std::vector<Found>>(utf8.size());
             {
                 py::gil_scoped_release release;
-                uyum::Checker& checker = ThreadChecker();
-                uyum::TextResult r;
-                for (std::size_t i = 0; i < utf8.size(); ++i) {
-                    checker.Check(utf8[i], options, r);
-                    (*found)[i] = Found(r);
-                }
+                CheckAll(utf8, options, *found);
             }
             ResultsObject* self = PyObject_New(ResultsObject, &ResultsType);
             if (!self) throw py::error_already_set();
@@ -675,7 +729,8 @@ its first letter in the text as given.)");
         R"(Check each str of an iterable, as check() would; gives a Results, a
 sequence of Result in the order of the texts.
 
-The checks run without the GIL, so other threads go on meanwhile.)");
+The checks run without the GIL, on every core for many texts, so other
+threads go on meanwhile.)");
 
     m.def(
         "syllables",

@@ -247,15 +247,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
     CliCase{"FormatsExclude", {"-c", "--tsv", "kitap"}, "", 2, "", "exclude one another"},
     CliCase{"InfoWithWords", {"--info", "kitap"}, "", 2, "", "--info prints the explanation alone"},
     CliCase{"InfoWithTsv", {"--info", "--tsv"}, "", 2, "", "--info prints the explanation alone"},
+    CliCase{"OnlyUnknownVerdict", {"--only", "aykiri,hata", "kitap"}, "", 2, "",
+            "uyum-check: --only takes verdicts, comma-separated: aykiri, istisna, bilinmiyor, uyar, tek or yok, not 'hata'\n"
+            "Try 'uyum-check --help'"},
+    CliCase{"OnlyEmptyVerdict", {"-w", "--only", "aykiri,"}, "", 2, "", "--only takes verdicts"},
+    CliCase{"OnlyExplainedVerdictsNeedExplain", {"-w", "--only", "istisna"}, "", 2, "",
+            "--only istisna and bilinmiyor need --explain"},
+    CliCase{"OnlyNotWithInfo", {"--info", "--only", "aykiri"}, "", 2, "", "--info prints the explanation alone"},
     CliCase{"UnknownEncoding", {"--encoding", "klingon"}, "", 2, "", "unknown encoding"},
     CliCase{"Utf16WithoutMark", {"--encoding", "UTF-16LE", "--tsv"}, std::string("d\0o\0k\0t\0o\0r\0\n\0", 14), 1,
             "doktor\tAYKIRI\t2:1-2\n", ""},
     CliCase{"DoubleDashEndsOptions", {"--tsv", "--", "--info", "-ki"}, "", 1, "--info\tAYKIRI\t1:1-2\n-ki\tTEK\t\n", ""},
-    CliCase{"WordsFromStdin", {"-w"}, "Doktor, bugün\n\n  kitap müzik.\n", 1,
+    CliCase{"WordsFromStdin", {"-w", "--rule", "minor"}, "Doktor, bugün\n\n  kitap müzik.\n", 1,
             "-:1:1: Doktor: AYKIRI 2:1-2\n-:3:9: müzik: AYKIRI 3:1-2\n", ""},
     CliCase{"WordsByteOrderMarkIsNoColumn", {"-w"}, "\xEF\xBB\xBF" "doktor\n", 1, "-:1:1: doktor: AYKIRI 2:1-2\n", ""},
-    CliCase{"WordsInvalidLineNamed", {"-w", "--tsv"}, "ev\n\xFF ev\nev\n", 2, "-\t1\t1\tev\tTEK\t\n-\t3\t1\tev\tTEK\t\n", "-:2: not valid UTF-8"},
-    CliCase{"WordsCount", {"-w", "-c"}, "Doktor bugün kitap okudu, o da.\n", 1, "UYAR\t3\nAYKIRI\t1\nTEK\t2\nYOK\t0\nTOPLAM\t6\n", ""},
+    CliCase{"WordsInvalidLineNamed", {"-w", "--rule", "minor", "--tsv"}, "ev\n\xFF ev\nev\n", 2, "-\t1\t1\tev\tTEK\t\n-\t3\t1\tev\tTEK\t\n", "-:2: not valid UTF-8"},
+    CliCase{"WordsCount", {"-w", "--rule", "minor", "-c"}, "Doktor bugün kitap okudu, o da.\n", 1, "UYAR\t3\nAYKIRI\t1\nTEK\t2\nYOK\t0\nTOPLAM\t6\n", ""},
     CliCase{"WordsQuiet", {"-w", "-q"}, "kitap doktor \xFF\n", 2, "", "-:1: not valid UTF-8"},
     CliCase{"WordsMissingFile", {"-w", "/nonexistent/words.txt", "-"}, "doktor\n", 2, "-:1:1: doktor: AYKIRI 2:1-2\n",
             "/nonexistent/words.txt: cannot open: No such file or directory"},
@@ -333,10 +340,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
             "   Kalın ünlüden sonra, ince ünlü gelemez. 2. ve 3. ünlülere dikkat ediniz.\n"
             "   Bu aykırılık kelimenin kökünden gelir: saat (Arapça); bu kökten sonra ekler, kökün son ünlüsüne değil, ince ünlüye uyar.\n \n"
             "   YUKARIDAKİ AYKIRILIKLAR KURALIN BİLİNEN İSTİSNALARIDIR; BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRI SAYILMAZ.\n", ""},
-    CliCase{"ExplainWords", {"-w", "--explain"}, "Doktor tavuk, gözlükçılar.\n", 1,
+    CliCase{"ExplainWords", {"-w", "--rule", "minor", "--explain"}, "Doktor tavuk, gözlükçılar.\n", 1,
             "-:1:1: Doktor: ISTISNA 2:1-2 (2:1-2=kok)\n-:1:8: tavuk: ISTISNA 1:1-2 (1:1-2=kok)\n"
             "-:1:15: gözlükçılar: AYKIRI 3:2-3\n", ""},
-    CliCase{"ExplainWordsTsv", {"-w", "--explain", "--tsv"}, "radyoda zivuk okulı\n", 1,
+    CliCase{"ExplainWordsTsv", {"-w", "--rule", "minor", "--explain", "--tsv"}, "radyoda zivuk okulı\n", 1,
             "-\t1\t1\tradyoda\tISTISNA\t1:1-2\t1:1-2=kok\tradyo/Fransızca\n-\t1\t9\tzivuk\tBILINMIYOR\t1:1-2\t\t\n"
             "-\t1\t15\tokulı\tAYKIRI\t3:2-3\t\t\n", ""},
     // With --explain, the breaches each reason explained follow the total.
@@ -359,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
             "   BU KELİME TANINMADIĞI İÇİN KÜÇÜK ÜNLÜ UYUMUNA AYKIRI OLUP OLMADIĞI BİLİNEMEZ.\n", ""},
     CliCase{"SuggestWords", {"-w", "--suggest", "--rule", "both"}, "Evlar ve kitabınıokudum, kubectl.\n", 1,
             "-:1:1: Evlar: AYKIRI 5:1-2 → Evler, Avlar\n"
-            "-:1:10: kitabınıokudum: AYKIRI 1:4-5,5:1-2 (5:1-2=liste) → kitabını okudum\n"
+            "-:1:10: kitabınıokudum: AYKIRI 1:4-5,5:1-2 (5:1-2=kok) → kitabını okudum\n"
             "-:1:26: kubectl: BILINMIYOR 4:1-2\n", ""},
     CliCase{"SuggestTsv", {"--suggest", "--tsv", "--rule", "both", "okulde", "kitap", "qemu"}, "", 1,
             "okulde\tUYAR\t\tAYKIRI\t4:2-3\t\t\tokulda\n"
@@ -378,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
 // The fixture's rows worked out by hand: vowels, rule and column of each word.
 TEST(CliWords, FixtureText) {
     const std::string fixture = UYUM_FIXTURES "/words.txt";
-    const Result tsv = Check({"-w", "--tsv", fixture});
+    const Result tsv = Check({"-w", "--rule", "minor", "--tsv", fixture});
     EXPECT_EQ(tsv.status, 1);
     const std::string f = fixture + "\t";
     EXPECT_EQ(tsv.out,
@@ -398,7 +405,7 @@ TEST(CliWords, FixtureText) {
               f + "4\t1\tSaat\tUYAR\t\n" +
               f + "4\t6\tbeşte\tUYAR\t\n" +
               f + "4\t12\tgeliyor\tAYKIRI\t1:2-3\n");
-    const Result located = Check({"--words", fixture});
+    const Result located = Check({"--words", "--rule", "minor", fixture});
     EXPECT_EQ(located.out, fixture + ":1:1: Doktor: AYKIRI 2:1-2\n" + fixture + ":2:22: müzik: AYKIRI 3:1-2\n" + fixture +
                                ":2:28: dinliyorlar: AYKIRI 1:2-3\n" + fixture + ":4:12: geliyor: AYKIRI 1:2-3\n");
     EXPECT_EQ(located.err, "");
@@ -592,10 +599,10 @@ std::string WriteFile(const TempDir& dir, const std::string& name, const std::st
 // code points, so the words of repetition r stand at columns 20r + 1, + 8, + 15.
 TEST(CliFiles, EveryWordOfALongLine) {
     const std::string line = Repeat("doktor kitap, müzik ", 20000);
-    const Result counts = Check({"-w", "-c"}, line + "\n");
+    const Result counts = Check({"-w", "--rule", "minor", "-c"}, line + "\n");
     EXPECT_EQ(counts.out, "UYAR\t20000\nAYKIRI\t40000\nTEK\t0\nYOK\t0\nTOPLAM\t60000\n");
     EXPECT_EQ(counts.err, "");
-    const Result rows = Check({"-w", "--tsv"}, line);
+    const Result rows = Check({"-w", "--rule", "minor", "--tsv"}, line);
     const std::string tail = "-\t1\t399981\tdoktor\tAYKIRI\t2:1-2\n-\t1\t399988\tkitap\tUYAR\t\n"
                              "-\t1\t399995\tmüzik\tAYKIRI\t3:1-2\n";
     ASSERT_GT(rows.out.size(), tail.size());
@@ -607,11 +614,11 @@ TEST(CliFiles, EveryWordOfALongLine) {
 // than any chunk: 100,000 a's then five o's is checked by its first 255
 // characters, and the word after it keeps its column.
 TEST(CliFiles, LongLinesOfOtherShapes) {
-    const Result turkish = Check({"-w", "-c"}, Repeat("ışık ", 20000) + "\n");
+    const Result turkish = Check({"-w", "--rule", "minor", "-c"}, Repeat("ışık ", 20000) + "\n");
     EXPECT_EQ(turkish.out, "UYAR\t20000\nAYKIRI\t0\nTEK\t0\nYOK\t0\nTOPLAM\t20000\n");
-    const Result last = Check({"-w", "--tsv"}, Repeat("ışık ", 20000) + "doktor\n");
+    const Result last = Check({"-w", "--rule", "minor", "--tsv"}, Repeat("ışık ", 20000) + "doktor\n");
     EXPECT_EQ(last.out.substr(last.out.rfind("\n-\t") + 1), "-\t1\t100001\tdoktor\tAYKIRI\t2:1-2\n");
-    const Result giant = Check({"-w", "--tsv"}, std::string(100000, 'a') + "ooooo doktor\n");
+    const Result giant = Check({"-w", "--rule", "minor", "--tsv"}, std::string(100000, 'a') + "ooooo doktor\n");
     EXPECT_EQ(giant.out.substr(0, 6), "-\t1\t1\t");
     EXPECT_NE(giant.out.find("\tUYAR\t\n-\t1\t100007\tdoktor\tAYKIRI\t2:1-2\n"), std::string::npos) << giant.out.size();
     EXPECT_EQ(std::count(giant.out.begin(), giant.out.end(), '\n'), 2);
@@ -619,16 +626,16 @@ TEST(CliFiles, LongLinesOfOtherShapes) {
 
 TEST(CliFiles, Utf16AndUtf32GiveTheRowsOfUtf8) {
     const std::string text = "Doktor, bugün\nkitap müzik\n";
-    const Result utf8 = Check({"-w", "--tsv"}, text);
+    const Result utf8 = Check({"-w", "--rule", "minor", "--tsv"}, text);
     ASSERT_EQ(utf8.out, "-\t1\t1\tDoktor\tAYKIRI\t2:1-2\n-\t1\t9\tbugün\tUYAR\t\n-\t2\t1\tkitap\tUYAR\t\n"
                         "-\t2\t7\tmüzik\tAYKIRI\t3:1-2\n");
     TempDir dir;
     const std::string le = WriteFile(dir, "le.txt", "\xFF\xFE" + Utf16(text, true));
     const std::string be = WriteFile(dir, "be.txt", Utf16(text, false));
-    const Result withMark = Check({"-w", "--tsv", le});
+    const Result withMark = Check({"-w", "--rule", "minor", "--tsv", le});
     EXPECT_EQ(withMark.out, std::regex_replace(utf8.out, std::regex("^-\t", std::regex::multiline), le + "\t"));
     EXPECT_EQ(withMark.err, "");
-    const Result named = Check({"-w", "--tsv", "--encoding", "UTF-16BE", "-"}, Utf16(text, false));
+    const Result named = Check({"-w", "--rule", "minor", "--tsv", "--encoding", "UTF-16BE", "-"}, Utf16(text, false));
     EXPECT_EQ(named.out, utf8.out);
     // UTF-32BE with its mark: each character in four bytes.
     std::string utf32 = std::string("\0\0\xFE\xFF", 4);
@@ -710,23 +717,23 @@ std::string WithoutFile(const std::string& tsv) {
 
 TEST(CliTranslations, OnlyTheTextsOfMsgstrAreCheckedAtTheirPlaces) {
     const std::string file = UYUM_FIXTURES "/translations.po";
-    const Result r = RunProcess({UYUM_CHECK, "-w", "--tsv", file});
+    const Result r = RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "--tsv", file});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(WithoutFile(r.out), Fixture("translations.po.tsv"));
     // Any name, with --format; the lines of word mode too.
-    const Result named = RunProcess({UYUM_CHECK, "-w", "--format", "po", "-"}, Fixture("translations.po"));
+    const Result named = RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "--format", "po", "-"}, Fixture("translations.po"));
     EXPECT_EQ(named.out, "-:29:27: konsolos: AYKIRI 2:1-2,2:2-3\n-:32:11: Doktor: AYKIRI 2:1-2\n-:44:2: Birçok: AYKIRI 1:1-2\n");
     EXPECT_EQ(named.status, 1);
     // As text, the same file gives the msgid and the comment's words too.
-    const Result text = RunProcess({UYUM_CHECK, "-w", "--format", "text", file});
+    const Result text = RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "--format", "text", file});
     EXPECT_NE(text.out.find(":2:3: doktor: AYKIRI"), std::string::npos);
 }
 
 TEST(CliTranslations, AcceleratorMarks) {
     const std::string file = UYUM_FIXTURES "/translations-accelerators.po";
     // Without a header: &, _ and ~ between two letters.
-    EXPECT_EQ(WithoutFile(RunProcess({UYUM_CHECK, "-w", "--tsv", file}).out),
+    EXPECT_EQ(WithoutFile(RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "--tsv", file}).out),
               "2\t10\tDosya\tUYAR\t\n"
               "5\t9\tKaydet\tUYAR\t\n"
               "8\t9\tDüzen\tUYAR\t\n"
@@ -745,7 +752,7 @@ TEST(CliTranslations, AcceleratorMarks) {
               "17\t17\tve\tTEK\t\n"
               "17\t20\tDeğiştir\tUYAR\t\n");
     // Given: only &, before any letter.
-    EXPECT_EQ(WithoutFile(RunProcess({UYUM_CHECK, "-w", "--tsv", "--accelerator", "&", file}).out),
+    EXPECT_EQ(WithoutFile(RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "--tsv", "--accelerator", "&", file}).out),
               "2\t10\tDosya\tUYAR\t\n"
               "5\t9\tKaydet\tUYAR\t\n"
               "8\t9\tDü\tTEK\t\n"
@@ -769,13 +776,13 @@ TEST(CliTranslations, AcceleratorMarks) {
 
 TEST(CliTranslations, AMalformedFileIsToldAndTheRestChecked) {
     const std::string file = UYUM_FIXTURES "/translations-broken.po";
-    const Result r = RunProcess({UYUM_CHECK, "-w", file});
+    const Result r = RunProcess({UYUM_CHECK, "-w", "--rule", "minor", file});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, file + ":7:9: konsolos: AYKIRI 2:1-2,2:2-3\n");
     EXPECT_EQ(r.err, "uyum-check: " + file + ":2: unterminated string\nuyum-check: " + file +
                          ":4: msgstr with no msgid before it\n");
     // Nothing readable at all: status 2.
-    const Result none = RunProcess({UYUM_CHECK, "-w", "--format", "po", "-"}, "msgstr \"doktor\n");
+    const Result none = RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "--format", "po", "-"}, "msgstr \"doktor\n");
     EXPECT_EQ(none.status, 2);
     EXPECT_EQ(none.out, "");
     EXPECT_EQ(RunProcess({UYUM_CHECK, "--format", "po", "doktor"}).status, 2);
@@ -804,15 +811,59 @@ TEST(CliMarkdown, CodeUrlsTagsAndFrontMatterAreLeftOut) {
         "Adres https://doktor.example/x ve <!-- doktor\n"
         "doktor --> sonra kontrol.\n"
         "Bu satır doktor uyum:ignore\n";
-    const Result r = RunProcess({UYUM_CHECK, "-w", "--format", "markdown", "-"}, markdown);
+    const Result r = RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "--format", "markdown", "-"}, markdown);
     EXPECT_EQ(r.out,
               "-:4:3: Konsolos: AYKIRI 2:1-2,2:2-3\n"
               "-:15:5: doktor: AYKIRI 2:1-2\n"
               "-:18:18: kontrol: AYKIRI 2:1-2\n");
     TempDir dir;
     std::ofstream(dir.path + "/notes.md") << markdown;
-    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "-c", dir.path + "/notes.md"}).out,
-              RunProcess({UYUM_CHECK, "-w", "-c", "--format", "markdown", "-"}, markdown).out);
+    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "-c", dir.path + "/notes.md"}).out,
+              RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "-c", "--format", "markdown", "-"}, markdown).out);
+}
+
+// --only prints the words of the verdicts it names, in every output and
+// every kind of file, and leaves the exit status alone. Minor rule:
+// Doktor's o-o is its root's, okulı's u-ı a fault, zivuk has no reading,
+// geliyor's i-o is -yor's, gördü obeys.
+TEST(CliWords, OnlyTheVerdictsAskedFor) {
+    const std::string text = "Doktor okulı gördü, zivuk geliyor.\n";
+    const auto run = [&](std::vector<std::string> args, const std::string& input) {
+        args.insert(args.begin(), {UYUM_CHECK, "--rule", "minor"});
+        return RunProcess(args, input);
+    };
+    const Result faults = run({"-w", "--explain", "--only", "aykiri"}, text);
+    EXPECT_EQ(faults.out, "-:1:8: okulı: AYKIRI 3:2-3\n");
+    EXPECT_EQ(faults.status, 1);
+    // In either case; a word with no pairs is named by its verdict alone.
+    EXPECT_EQ(run({"-w", "--explain", "--only", "UYAR,istisna"}, text).out,
+              "-:1:1: Doktor: ISTISNA 2:1-2 (2:1-2=kok)\n"
+              "-:1:14: gördü: UYAR\n"
+              "-:1:27: geliyor: ISTISNA 1:2-3 (1:2-3=yor)\n");
+    // Only explained words asked for: the fault still sets the status.
+    EXPECT_EQ(run({"-w", "--explain", "--only", "istisna"}, text).status, 1);
+    EXPECT_EQ(run({"-w", "--explain", "--tsv", "--only", "aykiri,bilinmiyor"}, text).out,
+              "-\t1\t8\tokulı\tAYKIRI\t3:2-3\t\t\n"
+              "-\t1\t21\tzivuk\tBILINMIYOR\t1:1-2\t\t\n");
+    EXPECT_EQ(run({"-w", "-c", "--explain", "--only", "aykiri,istisna"}, text).out,
+              "UYAR\t0\nAYKIRI\t1\nISTISNA\t2\nBILINMIYOR\t0\nTEK\t0\nYOK\t0\nTOPLAM\t3\n"
+              "yor\t1\nek\t0\nbilesik\t0\nkok\t1\nozel\t0\nyabanci\t0\nliste\t0\nalinti\t0\n");
+    EXPECT_EQ(run({"-w", "--syllables", "--only", "tek"}, "Bir doktor ve kitap.\n").out, "Bir\nve\n");
+    // The msgstr of a translation, and the text of Markdown.
+    EXPECT_EQ(run({"-w", "--explain", "--only", "aykiri", "--format", "po", "-"},
+                  "msgid \"The doctor\"\nmsgstr \"Doktor okulı gördü\"\n").out,
+              "-:2:16: okulı: AYKIRI 3:2-3\n");
+    EXPECT_EQ(run({"-w", "--explain", "--only", "bilinmiyor", "--format", "markdown", "-"}, "# Doktor\n\nzivuk `okulı`\n").out,
+              "-:3:1: zivuk: BILINMIYOR 1:1-2\n");
+    // Line mode too.
+    EXPECT_EQ(run({"--tsv", "--only", "aykiri", "doktor", "kitap", "okulı"}, "").out,
+              "doktor\tAYKIRI\t2:1-2\nokulı\tAYKIRI\t3:2-3\n");
+    // The blocks of several threads keep to them as one thread does.
+    std::string many;
+    for (int i = 0; i < 4000; ++i) many += text;
+    const Result threaded = run({"-w", "--explain", "--threads", "4", "--only", "bilinmiyor"}, many);
+    EXPECT_EQ(std::count(threaded.out.begin(), threaded.out.end(), '\n'), 4000);
+    EXPECT_EQ(threaded.out, run({"-w", "--explain", "--threads", "1", "--only", "bilinmiyor"}, many).out);
 }
 
 TEST(CliExplain, AListedWordIsNoFault) {
@@ -898,34 +949,43 @@ TEST(CliWords, ACapitalInsideASentenceIsAName) {
 
 // Inside a sentence, another vowel than a vowel's pair from a word is a
 // name's (Elgun, one from elgin); but not where only the suffixes change
-// after a root as typed (Eşgüdümlı: Eşgüdümlü).
+// after a root as typed (Eşgüdümlı: Eşgüdümlü), whose e-ü is the joint of
+// eş + güdüm there too.
 TEST(CliWords, ANameInsideASentenceIsOneVowelFromAWord) {
     const Result r = RunProcess({UYUM_CHECK, "-w", "--explain", "--rule", "both", "--suggest"},
                                 "Ahmet Elgun geldi. Açık Eşgüdümlı Kip\n");
     EXPECT_EQ(r.out,
               "-:1:1: Ahmet: ISTISNA 4:1-2 (4:1-2=ozel)\n"
               "-:1:7: Elgun: ISTISNA 1:1-2,5:1-2 (1:1-2=ozel,5:1-2=ozel)\n"
-              "-:1:25: Eşgüdümlı: AYKIRI 1:1-2,3:3-4,5:3-4 → Eşgüdümlü\n");
+              "-:1:25: Eşgüdümlı: AYKIRI 1:1-2,3:3-4,5:3-4 (1:1-2=bilesik) → Eşgüdümlü\n");
 }
 
 }  // namespace
 
 namespace {
 
-// A word of an e-mail or web address with no Turkish reading is code, not a
-// fault; the same word in the text is one (ornek: örnek).
+// A word of an e-mail address with no Turkish reading is code, not a fault;
+// the same word in the text is one (ornek: örnek). A web address is code
+// as a whole, as in Markdown: its words give no row at all, and the columns
+// after it count its characters (ö is one).
 TEST(CliWords, AWordOfAnAddressIsCode) {
-    const Result r = RunProcess({UYUM_CHECK, "-w", "--tsv", "--explain", "--rule", "both"},
-                                "Görkem <gorkem@kde.org>, http://ornek.com\nornek\n");
+    const std::string text = "Görkem <gorkem@kde.org>, http://ornek.com\nornek\nBkz. www.örnek.com.tr/doktor ve (https://x.org/okulı) doktor\n";
+    const Result r = RunProcess({UYUM_CHECK, "-w", "--tsv", "--explain", "--rule", "both"}, text);
     EXPECT_EQ(r.out,
               "-\t1\t1\tGörkem\tUYAR\t\tUYAR\t\t\t\n"
               "-\t1\t9\tgorkem\tUYAR\t\tISTISNA\t4:1-2\t4:1-2=yabanci\t\n"
               "-\t1\t16\tkde\tTEK\t\tTEK\t\t\t\n"
               "-\t1\t20\torg\tTEK\t\tTEK\t\t\t\n"
-              "-\t1\t26\thttp\tYOK\t\tYOK\t\t\t\n"
-              "-\t1\t33\tornek\tUYAR\t\tISTISNA\t4:1-2\t4:1-2=yabanci\t\n"
-              "-\t1\t39\tcom\tTEK\t\tTEK\t\t\t\n"
-              "-\t2\t1\tornek\tUYAR\t\tAYKIRI\t4:1-2\t\t\n");
+              "-\t2\t1\tornek\tUYAR\t\tAYKIRI\t4:1-2\t\t\n"
+              "-\t3\t1\tBkz\tYOK\t\tYOK\t\t\t\n"
+              "-\t3\t30\tve\tTEK\t\tTEK\t\t\t\n"
+              "-\t3\t55\tdoktor\tISTISNA\t2:1-2\tUYAR\t\t2:1-2=kok\tdoktor/Fransızca\n");
+    // Nor are they counted, nor found faults, on any number of threads.
+    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "--rule", "minor", "-c"}, text).out, "UYAR\t3\nAYKIRI\t1\nTEK\t3\nYOK\t1\nTOPLAM\t8\n");
+    std::string many;
+    for (int i = 0; i < 2000; ++i) many += text;
+    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "--threads", "4"}, many).out,
+              RunProcess({UYUM_CHECK, "-w", "--threads", "1"}, many).out);
 }
 
 // A translation's word that its original holds too, with no Turkish
@@ -999,7 +1059,7 @@ TEST(CliThreads, ManyThreadsWriteWhatOneWrites) {
     }
     // Worked out from the input: the line not valid is told where it stands,
     // the next keeps its number, and so do the words after the long line.
-    const Result rows = Check({"-w", "--tsv", "--threads", "2", file});
+    const Result rows = Check({"-w", "--rule", "minor", "--tsv", "--threads", "2", file});
     const std::string bad = std::to_string(before + 1), next = std::to_string(before + 2),
                       last = std::to_string(lines(input) + 1);
     EXPECT_NE(rows.err.find(file + ":" + bad + ": not valid UTF-8"), std::string::npos) << rows.err;
@@ -1014,7 +1074,7 @@ TEST(CliThreads, ManyThreadsWriteWhatOneWrites) {
     // rest skipped from about where the fault is, which chunks decide.
     const std::string broken = Repeat("kitap doktor ", 40000) + "\xFF" + Repeat("okul müzik ", 40000) + "\nson\n";
     for (const char* threads : {"1", "2"}) {
-        const Result r = Check({"-w", "--tsv", "--threads", threads}, broken);
+        const Result r = Check({"-w", "--rule", "minor", "--tsv", "--threads", threads}, broken);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.err, "uyum-check: -:1: not valid UTF-8; the rest of the line is skipped\n");
         const std::string start = "-\t1\t1\tkitap\tUYAR\t\n-\t1\t7\tdoktor\tAYKIRI\t2:1-2\n";
@@ -1025,4 +1085,45 @@ TEST(CliThreads, ManyThreadsWriteWhatOneWrites) {
     const Result refused = Check({"--threads", "many", "doktor"});
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.err.find("--threads takes a number"), std::string::npos);
+}
+
+// Running text is checked against both rules unless --rule says otherwise:
+// the usual faults break the major rule alone. A typed word keeps the
+// window's report, the minor rule's.
+TEST(CliWords, BothRulesByDefault) {
+    const std::string text = "Evlar ve paketlar indirilecak.\nKapatilacak araligi\n";
+    const std::string faults = "-:1:1: Evlar: AYKIRI 5:1-2\n-:1:10: paketlar: AYKIRI 4:1-2,5:2-3\n"
+                               "-:1:19: indirilecak: AYKIRI 5:4-5\n-:2:1: Kapatilacak: AYKIRI 4:2-3,5:3-4\n"
+                               "-:2:13: araligi: AYKIRI 4:2-3\n";
+    for (const std::vector<std::string>& options : {std::vector<std::string>{"-w"}, {"--words", "--rule", "both"}}) {
+        const Result r = Check(options, text);
+        EXPECT_EQ(r.status, 1) << options.back();
+        EXPECT_EQ(r.out, faults) << options.back();
+    }
+    // Explained, paket's own a-e is its root's, and only the suffix's e-a a fault.
+    const Result explained = Check({"-w", "--explain"}, text);
+    EXPECT_EQ(explained.status, 1);
+    EXPECT_EQ(explained.out, "-:1:1: Evlar: AYKIRI 5:1-2\n-:1:10: paketlar: AYKIRI 4:1-2,5:2-3 (4:1-2=kok)\n"
+                             "-:1:19: indirilecak: AYKIRI 5:4-5\n-:2:1: Kapatilacak: AYKIRI 4:2-3,5:3-4\n"
+                             "-:2:13: araligi: AYKIRI 4:2-3\n");
+    const Result minor = Check({"-w", "--rule", "minor"}, text);
+    EXPECT_EQ(minor.status, 0);
+    EXPECT_EQ(minor.out, "");
+    EXPECT_EQ(Check({"-w", "--rule", "major", "--tsv"}, "evlar doktor\n").out,
+              "-\t1\t1\tevlar\tAYKIRI\t5:1-2\n-\t1\t7\tdoktor\tUYAR\t\n");
+
+    // A translation and a Markdown file, as a translator checks them.
+    const std::string po = "msgid \"Packages to download\"\nmsgstr \"İndirilecak paketlar\"\n\n"
+                           "msgid \"Houses\"\nmsgstr \"Evlar\"\n";
+    const Result translated = RunProcess({UYUM_CHECK, "-w", "--explain", "--format", "po", "-"}, po);
+    EXPECT_EQ(translated.status, 1);
+    EXPECT_EQ(translated.out, "-:2:9: İndirilecak: AYKIRI 5:4-5\n-:2:21: paketlar: AYKIRI 4:1-2,5:2-3 (4:1-2=kok)\n"
+                              "-:5:9: Evlar: AYKIRI 5:1-2\n");
+    const Result markdown = RunProcess({UYUM_CHECK, "-w", "--format", "markdown", "-"}, "# Evlar\n\nBu `evlar` kodu, paketlar.\n");
+    EXPECT_EQ(markdown.status, 1);
+    EXPECT_EQ(markdown.out, "-:1:3: Evlar: AYKIRI 5:1-2\n-:3:18: paketlar: AYKIRI 4:1-2,5:2-3\n");
+
+    // Line mode: the minor rule alone, for one word or many.
+    EXPECT_EQ(Check({"--tsv", "evlar", "doktor"}).out, "evlar\tUYAR\t\ndoktor\tAYKIRI\t2:1-2\n");
+    EXPECT_EQ(Check({"evlar"}).status, 0);
 }

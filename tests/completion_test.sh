@@ -43,5 +43,8 @@ expect '--count ' uyum-check --co
 expect '--exceptions --explain ' uyum-check --ex
 expect 'notes.md ' uyum-check --explain --exceptions n
 expect '--heading --help ' uyum-check --he
+expect 'aykiri ' uyum-check -w --only ay
+expect 'aykiri,istisna ' uyum-check -w --only aykiri,is   # the verdict after the last comma
+expect '--only ' uyum-check --on
 [ "$failures" -eq 0 ] && echo "completion: all cases pass"
 exit "$failures"

@@ -134,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Words, Reasons, testing::Values(
     ExplainCase{"okulde"_w1254, "4:2"},
     ExplainCase{"denizda"_w1254, "5:2"},
     ExplainCase{"gözlükçılar"_w1254, "3:2,5:2"},
+    ExplainCase{"doktorlır"_w1254, "2:1=kok,3:2"},             // o-o is doktor's own, o-ı the suffix's
     // An unknown word: no reading of any kind, so the rule cannot judge it.
     ExplainCase{"kuvalet"_w1254, "4:2?"}));
 
@@ -223,6 +224,39 @@ TEST(ExplainedReport, LinesAndVerdicts) {
                                         rule1 + "4. ve 5" + ending, yor, " ", exception}));
 }
 
+// A wrong suffix after a loan root: the report gives the root's own pair to
+// the root, and the verdict is the suffix's fault, as the lines before it say.
+TEST(ExplainedReport, RootOfAFaultyWord) {
+    const ExceptionList list = BuiltInExceptions();
+    const auto report = [&](std::string_view typed) {
+        const CheckResult result = CheckMajor(typed);
+        Explained explained;
+        uyum::Explain(typed, result, list, explained);
+        LineList lines;
+        WriteExplainedReport(result, explained, lines);
+        return lines.lines;
+    };
+    const std::string backFront(std::string_view("   Kalın ünlüden sonra, ince ünlü gelemez. "_w1254));
+    const std::string frontBack(std::string_view("   İnce ünlüden sonra, kalın ünlü gelemez. "_w1254));
+    const std::string ending(std::string_view(". ünlülere dikkat ediniz."_w1254));
+    const std::string fault(std::string_view("   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRIDIR."_w1254));
+    const auto root = [](std::string_view named) {
+        return std::string(std::string_view("   Bu aykırılık kelimenin kökünden gelir: "_w1254)) + std::string(named) +
+               std::string(std::string_view("; kök, ünlü uyumuna kendisi uymaz ve ekler kökün son ünlüsüne uyar."_w1254));
+    };
+    // pa-ket: a then e, paket's own; ke-tlar: e then a, the suffix's.
+    EXPECT_EQ(report("paketlar"),
+              (std::vector<std::string>{backFront + "1. ve 2" + ending, root("paket (Fransızca)"_w1254),
+                                        frontBack + "2. ve 3" + ending,
+                                        std::string("   Önerilen yazım: paketler."_w1254), " ", fault}));
+    // ki-tap: i then a, kitap's own, and not a listed word, which would be no
+    // fault; tap-ler: a then e, the suffix's.
+    EXPECT_EQ(report("kitaplerimizden"),
+              (std::vector<std::string>{frontBack + "1. ve 2" + ending, root("kitap (Arapça)"_w1254),
+                                        backFront + "2. ve 3" + ending,
+                                        std::string("   Önerilen yazım: kitaplarımızdan."_w1254), " ", fault}));
+}
+
 // A text of several words is explained word by word: nothing of one word
 // explains a breach of another, nor one between two words.
 TEST(ExplainedText, EachWordAnswersForItsOwnBreaches) {
@@ -241,12 +275,19 @@ TEST(ExplainedText, EachWordAnswersForItsOwnBreaches) {
 
 namespace {
 
+// Both rules, explained, with suggestions.
+CheckChoice AllOf() {
+    CheckChoice choice;
+    choice.major = choice.explain = choice.suggest = true;
+    return choice;
+}
+
 // A text checked with both rules and suggestions, as VERDICT PAIRS > SUGGESTIONS
 // [ROOTS]: the pairs as Explain() writes them, the suggestions comma-separated.
 std::string Judged(std::string_view typed) {
     static FewEnglishWords english;
     static HarmonyChecker checker{&english};
-    const RuleResults& r = checker.Check(typed, {true, true, true, true});
+    const RuleResults& r = checker.Check(typed, AllOf());
     std::string out(VerdictName(Overall(r)));
     out += " " + Explain(typed);
     bool first = true;
@@ -298,6 +339,12 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"kontrolu"_w1254, "AYKIRI 2:1 > kontrolü"_w1254},  // kontrol takes front suffixes: the word is the fault
     JudgeCase{"tamamiyle"_w1254, "AYKIRI 4:2 > tamamıyla"_w1254},
     JudgeCase{"sinyalı"_w1254, "AYKIRI 5:1 > sinyali,sinyeli,sınyalı"_w1254},  // sinyal takes front suffixes; sın + yalı is read loosely, last
+    // A wrong suffix after a loan root that breaks the rule itself: the
+    // root's own pairs are the root's, and only the suffix's is the fault.
+    JudgeCase{"paketlar"_w1254, "AYKIRI 4:1=kok,5:2 > paketler [paket/Fransızca]"_w1254},
+    JudgeCase{"kalemlar"_w1254, "AYKIRI 4:1=kok,5:2 > kalemler,kalamlar [kalem/Arapça]"_w1254},
+    JudgeCase{"kitaplerimizden"_w1254, "AYKIRI 5:1=kok,4:2 > kitaplarımızdan [kitap/Arapça]"_w1254},
+    JudgeCase{"otobüslar"_w1254, "AYKIRI 2:1=kok,4:2=kok,5:3 > otobüsler [otobüs/Fransızca]"_w1254},
     // Typed without Turkish letters: one vowel to its pair.
     JudgeCase{"ozellik"_w1254, "AYKIRI 4:1 > özellik"_w1254},
     JudgeCase{"guzel"_w1254, "AYKIRI 4:1 > güzel"_w1254},
@@ -305,7 +352,8 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     // not a word the rule cannot judge.
     JudgeCase{"satirlari"_w1254, "AYKIRI 4:1,5:2,4:3 > satırları,şatırları,satirleri"_w1254},
     // Words run together: two known forms, the first inflected, then a space.
-    JudgeCase{"kitabınıokudum"_w1254, "AYKIRI 1:4,5:1=liste > kitabını okudum"_w1254},
+    // kitap's own pair is its root's, as the correction reads it, not that of a listed word.
+    JudgeCase{"kitabınıokudum"_w1254, "AYKIRI 1:4,5:1=kok > kitabını okudum [kitap/Arapça]"_w1254},
     // No reading at all: the rule cannot judge.
     JudgeCase{"kubectl"_w1254, "BILINMIYOR 4:1?"_w1254},
     JudgeCase{"qemu"_w1254, "BILINMIYOR 1:1?,5:1?"_w1254},

@@ -9,6 +9,13 @@
 
 namespace {
 
+// Options of one format, the rest as they default.
+uyum::DocumentOptions InFormat(uyum::DocumentFormat format) {
+    uyum::DocumentOptions options;
+    options.format = format;
+    return options;
+}
+
 std::vector<std::string> FixtureLines(const std::string& name) {
     std::ifstream file(std::string(UYUM_FIXTURES) + "/" + name);
     std::vector<std::string> lines;
@@ -82,10 +89,33 @@ TEST(Library, ReportsAsTheCommandLinePrintsThem) {
 
 TEST(Library, RunningText) {
     uyum::Checker checker;
-    const std::vector<uyum::WordResult> words = checker.CheckText("Doktor, bugün\r\n\nkitap müzik");
+    const std::vector<uyum::WordResult> words =
+        checker.CheckText("Doktor, bugün\r\n\nkitap müzik", {uyum::RuleSet::Minor});
     std::string got;
     for (const auto& w : words) got += std::to_string(w.line) + ':' + std::to_string(w.column) + ' ' + w.text + ' ' + std::string(uyum::Name(w.result.verdict)) + '\n';
     EXPECT_EQ(got, "1:1 Doktor AYKIRI\n1:9 bugün UYAR\n3:1 kitap UYAR\n3:7 müzik AYKIRI\n");
+}
+
+// Running text and documents are checked against both rules by default, so
+// that the usual faults are found; one text, against the minor rule alone.
+TEST(Library, BothRulesForTextByDefault) {
+    uyum::Checker checker;
+    const auto listed = [](const auto& words) {
+        std::string got;
+        for (const auto& w : words)
+            got += w.text + ' ' + std::string(uyum::Name(w.result.verdict)) + (w.result.major ? " +major" : "") + '\n';
+        return got;
+    };
+    EXPECT_EQ(listed(checker.CheckText("Evlar ve paketlar.")), "Evlar AYKIRI +major\nve TEK +major\npaketlar AYKIRI +major\n");
+    EXPECT_EQ(listed(checker.CheckDocument("msgid \"Houses\"\nmsgstr \"evlar\"\n", {uyum::DocumentFormat::Po}).words),
+              "evlar AYKIRI +major\n");
+    EXPECT_EQ(listed(checker.CheckDocument("# Paketlar\n\n`evlar`\n", {uyum::DocumentFormat::Markdown}).words),
+              "Paketlar AYKIRI +major\n");
+    const uyum::TextResult word = checker.Check("evlar");
+    EXPECT_EQ(word.verdict, uyum::Verdict::Obeys);
+    EXPECT_FALSE(word.major.has_value());
+    EXPECT_EQ(uyum::TextCheckOptions().rules, uyum::RuleSet::Both);
+    EXPECT_FALSE(uyum::TextCheckOptions().explain);
 }
 
 TEST(Library, ErrorsExceptionsInformationVersion) {
@@ -161,7 +191,7 @@ TEST(Library, DocumentsAreReadByTheirFormat) {
     EXPECT_EQ(r.words[1].to, 22u);
     EXPECT_EQ(r.words[2].result.verdict, uyum::Verdict::Breaks);
     // Found, not checked.
-    const uyum::DocumentResult found = checker.FindWords("`doktor` evlar\n", {uyum::DocumentFormat::Markdown});
+    const uyum::DocumentResult found = checker.FindWords("`doktor` evlar\n", InFormat(uyum::DocumentFormat::Markdown));
     ASSERT_EQ(found.words.size(), 1u);
     EXPECT_EQ(found.words[0].text, "evlar");
     EXPECT_EQ(found.words[0].result.verdict, uyum::Verdict::NoVowel);
@@ -222,7 +252,7 @@ TEST(LibraryText, ACapitalInsideASentenceIsAName) {
     EXPECT_TRUE(words[3].beginsSentence);
     EXPECT_EQ(words[3].result.verdict, uyum::Verdict::Breaks);
     const uyum::DocumentResult po = checker.CheckDocument(
-        "msgid \"x\"\nmsgstr \"Dosyayı Vattu ile aç\"\n", {uyum::DocumentFormat::Po}, options);
+        "msgid \"x\"\nmsgstr \"Dosyayı Vattu ile aç\"\n", InFormat(uyum::DocumentFormat::Po), options);
     ASSERT_EQ(po.words.size(), 4u);
     EXPECT_FALSE(po.words[1].beginsSentence);
     EXPECT_EQ(po.words[1].result.verdict, uyum::Verdict::Exception);
@@ -237,7 +267,7 @@ TEST(LibraryText, ACapitalInsideASentenceIsAName) {
               said.end());
     EXPECT_EQ(mail[3].result.verdict, uyum::Verdict::Breaks);
     const uyum::DocumentResult credits = checker.CheckDocument(
-        "msgid \"x\"\nmsgstr \"gorkem@kde.org, ornek\"\n", {uyum::DocumentFormat::Po}, options);
+        "msgid \"x\"\nmsgstr \"gorkem@kde.org, ornek\"\n", InFormat(uyum::DocumentFormat::Po), options);
     ASSERT_EQ(credits.words.size(), 4u);
     EXPECT_TRUE(credits.words[0].inAddress);
     EXPECT_EQ(credits.words[0].result.verdict, uyum::Verdict::Exception);
@@ -255,7 +285,7 @@ TEST(LibraryDocument, AWordOfTheOriginalIsLeftAsItIs) {
     options.rules = uyum::RuleSet::Both;
     options.explain = true;
     const uyum::DocumentResult po =
-        checker.CheckDocument("msgid \"Call popen()\"\nmsgstr \"popen() çağrısı\"\n", {uyum::DocumentFormat::Po}, options);
+        checker.CheckDocument("msgid \"Call popen()\"\nmsgstr \"popen() çağrısı\"\n", InFormat(uyum::DocumentFormat::Po), options);
     ASSERT_EQ(po.words.size(), 2u);
     EXPECT_TRUE(po.words[0].untranslated);
     EXPECT_FALSE(po.words[1].untranslated);
@@ -269,7 +299,7 @@ TEST(LibraryDocument, AWordOfTheOriginalIsLeftAsItIs) {
               report.end());
     // A name the original writes small, capitalised in the translation, is the original's too.
     const uyum::DocumentResult named = checker.CheckDocument(
-        "msgid \"The default is konsole.\"\nmsgstr \"Öntanımlı olarak Konsole açılır.\"\n", {uyum::DocumentFormat::Po},
+        "msgid \"The default is konsole.\"\nmsgstr \"Öntanımlı olarak Konsole açılır.\"\n", InFormat(uyum::DocumentFormat::Po),
         options);
     ASSERT_EQ(named.words.size(), 4u);
     EXPECT_TRUE(named.words[2].untranslated);

@@ -40,6 +40,31 @@ TEST(LtForm, DecodesPairs) {
     EXPECT_TRUE(ParseForm("=x&&=").empty());
 }
 
+TEST(LtBody, LibreOfficesUnencodedTextIsReadWhole) {
+    const struct {
+        const char* body;
+        const char* text;
+        const char* language;
+    } cases[] = {
+        // As LibreOffice 7.4 sends it: the text as it is.
+        {"text=Ali & Veli %50 + evlar.&language=tr-TR", "Ali & Veli %50 + evlar.", "tr-TR"},
+        {"text=%C3%A7 a=b evlar&language=tr-TR", "%C3%A7 a=b evlar", "tr-TR"},
+        {"text=\xC3\xA7ok&language=tr-TR&username=&apiKey=", "\xC3\xA7ok", "tr-TR"},
+        {"text=bir &language= iki&language=tr", "bir &language= iki", "tr"},
+        {"text=yaln\xC4\xB1z", "yaln\xC4\xB1z", nullptr},
+        // A form: encoded, nothing left as it is.
+        {"text=Ali+%26+Veli&language=tr-TR", "Ali & Veli", "tr-TR"},
+        {"language=tr&text=a b", "a b", "tr"},  // not text= first: a form, whatever it holds
+    };
+    for (const auto& c : cases) {
+        const auto parameters = uyum::lt::ParseBody(c.body);
+        ASSERT_TRUE(parameters.count("text")) << c.body;
+        EXPECT_EQ(parameters.at("text"), c.text) << c.body;
+        if (c.language) EXPECT_EQ(parameters.at("language"), c.language) << c.body;
+        else EXPECT_FALSE(parameters.count("language")) << c.body;
+    }
+}
+
 TEST(LtUtf16, Units) {
     EXPECT_EQ(uyum::lt::Utf16Units(""), 0u);
     EXPECT_EQ(uyum::lt::Utf16Units("evlar"), 5u);

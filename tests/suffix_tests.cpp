@@ -117,6 +117,91 @@ TEST(SuffixForms, RefusesWhatTheGrammarDoesNot) {
     }
 }
 
+// The notations learners type: every form of a suffix with its dropping
+// letter, a C for -cAğIz's c, a dropping letter put on the vowel; each is
+// said back in the step, the usual notation beside it.
+TEST(SuffixForms, LearnersNotations) {
+    struct Case {
+        const char* word;
+        const char* suffixes;
+        const char* form;
+        const char* step;  // the suffix's step, to its colon
+    };
+    const Case cases[] = {
+        {"gel", "-(y)AcAk", "gelecek", "-(y)AcAk (gelecek zaman eki) > -ecek"},
+        {"gel", "-(y)acak", "gelecek", "-(y)AcAk (gelecek zaman eki; yazılan: -(y)acak) > -ecek"},
+        {"gel", "-(y)ecek", "gelecek", "-(y)AcAk (gelecek zaman eki; yazılan: -(y)ecek) > -ecek"},
+        {"gel", "-(y)Ecek", "gelecek", "-(y)AcAk (gelecek zaman eki; yazılan: -(y)Ecek) > -ecek"},
+        {"oku", "-(y)acak", "okuyacak", "-(y)AcAk (gelecek zaman eki; yazılan: -(y)acak) > -yacak"},
+        {"bak", "-(y)Acak", "bakacak", "-(y)AcAk (gelecek zaman eki; yazılan: -(y)Acak) > -acak"},
+        {"masa", "-(y)a", "masaya", "-(y)A (yönelme hâli eki; yazılan: -(y)a) > -ya"},
+        {"ev", "-(y)e", "eve", "-(y)A (yönelme hâli eki; yazılan: -(y)e) > -e"},
+        {"ev", "-(n)in", "evin", "-(n)In (ilgi hâli eki; yazılan: -(n)in) > -in"},
+        {"masa", "-(s)ı", "masası", "-(s)I (3. tekil kişi iyelik eki; yazılan: -(s)ı) > -sı"},
+        {"ev", "-ler-(i)m-de", "evlerimde", "-(I)m (1. tekil kişi iyelik eki; yazılan: -(i)m) > -im"},
+        {"ev", "-(A)", "eve", "-(y)A (yönelme hâli eki; yazılan: -(A)) > -e"},
+        {"çocuk", "-CAğIz", "çocukcağız", "-cAğIz (küçültme eki; yazılan: -CAğIz) > -cağız"},
+        {"kız", "-CAğIz", "kızcağız", "-cAğIz (küçültme eki; yazılan: -CAğIz) > -cağız"},
+        {"adam", "-cAğIz", "adamcağız", "-cAğIz (küçültme eki) > -cağız"},
+        {"kedi", "-cağız", "kediceğiz", "-cAğIz (küçültme eki) > -ceğiz"},
+        {"kadın", "-CAğIz-(y)A", "kadıncağıza", "-cAğIz (küçültme eki; yazılan: -CAğIz) > -cağız"},
+    };
+    for (const Case& c : cases) {
+        const auto result = AddSuffixes(W(c.word), W(c.suffixes));
+        ASSERT_EQ(result.status, Status::Built) << c.word << " " << c.suffixes << ": " << U(result.message);
+        EXPECT_EQ(U(result.form), c.form) << c.word << " " << c.suffixes;
+        bool found = false;
+        for (const std::string& step : result.steps) found = found || U(step).rfind(std::string(c.step) + ":", 0) == 0;
+        EXPECT_TRUE(found) << c.word << " " << c.suffixes << ": " << U(result.steps.back());
+    }
+}
+
+// What a suffix box says back to a notation it cannot take, with the notation as it was typed.
+TEST(SuffixForms, LearnersNotationsRefused) {
+    struct Case {
+        const char* word;
+        const char* suffixes;
+        Status status;
+        const char* message;  // the whole message, or its start
+        bool whole;
+    };
+    const Case cases[] = {
+        {"ev", "-(I)", Status::UnknownSuffix, "-(I): -(s)I ya da -(y)I mi?", true},
+        {"ev", "-lAr-(I)", Status::UnknownSuffix, "-(I): -(s)I ya da -(y)I mi?", true},
+        {"gel", "-(y)acek", Status::UnknownSuffix, "-(y)acek: bilinen bir ek değil.", false},
+        {"masa", "-(y)Ecek", Status::Refused, "masa kelimesinden sonra -(y)Ecek gelemez.", false},
+        {"gel", "-CAğIz", Status::Refused, "gel kelimesinden sonra -CAğIz gelemez.", false},
+        {"ev", "-De-DE", Status::Refused, "-De ekinden sonra -DE gelemez.", false},
+    };
+    for (const Case& c : cases) {
+        const auto result = AddSuffixes(W(c.word), W(c.suffixes));
+        EXPECT_EQ(result.status, c.status) << c.word << " " << c.suffixes;
+        if (c.whole) EXPECT_EQ(U(result.message), c.message) << c.word << " " << c.suffixes;
+        else EXPECT_EQ(U(result.message).rfind(c.message, 0), 0u) << c.word << " " << c.suffixes << ": " << U(result.message);
+    }
+}
+
+// ben, sen + -(y)A: the stem changes (ban-, san-); the a then follows harmony, as the step says.
+TEST(SuffixForms, BanaSana) {
+    EXPECT_EQ(Steps("ben", "-(y)A"), (std::vector<std::string>{
+        "ben: sözlükte bir zamir.",
+        "istisna (sözlükte işaretli): -(y)A ile e, a olur: ben > bana",
+        "-(y)A (yönelme hâli eki) > -a: önündeki ses ünsüz olduğundan (y) düşer; son ünlü a kalın olduğundan A, a olur.",
+    }));
+    EXPECT_EQ(U(AddSuffixes(W("sen"), W("-(y)A")).form), "sana");
+    for (const char* word : {"ben", "sen"})
+        for (const std::string& step : Steps(word, "-(y)A")) EXPECT_EQ(step.find("uymaz"), std::string::npos) << step;
+}
+
+// -cAğIz: the c stays after a voiceless letter, and the step says why.
+TEST(SuffixForms, DiminutiveKeepsItsC) {
+    EXPECT_EQ(Steps("çocuk", "-CAğIz"), (std::vector<std::string>{
+        "çocuk: sözlükte bir isim.",
+        "-cAğIz (küçültme eki; yazılan: -CAğIz) > -cağız: önündeki k sert ünsüz olsa da c, ç olmaz; bu ek ünsüz "
+        "benzeşmesine uymaz; son ünlü u kalın olduğundan A, a olur; ekteki a kalın ve düz olduğundan I, ı olur.",
+    }));
+}
+
 // Readings, segmented by hand: the root as written, then each suffix.
 TEST(Analysis, SegmentsWords) {
     const std::pair<const char*, const char*> cases[] = {

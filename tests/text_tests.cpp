@@ -379,6 +379,28 @@ TEST(FindWords, WordsOfAnAddress) {
     EXPECT_FALSE(uyum::text::InAddress(far, far.size() - 5, 5));
 }
 
+// A web address of plain text is code, as in Markdown: from its scheme or
+// www., after no letter or digit, to a space, <, >, ) or ]. An e-mail
+// address is left to the words' explanations.
+TEST(Documents, AWebAddressOfPlainTextIsNoProse) {
+    uyum::text::DocumentOptions options;
+    options.format = uyum::text::DocumentFormat::Plain;
+    EXPECT_EQ(DocumentWords("Bkz. http://ornek.com/dosya ve www.örnek.com.tr sayfası, ali@ev.com (https://x.org/a)b\n"
+                            "xhttp://ornek ftp:/ornek\n",
+                            options),
+              "1:1:Bkz 1:29:ve 1:49:sayfası 1:58:ali 1:62:ev 1:65:com 1:86:b 2:1:xhttp 2:9:ornek 2:15:ftp 2:20:ornek");
+    // Not byte for byte: a space for each character, so that columns stay.
+    std::string text = "a www.ö b mailto:x@y.z";
+    EXPECT_TRUE(uyum::text::MaskWebAddresses(text, false));
+    EXPECT_EQ(text, "a" + std::string(7, ' ') + "b" + std::string(13, ' '));
+    text = "a www.ö b";
+    EXPECT_TRUE(uyum::text::MaskWebAddresses(text));
+    EXPECT_EQ(text, "a" + std::string(8, ' ') + "b");
+    text = "saat: 10";
+    EXPECT_FALSE(uyum::text::MaskWebAddresses(text));
+    EXPECT_EQ(text, "saat: 10");
+}
+
 TEST(Documents, AnEscapeTakesOneAsciiCharacter) {
     // A backslash before a combining mark: the mark stays whole and the text valid; a mark
     // that follows no letter begins no word.

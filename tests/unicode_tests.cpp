@@ -78,7 +78,9 @@ TEST(Nfc, EveryCodePointAloneAsIcu) {
         unicode::ToNfc(one, ours);
         ASSERT_EQ(Hex(ours), Hex(IcuNfc(one)));
         // The quick check may say "maybe", never "yes" wrongly.
-        if (unicode::IsNfc(one)) ASSERT_EQ(ours, one) << Hex(one);
+        if (unicode::IsNfc(one)) {
+            ASSERT_EQ(ours, one) << Hex(one);
+        }
     }
 }
 
@@ -94,7 +96,9 @@ TEST(Nfc, LettersWithMarksInAnyOrderAsIcu) {
     EachRandom(pool, 30000, 8, [&](const std::u32string& s) {
         unicode::ToNfc(s, ours);
         ASSERT_EQ(Hex(ours), Hex(IcuNfc(s))) << "of " << Hex(s);
-        if (unicode::IsNfc(s)) ASSERT_EQ(ours, s) << Hex(s);
+        if (unicode::IsNfc(s)) {
+            ASSERT_EQ(ours, s) << Hex(s);
+        }
     });
 }
 

@@ -289,7 +289,16 @@ private:
         found_(piece_);
     }
 
-    void Plain(std::uint64_t number, std::string_view line) { Emit(number, line); }
+    // A web address is code, as in Markdown: its words are no prose.
+    void Plain(std::uint64_t number, std::string_view line) {
+        if (!MayHoldWebAddress(line)) {
+            Emit(number, line);
+            return;
+        }
+        std::string masked(line);
+        MaskWebAddresses(masked);
+        Emit(number, masked);
+    }
 
     // --- Markdown: code, front matter, URLs and tags are masked with spaces.
 
@@ -433,14 +442,9 @@ private:
                 }
                 mask(i + 1, j + 1);
                 i = j + 1;
-            } else if ((i == 0 || !IsAsciiAlnum(s[i - 1])) &&
-                       (s.compare(i, 7, "http://") == 0 || s.compare(i, 8, "https://") == 0 ||
-                        s.compare(i, 6, "ftp://") == 0 || s.compare(i, 7, "mailto:") == 0 ||
-                        s.compare(i, 4, "www.") == 0)) {
-                std::size_t j = i;
-                while (j < s.size() && !IsSpace(s[j]) && s[j] != '<' && s[j] != '>' && s[j] != ')' && s[j] != ']') ++j;
-                mask(i, j);
-                i = j;
+            } else if (const std::size_t end = WebAddressEnd(s, i); end > i) {
+                mask(i, end);
+                i = end;
             } else {
                 ++i;
             }

@@ -1,5 +1,7 @@
 #include "words.h"
 
+#include <algorithm>
+
 #include "syllables.h"
 
 #include "unicode.h"
@@ -264,6 +266,47 @@ bool InAddress(std::string_view text, std::size_t offset, std::size_t length) {
     for (std::size_t at = run.find('@'); at != std::string_view::npos; at = run.find('@', at + 1))
         if (at > 0 && at + 1 < run.size() && alnum(run[at - 1]) && alnum(run[at + 1])) return true;
     return run.find("://") != std::string_view::npos || run.starts_with("www.");
+}
+
+std::size_t WebAddressEnd(std::string_view s, std::size_t at) {
+    const auto alnum = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+    if (at > 0 && alnum(s[at - 1])) return at;
+    for (const std::string_view start : {"http://", "https://", "ftp://", "mailto:", "www."}) {
+        if (s.compare(at, start.size(), start) != 0) continue;
+        std::size_t end = at;
+        while (end < s.size() && std::string_view(" \t\r\f\v<>)]").find(s[end]) == std::string_view::npos) ++end;
+        return end;
+    }
+    return at;
+}
+
+bool MaskWebAddresses(std::string& s, bool byteForByte) {
+    if (!MayHoldWebAddress(s)) return false;
+    // Not byte for byte, s is written anew as it is read, write <= read.
+    std::size_t write = 0, read = 0;
+    const auto keep = [&](std::size_t to) {
+        if (!byteForByte) std::copy(s.begin() + static_cast<std::ptrdiff_t>(read), s.begin() + static_cast<std::ptrdiff_t>(to),
+                                    s.begin() + static_cast<std::ptrdiff_t>(write));
+        write += to - read;
+        read = to;
+    };
+    bool masked = false;
+    for (std::size_t at = s.find_first_of("hfmw"); at != std::string::npos;) {
+        const std::size_t end = WebAddressEnd(s, at);
+        if (end == at) {
+            at = s.find_first_of("hfmw", at + 1);
+            continue;
+        }
+        keep(at);
+        for (std::size_t i = at; i < end; ++i)
+            if (byteForByte || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) s[write++] = ' ';
+        read = end;
+        masked = true;
+        at = s.find_first_of("hfmw", end);
+    }
+    keep(s.size());
+    s.resize(write);
+    return masked;
 }
 
 bool EndsSentence(std::string_view between) {

@@ -120,6 +120,21 @@ bool EndsSentence(std::string_view between);
 // begins with www.
 bool InAddress(std::string_view text, std::size_t offset, std::size_t length);
 
+// Where a web address begins at text[at], after no ASCII letter or digit
+// (http://, https://, ftp://, mailto: or www.): its end, the first space, <,
+// >, ) or ] after it; at itself where none begins.
+std::size_t WebAddressEnd(std::string_view text, std::size_t at);
+
+// Puts a space for each byte of every web address of text (WebAddressEnd),
+// or, not byteForByte, for each character, so that columns counted in
+// characters stay: its words are code, not prose. Whether there was one.
+bool MaskWebAddresses(std::string& text, bool byteForByte = true);
+
+// Whether text may hold a web address: cheap, so that most lines need no copy.
+inline bool MayHoldWebAddress(std::string_view text) {
+    return text.find(':') != std::string_view::npos || text.find("www.") != std::string_view::npos;
+}
+
 // Whether the word of text at offset begins a sentence, the word before it
 // ending at previousEnd (0: it is the first).
 inline bool BeginsSentence(std::string_view text, std::size_t previousEnd, std::size_t offset) {

@@ -12,6 +12,7 @@
 
 #include "checker.h"
 #include "english.h"
+#include "labels.h"
 #include "morphology.h"
 #include "outcomes.h"
 #include "rows.h"
@@ -123,6 +124,27 @@ void AppendColumns(const uyum::RuleResults& r, std::string& out) {
     uyum::AppendField(utf8, out);
 }
 
+// The names of the columns of the rows that AppendColumns ends, after the
+// text's place, for the first line of the page's download.
+constexpr std::string_view TsvHeader =
+    "FILE\tLINE\tCOLUMN\tWORD\tMINOR\tMINOR_PAIRS\tMAJOR\tMAJOR_PAIRS\tEXPLAINED\tROOTS\tSUGGESTIONS\n";
+
+// A JSON object of the Turkish label and gloss of each of items, by its code.
+template <typename Items, typename Name>
+void AppendLabels(const Items& items, Name name, std::string& out) {
+    out.push_back('{');
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i) out.push_back(',');
+        AppendJson(name(items[i]), out);
+        out += ":{\"name\":";
+        AppendJson(uyum::LabelOf(items[i]).name, out);
+        out += ",\"gloss\":";
+        AppendJson(uyum::LabelOf(items[i]).gloss, out);
+        out.push_back('}');
+    }
+    out.push_back('}');
+}
+
 // A JSON list of the names of items.
 template <typename Items, typename Name>
 void AppendNames(const Items& items, Name name, std::string& out) {
@@ -188,13 +210,20 @@ bool ToUtf8(std::u16string_view line, std::size_t base, Text& t) {
 extern "C" {
 
 // What the page shows that the core defines: the most characters a word
-// has, the verdicts in the order their counts are given, and the reasons.
+// has, the verdicts in the order their counts are given, the reasons, the
+// Turkish labels of both by their codes, and the header of the TSV rows.
 EMSCRIPTEN_KEEPALIVE const char* uyum_facts() {
     std::string& out = TheCore().answer;
     out = "{\"maxCharacters\":" + std::to_string(uyum::text::MaxCharacters) + ",\"verdicts\":";
     AppendNames(uyum::CountOrder, uyum::VerdictName, out);
     out += ",\"reasons\":";
     AppendNames(uyum::EveryReason, uyum::ReasonName, out);
+    out += ",\"verdictLabels\":";
+    AppendLabels(uyum::CountOrder, uyum::VerdictName, out);
+    out += ",\"reasonLabels\":";
+    AppendLabels(uyum::EveryReason, uyum::ReasonName, out);
+    out += ",\"tsvHeader\":";
+    AppendJsonUtf8(TsvHeader, out);
     out += "}";
     return out.c_str();
 }

@@ -7,12 +7,70 @@
   const MaxText = 1024 * 1024;      // characters of running text
   const RuleNumber = { minor: 0, major: 1, both: 2 };
   // The core's: the most characters of a word (the window's box holds as
-  // many), the verdicts in the order of their counts. Asked of the worker first.
+  // many), the verdicts in the order of their counts, the Turkish labels of
+  // the verdicts and reasons by their codes. Asked of the worker first.
   let facts = null;
 
   function say(element, text) {
     element.textContent = text;
     element.hidden = !text;
+  }
+
+  // What a person reads for a verdict's or a reason's code.
+  const verdictLabel = (code) => (facts.verdictLabels[code] || { name: code }).name;
+  const reasonLabel = (code) => (facts.reasonLabels[code] || { name: code }).name;
+
+  // A report as the box shows it: without the blank line the window's
+  // reports begin with.
+  const reportText = (lines) => (lines.length && !lines[0].trim() ? lines.slice(1) : lines).join('\n');
+
+  // Suffix notations such as -(y)I stay whole on a line: each goes in a span
+  // that does not break. A long piece (a pasted word) may still break, so
+  // that a phone never scrolls sideways.
+  function writeNotated(element, text) {
+    element.replaceChildren();
+    for (const piece of text.split(/(\s+)/)) {
+      if (!piece.includes('-') || piece.length > 24) {
+        if (piece) element.append(piece);
+        continue;
+      }
+      const notation = document.createElement('span');
+      notation.className = 'gosterim';
+      notation.textContent = piece;
+      element.append(notation);
+    }
+  }
+
+  // The link of a query, copied; where the clipboard is closed to the page,
+  // through a selected text, and failing that the page shows the link.
+  async function copyLink(fragment, button, status) {
+    const link = location.href.split('#')[0] + fragment;
+    history.replaceState(null, '', fragment);
+    let copied = false;
+    try {
+      if (navigator.clipboard && window.isSecureContext) {
+        await navigator.clipboard.writeText(link);
+        copied = true;
+      }
+    } catch {
+      copied = false;
+    }
+    if (!copied) {
+      const area = document.createElement('textarea');
+      area.value = link;
+      area.readOnly = true;
+      area.className = 'gorunmez';
+      document.body.append(area);
+      area.select();
+      try {
+        copied = document.execCommand('copy');
+      } catch {
+        copied = false;
+      }
+      area.remove();
+      button.focus();
+    }
+    say(status, copied ? 'Bağlantı kopyalandı.' : `Bağlantı kopyalanamadı; kendiniz kopyalayın: ${link}`);
   }
 
   // ---- The worker ------------------------------------------------------------
@@ -58,7 +116,7 @@
   }
 
   function setRule(rule) {
-    const radio = document.querySelector(`input[name="kural"][value="${rule in RuleNumber ? rule : 'minor'}"]`);
+    const radio = document.querySelector(`input[name="kural"][value="${rule in RuleNumber ? rule : 'both'}"]`);
     radio.checked = true;
   }
 
@@ -146,33 +204,56 @@
       item.append(rule);
       const because = document.createElement('div');
       because.className = 'ipucu';
-      because.textContent = b.because ? b.because.trim() : 'Bu aykırılığı açıklayan bir neden bulunamadı: gerçek bir uyum hatası olabilir.';
+      if (b.reason) {
+        const name = document.createElement('strong');
+        name.textContent = `${reasonLabel(b.reason)}: `;
+        because.append(name);
+      }
+      const line = document.createElement('span');
+      writeNotated(line, b.because ? b.because.trim() : 'Bu aykırılığı açıklayan bir neden bulunamadı: gerçek bir uyum hatası olabilir.');
+      because.append(line);
       item.append(because);
       list.append(item);
     }
     $('nedenler').hidden = result.breaches.length === 0;
   }
 
-  // A lone surrogate cannot go into a link; it goes as U+FFFD.
+  // The verdict said in words: "doktor: AYKIRI, ama İSTİSNA (kuralın bilinen
+  // bir istisnası, aykırı sayılmaz; neden: aykırı kök)".
+  function statusLine(word, result) {
+    const plain = verdictLabel(result.plainVerdict);
+    const reasons = [...new Set(result.breaches.filter((b) => b.reason).map((b) => reasonLabel(b.reason)))];
+    const gloss = (facts.verdictLabels[result.verdict] || { gloss: '' }).gloss +
+      (reasons.length ? `; neden: ${reasons.join(', ')}` : '');
+    const about = gloss ? ` (${gloss})` : '';
+    return `${word.replace(/\p{Cs}/gu, '\ufffd') || 'Boş kelime'}: ` +
+      (result.verdict === result.plainVerdict ? `${plain}${about}` : `${plain}, ama ${verdictLabel(result.verdict)}${about}`);
+  }
+
+  // A lone surrogate cannot go into a link; it goes as U+FFFD. A bare word
+  // is of the minor rule, as links made before both rules were the default.
   function fragmentFor(word, rule) {
     const w = encodeURIComponent(word.replace(/\p{Cs}/gu, '\ufffd'));
     return rule === 'minor' ? `#${w}` : `#rule=${rule}&w=${w}`;
   }
 
+  let wordFragment = '';
+
   async function examine() {
     const word = box.value;
     const rule = chosenRule();
+    wordFragment = fragmentFor(word, rule);
+    say($('kelime-kopya'), '');
     try {
       const { result } = await ask({ type: 'word', word, rules: RuleNumber[rule] });
-      report.textContent = result.report.join('\n');
+      report.textContent = reportText(result.report);
       say($('oneri'), result.suggestion.trim());  // "Önerilen yazım: okulda.", for a fault
       say($('parcalar'), result.parts.length ? `Parçalar: ${result.parts.join(' + ')}` : '');
       drawSyllables(result);
       say($('hece-ipucu'), '');
       drawReasons(result);
-      $('sonuc').textContent = `${word.replace(/\p{Cs}/gu, '\ufffd') || 'Boş kelime'}: ${result.plainVerdict}` +
-        (result.verdict !== result.plainVerdict ? ` (istisnalarla: ${result.verdict})` : '');
-      history.replaceState(null, '', fragmentFor(word, rule));
+      writeNotated($('sonuc'), statusLine(word, result));
+      history.replaceState(null, '', wordFragment);
     } catch (error) {
       say($('kelime-uyari'), `İnceleme yapılamadı: ${error.message}`);
     }
@@ -186,7 +267,7 @@
   $('bilgi').addEventListener('click', async () => {
     try {
       const { lines } = await ask({ type: 'info', rules: RuleNumber[chosenRule()] });
-      report.textContent = lines.join('\n');
+      report.textContent = reportText(lines);
       say($('oneri'), '');
       say($('parcalar'), '');
       $('heceler').hidden = true;
@@ -203,15 +284,24 @@
   const suffixes = $('ek-ekler');
   const suffixResult = $('ek-sonuc');
 
+  // The link of the last query, refused or not: a learner shares the one
+  // that puzzled them.
+  let suffixFragment = '';
+  const suffixFragmentFor = (word, wanted) =>
+    `#${new URLSearchParams({ ek: word.replace(/\p{Cs}/gu, '\ufffd'), ekler: wanted })}`;
+
   async function addSuffixes() {
     const word = suffixWord.value, wanted = suffixes.value.replace(/\s+/g, '');
+    suffixFragment = suffixFragmentFor(word, wanted);
+    history.replaceState(null, '', suffixFragment);
+    say($('ek-kopya'), '');
     try {
       const { result } = await ask({ type: 'suffix', word, suffixes: wanted });
       suffixResult.replaceChildren();
       if (!result.built) {
         const message = document.createElement('p');
         message.className = 'uyari';
-        message.textContent = result.message;
+        writeNotated(message, result.message);
         suffixResult.append(message);
         return;
       }
@@ -221,12 +311,10 @@
       const steps = document.createElement('ol');
       for (const step of result.steps) {
         const item = document.createElement('li');
-        item.textContent = step;
+        writeNotated(item, step);
         steps.append(item);
       }
       suffixResult.append(form, steps);
-      const params = new URLSearchParams({ ek: word.replace(/\p{Cs}/gu, '\ufffd'), ekler: wanted });
-      history.replaceState(null, '', `#${params}`);
     } catch (error) {
       say($('kelime-uyari'), `Ek eklenemedi: ${error.message}`);
     }
@@ -236,6 +324,11 @@
     event.preventDefault();
     addSuffixes();
   });
+  $('kelime-bagla').addEventListener('click', (event) =>
+    copyLink(wordFragment || fragmentFor(box.value, chosenRule()), event.currentTarget, $('kelime-kopya')));
+  $('ek-bagla').addEventListener('click', (event) =>
+    copyLink(suffixFragment || suffixFragmentFor(suffixWord.value, suffixes.value.replace(/\s+/g, '')),
+      event.currentTarget, $('ek-kopya')));
   // A pupil on a phone taps the suffixes in turn; Temizle starts again.
   document.querySelector('.ek-dugmeleri').addEventListener('click', (event) => {
     const button = event.target.closest('button[data-ek]');
@@ -304,11 +397,11 @@
     };
     let total = 0;
     for (const verdict of facts.verdicts) {
-      row(verdict, counts[verdict] || 0);
+      row(verdictLabel(verdict), counts[verdict] || 0);
       total += counts[verdict] || 0;
     }
     row('TOPLAM', total);
-    for (const [reason, n] of Object.entries(reasons)) row(reason, n);
+    for (const [reason, n] of Object.entries(reasons)) row(reasonLabel(reason), n);
     $('sayilar').hidden = false;
   }
 
@@ -339,7 +432,7 @@
         word.type = 'button';
         word.className = `sozcuk ${f.verdict.toLowerCase()}`;  // aykiri, istisna, bilinmiyor: the page's styles
         word.textContent = text.substr(f.at, f.length);
-        word.setAttribute('aria-label', `${f.word}: ${f.verdict}`);
+        word.setAttribute('aria-label', `${f.word}: ${verdictLabel(f.verdict)}`);
         word.dataset.word = f.word;
         part.append(word);
         drawn = f.at + f.length;
@@ -377,7 +470,7 @@
     try {
       const { result } = await ask({ type: 'word', word: button.dataset.word, rules: 2 });
       $('secilen-baslik').textContent = `Seçilen kelime: ${button.dataset.word}`;
-      $('secilen-rapor').textContent = result.explainedReport.join('\n');
+      $('secilen-rapor').textContent = reportText(result.explainedReport);
       $('secilen').hidden = false;
     } catch (error) {
       say($('metin-uyari'), `Kelime incelenemedi: ${error.message}`);
@@ -394,7 +487,7 @@
 
   $('tsv-indir').addEventListener('click', () => {
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([tsv], { type: 'text/tab-separated-values;charset=utf-8' }));
+    link.href = URL.createObjectURL(new Blob([facts.tsvHeader, tsv], { type: 'text/tab-separated-values;charset=utf-8' }));
     link.download = 'uyum.tsv';
     document.body.append(link);
     link.click();
@@ -402,8 +495,30 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   });
 
+  // The legend: every verdict and reason as the page names it, with its gloss.
+  function drawLegend() {
+    const list = (holder, codes, labels) => {
+      holder.replaceChildren();
+      for (const code of codes) {
+        const term = document.createElement('dt');
+        writeNotated(term, labels[code].name);
+        const about = document.createElement('dd');
+        writeNotated(about, labels[code].gloss);
+        holder.append(term, about);
+      }
+    };
+    list($('gosterge-sonuclar'), facts.verdicts, facts.verdictLabels);
+    list($('gosterge-nedenler'), facts.reasons, facts.reasonLabels);
+    for (const mark of document.querySelectorAll('.gosterge [data-sonuc]')) {
+      const label = facts.verdictLabels[mark.dataset.sonuc];
+      mark.querySelector('span').textContent = label.name;
+      mark.append(`: ${label.gloss}`);
+    }
+  }
+
   ask({ type: 'facts' }).then((m) => {
     facts = m.facts;
+    drawLegend();
     if (location.hash.length > 1) openFragment();
     else cutBox();
   }, (error) => say($('kelime-uyari'), `Sayfanın denetimi başlatılamadı: ${error.message}`));

@@ -65,6 +65,16 @@ struct CheckOptions {
     bool inAddress = false;
 };
 
+// The options that CheckText and CheckDocument take by default: both rules,
+// as most faults of running text (evlar, indirilecak) break the major one.
+// Check's default, CheckOptions{}, is the minor rule alone: the window's
+// report of a word.
+inline CheckOptions TextCheckOptions() {
+    CheckOptions options;
+    options.rules = RuleSet::Both;
+    return options;
+}
+
 // Where a character stands in the text given to the check.
 struct Position {
     std::size_t byte = 0;       // offset in bytes of the UTF-8
@@ -216,12 +226,14 @@ public:
     // and K of a breach count them from 1). Throws InvalidUtf8.
     std::vector<Position> Vowels(std::string_view text);
 
-    // Every word of running text, as uyum-check -w finds it. Throws InvalidUtf8.
-    std::vector<WordResult> CheckText(std::string_view text, const CheckOptions& options = {});
+    // Every word of running text, as uyum-check -w finds it; by default
+    // against both rules, as uyum-check -w checks it. Throws InvalidUtf8.
+    std::vector<WordResult> CheckText(std::string_view text, const CheckOptions& options = TextCheckOptions());
 
-    // Every word of a document, read as its format asks. Throws InvalidUtf8.
+    // Every word of a document, read as its format asks; by default against
+    // both rules. Throws InvalidUtf8.
     DocumentResult CheckDocument(std::string_view text, const DocumentOptions& document,
-                                 const CheckOptions& options = {});
+                                 const CheckOptions& options = TextCheckOptions());
     // The same words, found and not checked: for a caller that checks
     // them itself, each distinct word once.
     DocumentResult FindWords(std::string_view text, const DocumentOptions& document);

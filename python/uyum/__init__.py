@@ -14,7 +14,8 @@ builds a word with suffixes and tells why each takes its form; parts()
 gives a word's root and suffixes; add_words() takes more listed words, such
 as those of read_word_list(user_word_list()). rule is 'minor'
 (küçük ünlü uyumu, the default), 'major' (büyük ünlü uyumu) or 'both'. VERDICTS and REASONS name every
-verdict and every reason, in order.
+verdict and every reason, in order. check_text() checks against both rules
+by default, as most faults of running text (evlar) break the major one.
 """
 
 from typing import List, NamedTuple

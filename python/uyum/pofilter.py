@@ -41,9 +41,13 @@ def faults(text, accelerators=None, flags=()):
 
 
 def describe(found):
-    """The failure's text: each word, with its best correction."""
-    return "; ".join("ünlü uyumuna aykırı: " + word + (" → " + corrections[0] if corrections else "")
-                     for word, corrections in found)
+    """The failure's one note, in the form of pofilter's spellcheck ("Check the
+    spelling of: X, Y"): each word once, in its order, with its best correction."""
+    words = {}
+    for word, corrections in found:
+        words.setdefault(word, corrections)
+    return "ünlü uyumuna aykırı: " + ", ".join(word + (" → " + corrections[0] if corrections else "")
+                                              for word, corrections in words.items())
 
 
 class HarmonyChecks:

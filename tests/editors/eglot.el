@@ -41,8 +41,14 @@
     ;; Columns in UTF-16: the word after Ç and ç is found where it stands.
     (unless (equal (buffer-substring (flymake-diagnostic-beg first) (flymake-diagnostic-end first)) "evlar")
       (uyum-fail "the diagnostic covers %S" (buffer-substring (flymake-diagnostic-beg first) (flymake-diagnostic-end first))))
-    (unless (string-match-p "Önerilen yazım: evler, avlar\\." (flymake-diagnostic-text first))
+    ;; One line that names the word, as flymake's list of diagnostics shows it.
+    ;; Eglot puts the source and code before it: "uyum [5:1-2]: ".
+    (unless (string-suffix-p ": evlar → evler (büyük ünlü uyumu: e'den sonra a gelmez)"
+                             (flymake-diagnostic-text first))
       (uyum-fail "the diagnostic says %S" (flymake-diagnostic-text first)))
+    (unless (string-match-p ": avler → .* (büyük ünlü uyumu: a'dan sonra e gelmez)\\'"
+                            (flymake-diagnostic-text (cadr (uyum-diagnostics))))
+      (uyum-fail "the second diagnostic says %S" (flymake-diagnostic-text (cadr (uyum-diagnostics)))))
     ;; The first quick fix, applied as eglot applies an edit.
     (let ((actions (eglot-code-actions (flymake-diagnostic-beg first) (flymake-diagnostic-end first))))
       (unless (and (eq (plist-get (car actions) :isPreferred) t)

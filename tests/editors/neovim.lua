@@ -29,8 +29,19 @@ local first = diagnostics[1]
 if first.lnum ~= 0 or first.col ~= 11 or first.end_col ~= 16 then
   fail(string.format("evlar at %d:%d-%d", first.lnum, first.col, first.end_col))
 end
-if first.code ~= "5:1-2" or not first.message:find("Önerilen yazım: evler, avlar.", 1, true) then
+-- One line that names the word, as the quickfix list shows it.
+if first.code ~= "5:1-2" or first.message ~= "evlar → evler (büyük ünlü uyumu: e'den sonra a gelmez)" then
   fail("the diagnostic says " .. vim.inspect(first))
+end
+vim.fn.setqflist(vim.diagnostic.toqflist(diagnostics))
+local quickfix = vim.fn.getqflist()
+if #quickfix ~= 2 or quickfix[1].text ~= first.message or not quickfix[2].text:find("^avler ") then
+  fail("the quickfix list holds " .. vim.inspect(quickfix))
+end
+-- The report comes with it.
+local report = first.user_data and first.user_data.lsp and first.user_data.lsp.data and first.user_data.lsp.data.report
+if not report or not report:find("Önerilen yazım: evler, avlar.", 1, true) then
+  fail("the diagnostic's data: " .. vim.inspect(first.user_data))
 end
 
 local function actions_at(line, character)

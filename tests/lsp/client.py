@@ -67,8 +67,8 @@ class Server:
 
     seen = []
 
-    def initialize(self, root=None, options=None, encodings=None):
-        params = {"processId": os.getpid(), "capabilities": {}, "rootUri": root and "file://" + root}
+    def initialize(self, root=None, options=None, encodings=None, capabilities=None):
+        params = {"processId": os.getpid(), "capabilities": dict(capabilities or {}), "rootUri": root and "file://" + root}
         if encodings:
             params["capabilities"]["general"] = {"positionEncodings": encodings}
         if options is not None:

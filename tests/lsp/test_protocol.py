@@ -39,6 +39,11 @@ def where(diagnostic):
     return (r["start"]["line"], r["start"]["character"], r["end"]["character"])
 
 
+EVLAR_REPORT = ("İnce ünlüden sonra, kalın ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n"
+                "Önerilen yazım: evler, avlar.\n"
+                "YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRIDIR.")
+
+
 def test_a_word_after_turkish_letters_and_an_emoji_in_utf16_and_utf8(home):
     text = "Çiçeğe 😀 baktı, evlar gördü.\nkitap"
     server = start(home)
@@ -48,10 +53,10 @@ def test_a_word_after_turkish_letters_and_an_emoji_in_utf16_and_utf8(home):
     assert d["severity"] == 2
     assert d["code"] == "5:1-2"
     assert d["source"] == "uyum"
-    assert d["message"] == ("İnce ünlüden sonra, kalın ünlü gelemez. 1. ve 2. ünlülere dikkat ediniz.\n"
-                            "Önerilen yazım: evler, avlar.\n"
-                            "YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRIDIR.")
-    assert d["data"] == {"word": "evlar", "suggestions": ["evler", "avlar"]}
+    # One line that names the word; the report rides along in data.
+    assert d["message"] == "evlar → evler (büyük ünlü uyumu: e'den sonra a gelmez)"
+    assert d["data"] == {"word": "evlar", "suggestions": ["evler", "avlar"], "report": EVLAR_REPORT}
+    assert "relatedInformation" not in d
     server.close()
 
     server = start(home, encodings=["utf-8", "utf-16"])
@@ -280,3 +285,28 @@ def test_a_newer_version_replaces_older_work():
     # Read in one batch: only the last version is checked.
     assert [p["version"] for p in published] == [3]
     assert [d["data"]["word"] for d in published[0]["diagnostics"]] == ["evlar"]
+
+
+def test_each_message_names_its_word_and_the_report_is_related(home):
+    server = start(home, capabilities={"textDocument": {"publishDiagnostics": {"relatedInformation": True}}})
+    found = open_text(server, "Evlar doktor paketlar.\nKapatilacak müzik")["diagnostics"]
+    assert [d["message"] for d in found] == [
+        "Evlar → Evler (büyük ünlü uyumu: e'den sonra a gelmez)",
+        "paketlar → paketler (büyük ünlü uyumu: e'den sonra a gelmez)",
+        "Kapatilacak → Kapatılacak (büyük ünlü uyumu: a'dan sonra i gelmez)",
+    ]
+    [related] = found[0]["relatedInformation"]
+    assert related["location"] == {"uri": URI, "range": found[0]["range"]}
+    assert related["message"] == EVLAR_REPORT.replace("evler, avlar", "Evler, Avlar")
+    # The minor rule's line, with the rule set to it.
+    server.notify("workspace/didChangeConfiguration", {"settings": {"uyum": {"rule": "minor"}}})
+    server.notify("textDocument/didChange", {"textDocument": {"uri": URI, "version": 2},
+                                             "contentChanges": [{"text": "okulı ve gözlükçılar"}]})
+    published = server.diagnostics(URI)
+    while published["version"] != 2:  # the text before, checked again for the new rule
+        published = server.diagnostics(URI)
+    assert [d["message"] for d in published["diagnostics"]] == [
+        "okulı → okulu (küçük ünlü uyumu: u'dan sonra ı gelmez)",
+        "gözlükçılar → gözlükçüler (küçük ünlü uyumu: ü'den sonra ı gelmez)",
+    ]
+    server.close()

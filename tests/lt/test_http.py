@@ -121,6 +121,12 @@ def test_the_sentence_of_a_match(server, text, sentence):
     assert match["sentence"] == sentence
 
 
+def test_the_sentence_begins_after_the_stop_before_it(server):
+    answer = server.check(text="Ev güzel. Kitaplar masada, paketlar kapıda… Yeni evlar.", language="tr")
+    assert [m["sentence"] for m in answer["matches"]] == [
+        "Kitaplar masada, paketlar kapıda…", "Yeni evlar."]
+
+
 @pytest.mark.parametrize("text, offset", [
     ("evlar", 0),
     ("Şu evlar", 3),          # Ş is one unit
@@ -148,6 +154,18 @@ def test_annotated_data_counts_markup(server):
 def test_markup_inside_a_word_is_counted_in_its_length(server):
     data = {"annotation": [{"text": "Şu ev"}, {"markup": "<i>"}, {"text": "lar"}, {"markup": "</i>"}]}
     assert spans(server.check(data=json.dumps(data), language="tr")) == [(3, 8, "UYUM_BUYUK", ["evler"])]
+
+
+@pytest.mark.parametrize("body, offset", [
+    # A l i _ & _ V e l i _ % 5 0 _ + _ : evlar at 17, as LibreOffice 7.4 sends it
+    ("text=Ali & Veli %50 + evlar.&language=tr-TR", 17),
+    ("text=%C3%A7 a=b evlar&language=tr-TR&username=&apiKey=", 11),
+    ("text=Şu evlar&language=tr-TR", 3),
+])
+def test_text_sent_unencoded_is_read_whole(server, body, offset):
+    r, data = server.request("POST", "/v2/check", body.encode(), {"Content-Type": "application/x-www-form-urlencoded"})
+    assert r.status == 200
+    assert spans(json.loads(data)) == [(offset, 5, "UYUM_BUYUK", ["evler"])]
 
 
 def test_get_with_a_query_string(server):

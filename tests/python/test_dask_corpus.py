@@ -36,5 +36,5 @@ def test_counts_agree_with_uyum_check(corpus, options):
 def test_top_words(corpus):
     # Doktor and müzik once in each of the 200 lines and once in the first
     # file, doktor in the 200 lines only; ties go in the order of the words.
-    out = run("--workers", "2", "--top", "3", *corpus)
+    out = run("--workers", "2", "--top", "3", "--rule", "minor", *corpus)
     assert out.split("\n\n")[1] == "Doktor\t201\nmüzik\t201\ndoktor\t200\n"

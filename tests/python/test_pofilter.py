@@ -47,6 +47,24 @@ def test_pofilter_fails_the_units_with_a_fault(tmp_path):
     assert "harmony\tChecks the translation against the vowel harmony rules (uyum)." in listed.stdout
 
 
+def test_one_note_a_unit_names_each_word_once(tmp_path):
+    po = tmp_path / "tr.po"
+    po.write_text('msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n'
+                  'msgid "Packages to download, packages"\nmsgstr "İndirilecak paketlar, paketlar"\n\n'
+                  'msgid "zivuk houses"\nmsgstr "zivuk evlar"\n', encoding="utf-8")
+    out = tmp_path / "failures.po"
+    subprocess.run([sys.executable, "-m", "uyum.pofilter", "-t", "harmony", str(po), str(out)], check=True,
+                   capture_output=True)
+    failures = [line for line in out.read_text(encoding="utf-8").splitlines() if line.startswith("# (pofilter)")]
+    assert failures == [
+        "# (pofilter) harmony: ünlü uyumuna aykırı: İndirilecak → İndirilecek, paketlar → paketler",
+        "# (pofilter) harmony: ünlü uyumuna aykırı: evlar → evler",
+    ]
+    # A word with no correction is named alone.
+    assert uyum.pofilter.describe([("evlar", ["evler", "avlar"]), ("xyzla", []), ("evlar", ["evler"])]) == \
+        "ünlü uyumuna aykırı: evlar → evler, xyzla"
+
+
 def test_the_weblate_check_with_a_stub_unit(monkeypatch):
     base = types.ModuleType("weblate.checks.base")
 

@@ -99,6 +99,18 @@ def test_errors():
         uyum.check_text("kitap\n\udfff")
 
 
+def test_check_many_on_many_cores_keeps_the_order():
+    # Enough texts for every core's thread to take several blocks; each
+    # result is the one check() gives its own text.
+    kinds = ["doktor", "kitap", "evlar", "Bir", "zivuk", "okulde", "televizyon", "gelecek", ""]
+    words = [kinds[(i * 7 + i // 13) % len(kinds)] + ("" if i % 5 else "ler") for i in range(40000)]
+    many = uyum.check_many(words, rule="both", explain=True)
+    assert len(many) == len(words)
+    one = {w: uyum.check(w, rule="both", explain=True) for w in set(words)}
+    assert all(r == one[w] for r, w in zip(many, words))
+    assert [r.verdict for r in many[:4]] == [one[w].verdict for w in words[:4]]
+
+
 def test_check_many_gives_a_sequence_that_pickles():
     import pickle
 
@@ -217,3 +229,22 @@ def test_short_message_of_a_word_of_running_text():
         "ve",
         "okulde → okulda (büyük ünlü uyumu: u'dan sonra e gelmez)",
     ]
+
+
+def test_running_text_is_checked_against_both_rules_by_default():
+    words = uyum.check_text("Evlar ve paketlar indirilecak.")
+    assert [(w.column, w.text, w.result.verdict, w.result.major) for w in words] == [
+        (1, "Evlar", "AYKIRI", "AYKIRI"),
+        (7, "ve", "TEK", "TEK"),
+        (10, "paketlar", "AYKIRI", "AYKIRI"),
+        (19, "indirilecak", "AYKIRI", "AYKIRI"),
+    ]
+    po = 'msgid "Houses"\nmsgstr "Evlar"\n'
+    assert [(w.line, w.text, w.result.verdict) for w in uyum.check_text(po, format="po")] == [(2, "Evlar", "AYKIRI")]
+    markdown = "# Paketlar\n\n`evlar` kodu\n"
+    assert [(w.text, w.result.verdict) for w in uyum.check_text(markdown, format="markdown")] == [
+        ("Paketlar", "AYKIRI"), ("kodu", "UYAR")]
+    assert [w.result.verdict for w in uyum.check_text("Evlar paketlar", rule="minor")] == ["UYAR", "UYAR"]
+    # One word keeps the minor rule alone.
+    r = uyum.check("evlar")
+    assert (r.verdict, r.major) == ("UYAR", None)

@@ -97,3 +97,9 @@ def download_tsv(page, downloads):
 
 def cli(*args, stdin=None):
     return subprocess.run([CHECK, *args], input=stdin, capture_output=True, text=True).stdout
+
+
+def shown(report):
+    """A report of uyum-check as the page's box shows it: without the blank
+    line (a single space) that the window's reports begin with."""
+    return report[2:] if report.startswith(" \n") else report

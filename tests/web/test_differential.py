@@ -2,7 +2,7 @@
 Debian's Turkish message catalogues (bench/turkish-text), among them lines
 of other scripts, emoji and flags, combining marks, text in NFD, tabs and
 very long lines. The page's TSV must be the command line's (-w --tsv --rule
-both --explain --suggest), row for row."""
+both --explain --suggest), row for row, after its header."""
 
 import pathlib
 import subprocess
@@ -56,6 +56,9 @@ def test_the_page_gives_the_command_lines_rows(downloads):
         got = download_tsv(page, downloads).splitlines()
     finally:
         driver.quit()
+    # The download's header, then the rows.
+    assert got[0] == "FILE\tLINE\tCOLUMN\tWORD\tMINOR\tMINOR_PAIRS\tMAJOR\tMAJOR_PAIRS\tEXPLAINED\tROOTS\tSUGGESTIONS"
+    got = got[1:]
     expected = cli("-w", "--tsv", "--rule", "both", "--explain", "--suggest", stdin=text).splitlines()
     assert len(expected) > 30000
     differ = [(e, g) for e, g in zip(expected, got) if e != g]
