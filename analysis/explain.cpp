@@ -692,26 +692,27 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         out.of[i] = {};
         if (!word.SuffixReason(result.breaches[i], out.of[i])) onlySuffixes = false;
     }
-    // The breaches a correction mends are the fault; where it mends none
-    // (sinyalı: sinyal takes front vowels), every one but the suffixes' is;
-    // the others keep their reasons, which explained tells are found already.
-    // The reason of the pair at places a and b as the correction best reads
-    // it, the letters equal up to b; a space at space (0: none) makes two
-    // words of it, and the pair lies in one.
+    // The reason of the pair at places a and b of typed as the correction
+    // best reads it, the letters kept; a space that the correction puts at
+    // space (npos: none) makes two words of it, and the pair lies in one.
     const auto asCorrected = [&](std::string_view best, std::size_t space, std::size_t a, std::size_t b,
                                  Breach breach) -> Explanation {
-        std::size_t from = 0;
-        if (space > 0) {
+        std::size_t from = 0;  // where the word of the pair begins in best
+        if (space != std::string_view::npos) {
             if (a < space) best = best.substr(0, space);
             else from = space + 1;
         }
         const std::string_view piece = best.substr(from);
-        const std::size_t first = from > 0 ? a + 1 - from : a, second = from > 0 ? b + 1 - from : b;
+        // Past the space, a place of typed is one less than in best.
+        const std::size_t first = from > 0 ? a - space : a, second = from > 0 ? b - space : b;
         breach.j = static_cast<std::uint8_t>(VowelsIn(piece.substr(0, first)) + 1);
         Word corrected(piece, list, english);
         if (corrected.Place(breach.j) != first || corrected.Place(breach.j + 1u) != second) return {};
         return corrected.Explain(breach);
     };
+    // The breaches a correction mends are the fault; where it mends none
+    // (sinyalı: sinyal takes front vowels), every one but the suffixes' is;
+    // the others keep their reasons, which explained tells are found already.
     const auto fault = [&](const Corrections& lexical, bool explained) {
         out.corrections = lexical;
         const std::string_view best = lexical.Best();
@@ -733,7 +734,9 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
             // A pair the correction keeps is read as the correction reads it:
             // inside paket of paketlar (paketler) it is the root's, though the
             // word as typed has no root.
-            const Explanation kept = moved ? Explanation{} : asCorrected(best, spaced ? space : 0, a, b, result.breaches[i]);
+            const Explanation kept =
+                moved ? Explanation{}
+                      : asCorrected(best, spaced ? space : std::string_view::npos, a, b, result.breaches[i]);
             if (kept.reason != Reason::None) out.of[i] = kept;
             else if (!explained) out.of[i] = word.Explain(result.breaches[i]);
         }
@@ -803,9 +806,9 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         for (std::size_t i = 0; i < result.breachCount; ++i)
             if (out.of[i].reason == Reason::None) out.of[i] = {Reason::Name};
     };
-    // A translation's word that its original holds too, with no Turkish
-    // reading, was left as it is (popen, GnuPG).
-    if (context.untranslated && !onlySuffixes && !word.IsListed() && !word.HasLexicalReading()) {
+    // A translation's word that its original holds too was left as it is, a
+    // source word (popen, GnuPG, alnum of [:alnum:]), whatever it may read as.
+    if (context.untranslated && !onlySuffixes && !word.IsListed()) {
         Explanation untranslated{Reason::Foreign};
         untranslated.untranslated = true;
         allAs(untranslated);

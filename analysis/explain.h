@@ -71,8 +71,8 @@ struct WordContext {
     // Inside a sentence, where a capital and no Turkish reading make a name
     // (Vattu, in "Dün Vattu geldi.").
     bool inSentence = false;
-    // In a PO translation whose original holds it too: with no Turkish
-    // reading, a name, command or term left as it is (popen).
+    // In a PO translation whose original holds it too: a source word, a
+    // name, command or term left as it is (popen), whatever it reads as.
     bool untranslated = false;
     // In an e-mail or web address: with no Turkish reading, code.
     bool inAddress = false;

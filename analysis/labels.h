@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "outcomes.h"
@@ -39,8 +40,21 @@ inline constexpr std::array<Label, ReasonCount> ReasonLabels{{
     {"özel ad"_w1254, "özel ad ya da kısaltma"_w1254},
     {"yabancı kelime"_w1254, "Türkçe olmayan kelime, kod ya da adres"_w1254},
     {"istisna listesi"_w1254, "kuralın bilinen istisnaları ya da alıntı kelimeler arasında"_w1254},
-    {"alıntı kelime"_w1254, "yerli kelimelerde olmayan bir işaret: j, â, yan yana iki ünlü, başta iki ünsüz, ilk heceden sonra o, ö"_w1254},
+    {"alıntı kelime"_w1254,
+     "yerli kelimelerde olmayan bir işaret: j, â, yan yana iki ünlü, başta iki ünsüz, ilk heceden sonra o, ö"_w1254},
 }};
+
+namespace detail {
+constexpr bool Given(const Label& label) { return !label.name.empty() && !label.gloss.empty(); }
+constexpr bool EveryLabelGiven() {
+    for (Verdict v : EveryVerdict)
+        if (!Given(VerdictLabels[static_cast<std::size_t>(v)])) return false;
+    for (Reason r : EveryReason)
+        if (!Given(ReasonLabels[static_cast<std::size_t>(r)])) return false;
+    return true;
+}
+}  // namespace detail
+static_assert(detail::EveryLabelGiven(), "a verdict or reason without its Turkish name");
 
 constexpr const Label& LabelOf(Verdict verdict) { return VerdictLabels[static_cast<std::size_t>(verdict)]; }
 constexpr const Label& LabelOf(Reason reason) { return ReasonLabels[static_cast<std::size_t>(reason)]; }

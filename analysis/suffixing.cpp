@@ -149,6 +149,16 @@ bool HasForm(std::string_view notation, std::string_view form) {
 // them, its dropping letters kept in parentheses: -(y)acak, -(y)ecek, -(y)Acak
 // for -(y)AcAk; a C for a c that never changes (-CAğIz for -cAğIz).
 bool IsTypedForm(std::string_view piece, std::string_view notation) {
+    // Letter by letter first: only a letter of A, I, D or C may differ, so
+    // most notations are passed over before any form is made.
+    std::size_t place = 0;
+    for (char c : notation) {
+        if (c == '\'') continue;
+        if (place == piece.size()) return false;
+        const char typed = piece[place++];
+        if (c != 'A' && c != 'I' && c != 'D' && c != 'C' && typed != c && !(c == 'c' && typed == 'C')) return false;
+    }
+    if (place != piece.size()) return false;
     static constexpr std::string_view Vowels = "aeıioöuü"_w1254;
     for (char vowel : Vowels)
         for (char last : {vowel, 't', 'r'}) {
@@ -204,6 +214,7 @@ int Match(std::string_view piece, Arc arc) {
     if (grammar::IsAorist(arc)) {
         for (std::string_view either : {"(A)r", "(I)r", "Ar", "Ir", "r"})
             if (piece == either) return 0;
+        if (!concrete && (IsTypedForm(piece, "(A)r") || IsTypedForm(piece, "(I)r"))) return 2;
         return concrete && (HasForm("(A)r", piece) || HasForm("(I)r", piece)) ? 3 : -1;
     }
     const std::string_view withoutN = HasPronominalN(arc) ? notation.substr(1) : notation;
@@ -230,30 +241,33 @@ public:
                 levels_[i * grammar::detail::ArcCount + a] = static_cast<std::int8_t>(level);
                 if (level >= 0) known_[i] = true;
             }
+        for (std::size_t i = 0; i < pieces.size(); ++i) guesses_.push_back(FindGuesses(i));
     }
     const std::vector<std::string>& Pieces() const { return pieces_; }
     int Of(std::size_t piece, std::uint16_t arc) const { return levels_[piece * grammar::detail::ArcCount + arc]; }
     bool Known(std::size_t piece) const { return known_[piece]; }
+    // The notations a piece names only by a guess (level 4), when it names none exactly.
+    const std::vector<std::string>& Guesses(std::size_t piece) const { return guesses_[piece]; }
 
 private:
+    std::vector<std::string> FindGuesses(std::size_t piece) const {
+        std::vector<std::string> found;
+        for (std::uint16_t a = 0; a < grammar::detail::ArcCount; ++a) {
+            const int level = Of(piece, a);
+            if (level == 0) return {};
+            if (level != 4) continue;
+            std::string notation(Bare(Arc{a}.Notation()));
+            if (std::find(found.begin(), found.end(), notation) == found.end()) found.push_back(notation);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
     std::vector<std::string> pieces_;
     std::vector<std::int8_t> levels_;
     std::vector<bool> known_;
+    std::vector<std::vector<std::string>> guesses_;
 };
-
-// The notations a piece names only by a guess (level 4), when it names none exactly.
-std::vector<std::string> Guesses(const Levels& levels, std::size_t piece) {
-    std::vector<std::string> found;
-    for (std::uint16_t a = 0; a < grammar::detail::ArcCount; ++a) {
-        const int level = levels.Of(piece, a);
-        if (level == 0) return {};
-        if (level != 4) continue;
-        std::string notation(Bare(Arc{a}.Notation()));
-        if (std::find(found.begin(), found.end(), notation) == found.end()) found.push_back(notation);
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-}
 
 // Where the word's suffixes start, and what it brings.
 struct Start {
@@ -810,8 +824,22 @@ Result AddSuffixes(std::string_view word, std::string_view suffixes) {
         result.message = NoWordMessage;
         return result;
     }
-    std::vector<std::string> pieces, typed;
-    if (!ParsePieces(suffixes, pieces, typed)) {
+    // A run of words takes the same suffixes: they are read once.
+    struct Parsed {
+        std::string suffixes;
+        std::vector<std::string> pieces, typed;
+        bool good = false;
+    };
+    thread_local Parsed parsed;
+    if (parsed.suffixes != suffixes || parsed.pieces.empty()) {
+        parsed.suffixes = std::string(suffixes);
+        parsed.pieces.clear();
+        parsed.typed.clear();
+        parsed.good = ParsePieces(suffixes, parsed.pieces, parsed.typed);
+    }
+    const std::vector<std::string>& pieces = parsed.pieces;
+    const std::vector<std::string>& typed = parsed.typed;
+    if (!parsed.good) {
         result.status = Status::BadNotation;
         result.message = std::string(suffixes.substr(0, 64)) + std::string(NotationMessage);
         return result;
@@ -825,7 +853,7 @@ Result AddSuffixes(std::string_view word, std::string_view suffixes) {
             return result;
         }
         // A guess that names two suffixes is asked back, not made.
-        const std::vector<std::string> guesses = Guesses(levels, i);
+        const std::vector<std::string>& guesses = levels.Guesses(i);
         if (guesses.size() >= 2) {
             result.status = Status::UnknownSuffix;
             result.message = std::string(UnknownStart) + typed[i] + ": ";

@@ -75,16 +75,20 @@ Output:
                        uyum.pofilter read it (~/.config/uyum/words)
 
 Translations and Markdown (word mode):
-      --format FORMAT  read every FILE as FORMAT: text, po (gettext: only the
-                       msgstr texts, escapes read, placeholders and markup
-                       left out) or markdown (not code, front matter, URLs or
+      --format FORMAT  read every FILE as FORMAT: text (but web addresses),
+                       po (gettext: only the msgstr texts, escapes read,
+                       placeholders, markup and the msgid's own words left
+                       out) or markdown (not code, front matter, URLs or
                        HTML); by default a FILE ending in .po or .pot is po,
                        one ending in .md or .markdown markdown, others text
       --accelerator CHARS  accelerator marks of po files, taken out before a
                        letter (Kay~det is Kaydet); by default the header's
                        X-Accelerator-Marker, else &, _ and ~ between letters
                        (not a _ in a name the original holds, in_name, or
-                       with two capitals on each side, ATTR_LIST)
+                       with two capitals on each side, ATTR_LIST); with the
+                       header's, also any of &, _ and ~ that an entry's msgid
+                       has before a letter and its msgstr between letters
+                       (_Driver: Sü_rücü)
 
 Suffixes, for learners:
       --suffix SUFFIXES  print each WORD with SUFFIXES, then the steps that

@@ -243,7 +243,8 @@ void Session::CheckDocument(LineReader& reader, Input& input, const std::string&
     options.ignoreMarkedLines = true;
     const text::DocumentRead read =
         text::FindDocumentWords(document, options, finder_, [&](const text::PlacedWord& word) {
-            if (done_) return;
+            // A word the original holds as it is is a source word, not checked.
+            if (done_ || word.untranslated) return;
             utf8_.Utf8ToCheckBytes(word.text, check_);
             choice_.context = {!word.beginsSentence, word.untranslated, word.inAddress};
             Check(word.text, check_, name, word.line, word.column);

@@ -16,9 +16,12 @@ import uyum
 from uyum.pofilter import describe, faults
 
 
-def _found(target, unit):
+def _found(target, unit, source=None):
     flags = [str(flag) for flag in getattr(unit, "all_flags", ())]
-    return faults(target, flags=flags)
+    # A word the source holds too is a source word, not checked.
+    if source is None:
+        source = getattr(unit, "source", None)
+    return faults(target, flags=flags, original=source)
 
 
 class HarmonyCheck(TargetCheck):
@@ -29,7 +32,7 @@ class HarmonyCheck(TargetCheck):
     def check_single(self, source, target, unit):
         if not unit.translation.language.code.startswith("tr"):
             return False
-        return bool(_found(target, unit))
+        return bool(_found(target, unit, source))
 
     def get_description_text(self, target, unit):
         return describe(_found(target, unit))

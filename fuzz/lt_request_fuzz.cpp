@@ -53,10 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
     }
-    // As a POST body: the text, when read whole, is the body's own bytes.
-    const uyum::lt::Parameters body = uyum::lt::ParseBody(input);
-    if (const auto text = body.find("text"); text != body.end() && input.substr(0, 5) == "text=")
-        Require(text->second.size() <= size);
     // The bytes themselves as the data, and as plain text.
     std::string error;
     if (const auto annotated = uyum::lt::Annotated::FromJson(input, error)) Offsets(*annotated);

@@ -198,12 +198,19 @@ std::vector<WordResult> Checker::CheckText(std::string_view text, const CheckOpt
     text = WithoutByteOrderMark(text);
     std::vector<WordResult> results;
     std::uint64_t number = 0;
+    std::string masked;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // A web address is code, as uyum-check -w reads it: a space for each
+        // of its characters, so that the columns stay.
+        if (text::MayHoldWebAddress(line)) {
+            masked.assign(line);
+            if (text::MaskWebAddresses(masked, false)) line = masked;
+        }
         // The check below does not touch the finder's words.
         impl_->finder.Find(line, impl_->words);
         std::size_t previousEnd = 0;
@@ -241,6 +248,7 @@ std::vector<DocumentProblem> Checker::FindWords(std::string_view text, const Doc
     options.format = static_cast<text::DocumentFormat>(document.format);
     options.accelerators = document.accelerators;
     options.flags = document.flags;
+    options.original = document.original;
     options.ignoreMarkedLines = document.ignoreMarkedLines;
 
     DocumentWord out;  // one, filled again for each word

@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
             return text(response, 400, "the body could not be read");
         }
         if (!form) return text(response, 400, "the body is application/x-www-form-urlencoded");
-        send(response, service.Check(uyum::lt::ParseBody(body)));
+        send(response, service.Check(uyum::lt::ParseForm(body)));
     });
 
     // Known paths with a method they do not take, and unknown paths.

@@ -34,10 +34,28 @@ std::string Decoded(std::string_view part) {
     return out;
 }
 
+// Whether no form encoder wrote this: a byte that each of them escapes, a
+// space, a control or one past ASCII, stands as it is.
+bool Unencoded(std::string_view form) {
+    return std::any_of(form.begin(), form.end(), [](char c) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        return b <= 0x20 || b >= 0x7F || c == '"' || c == '<' || c == '>' || c == '\\' || c == '^' || c == '`' ||
+               c == '{' || c == '|' || c == '}';
+    });
+}
+
 }  // namespace
 
 Parameters ParseForm(std::string_view form) {
     Parameters parameters;
+    // LibreOffice 7.4 sends text=TEXT&language=... with the paragraph as it
+    // is: its & and % are the text's, up to the last &language=.
+    if (form.substr(0, 5) == "text=" && Unencoded(form)) {
+        const std::size_t language = form.rfind("&language=");
+        const std::size_t end = language == std::string_view::npos ? form.size() : language;
+        parameters.emplace("text", std::string(form.substr(5, end - 5)));
+        form.remove_prefix(end);
+    }
     while (!form.empty()) {
         const std::size_t end = form.find('&');
         const std::string_view pair = form.substr(0, end);
@@ -48,22 +66,6 @@ Parameters ParseForm(std::string_view form) {
         if (name.empty()) continue;
         parameters.emplace(std::move(name), equals == std::string_view::npos ? std::string() : Decoded(pair.substr(equals + 1)));
     }
-    return parameters;
-}
-
-Parameters ParseBody(std::string_view body) {
-    constexpr std::string_view text = "text=", language = "&language=";
-    const bool raw = body.substr(0, text.size()) == text &&
-                     std::any_of(body.begin(), body.end(), [](char c) {
-                         const unsigned char b = static_cast<unsigned char>(c);
-                         return b <= ' ' || b >= 0x7F;
-                     });
-    if (!raw) return ParseForm(body);
-    const std::size_t end = body.rfind(language);
-    const std::size_t cut = end == std::string_view::npos || end < text.size() ? body.size() : end;
-    Parameters parameters = ParseForm(cut < body.size() ? body.substr(cut + 1) : std::string_view());
-    parameters.erase("text");
-    parameters.emplace("text", std::string(body.substr(text.size(), cut - text.size())));
     return parameters;
 }
 

@@ -13,15 +13,11 @@ namespace uyum::lt {
 
 // The parameters of a form body or a query string, decoded (+ is a space,
 // %XX a byte). Of a name given twice, the first counts, as in LanguageTool.
+// LibreOffice 7.4 sends text=TEXT&language=TAG with TEXT as it is: a form
+// that begins with text= and holds a byte no encoder leaves as it is has its
+// text read whole, up to the last &language=.
 using Parameters = std::map<std::string, std::string, std::less<>>;
 Parameters ParseForm(std::string_view form);
-
-// A POST body. LibreOffice 7.4 sends text=TEXT&language=TAG with TEXT as it
-// is, not form-encoded: a body that begins with text= and holds a byte that
-// form encoding never leaves as it is (a space, a control character, a byte
-// of a non-ASCII letter) has its text read whole, up to the last &language=,
-// and the rest as a form. Any other body is a form.
-Parameters ParseBody(std::string_view body);
 
 // The UTF-16 code units of UTF-8 text: what a client's offsets count.
 std::size_t Utf16Units(std::string_view utf8);

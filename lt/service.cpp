@@ -25,9 +25,8 @@ constexpr std::size_t ContextCharacters = 40;
 // so that a long line without stops costs no more than a short one.
 constexpr std::size_t SentenceReach = 1000;
 constexpr std::size_t MostReplacements = 10;
-// The words' checks a thread keeps between requests, at most: the common
-// words of a language, and a bound on the memory of every thread.
-constexpr std::size_t MostKept = 4096;
+// The words a thread keeps the checks of, before it begins again.
+constexpr std::size_t MostKeptWords = 4096;
 
 Answer Error(int status, std::string message) {
     return {status, "text/plain; charset=utf-8", std::move(message) + "\n"};
@@ -143,11 +142,15 @@ struct Worker {
     unsigned version = ~0u;
     std::unique_ptr<Checker> checker;
     RuleSet rules = RuleSet::Both;
+    // What a match needs of a word's check, and no more: most words break
+    // no rule, and a kept-alive server meets many.
     struct Checked {
-        TextResult result;
+        bool broken = false, minor = false;
+        std::vector<std::string> suggestions;
         std::string message, shortMessage;
     };
     std::unordered_map<std::string, Checked> results;  // by word and its place, with rules
+    TextResult result;  // the room of each check
 };
 
 Worker& ThisWorker() {
@@ -271,7 +274,7 @@ Answer Service::Check(const Parameters& parameters) {
         }
         worker.results.clear();
     }
-    if (worker.rules != rules || worker.results.size() > MostKept) {
+    if (worker.rules != rules || worker.results.size() > MostKeptWords) {
         worker.results.clear();
         worker.rules = rules;
     }
@@ -299,29 +302,30 @@ Answer Service::Check(const Parameters& parameters) {
             if (found == worker.results.end()) {
                 found = worker.results.emplace(std::move(key), Worker::Checked{}).first;
                 Worker::Checked& entry = found->second;
-                worker.checker->Check(word.text, options, entry.result);
-                if (entry.result.Broken()) {
+                TextResult& result = worker.result;
+                worker.checker->Check(word.text, options, result);
+                if (result.Broken()) {
+                    entry.broken = true;
+                    // Of both rules, the report of the one that the word breaks alone.
+                    const bool minor = entry.minor = BreaksMinor(result);
+                    const bool major = result.major && *result.major == Verdict::Breaks;
                     CheckOptions reported = options;
                     reported.report = true;
-                    // Of both rules, the report of the one that the word breaks alone.
-                    const bool minor = BreaksMinor(entry.result);
-                    const bool major = entry.result.major && *entry.result.major == Verdict::Breaks;
                     if (rules == RuleSet::Both && minor != major) reported.rules = minor ? RuleSet::Minor : RuleSet::Major;
                     entry.message = ReportText(worker.checker->Check(word.text, reported).report);
-                    entry.shortMessage = ShortMessage(word.text, entry.result);
-                } else {
-                    // Only the verdict is looked at again: the rest is let go.
-                    entry.result = TextResult{entry.result.verdict};
+                    entry.shortMessage = ShortMessage(word.text, result);
+                    entry.suggestions.assign(result.suggestions.begin(),
+                                             result.suggestions.begin() +
+                                                 static_cast<std::ptrdiff_t>(std::min(result.suggestions.size(), MostReplacements)));
                 }
             }
             const Worker::Checked& entry = found->second;
-            if (!entry.result.Broken()) return;
+            if (!entry.broken) return;
             const std::size_t from = lineStarts[word.line - 1] + word.from, to = lineStarts[word.line - 1] + word.to;
             const std::size_t offset = annotated->Start(from), end = annotated->End(to);
-            const bool minor = BreaksMinor(entry.result);
+            const bool minor = entry.minor;
             Json replacements = Json::array();
-            for (std::size_t i = 0; i < entry.result.suggestions.size() && i < MostReplacements; ++i)
-                replacements.push_back({{"value", entry.result.suggestions[i]}});
+            for (const std::string& suggestion : entry.suggestions) replacements.push_back({{"value", suggestion}});
             matches.push_back(
                 {{"message", entry.message},
                  {"shortMessage", entry.shortMessage},

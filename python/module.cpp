@@ -651,11 +651,12 @@ Unicode (lone surrogates).)");
     m.def(
         "check_text",
         [](const py::str& text, const std::string& rule, bool explain, bool suggest, const std::string& format,
-           const std::optional<std::string>& accelerators, const std::vector<std::string>& flags) {
+           const std::optional<std::string>& accelerators, const std::vector<std::string>& flags,
+           const std::optional<py::str>& original) {
             const uyum::CheckOptions options = WithoutReport(rule, explain, suggest);
             const std::string_view utf8 = Utf8(text.ptr(), "check_text");
             std::vector<uyum::WordResult> found;
-            if (format == "text" && !accelerators && flags.empty()) {
+            if (format == "text" && !accelerators && flags.empty() && !original) {
                 found = ThreadChecker().CheckText(utf8, options);
             } else {
                 uyum::DocumentOptions document;
@@ -666,6 +667,7 @@ Unicode (lone surrogates).)");
                 else throw py::value_error("format must be 'text', 'markdown', 'po' or 'message', not '" + format + "'");
                 document.accelerators = accelerators;
                 document.flags = flags;
+                if (original) document.original = Utf8(original->ptr(), "check_text");
                 for (uyum::DocumentWord& w : ThreadChecker().CheckDocument(utf8, document, options).words)
                     found.push_back({w.line, w.column, std::move(w.text), std::move(w.result)});
             }
@@ -687,21 +689,24 @@ Unicode (lone surrogates).)");
         },
         py::arg("text"), py::arg("rule") = "both", py::arg("explain") = false, py::arg("suggest") = false,
         py::kw_only(), py::arg("format") = "text", py::arg("accelerators") = py::none(),
-        py::arg("flags") = std::vector<std::string>{},
+        py::arg("flags") = std::vector<std::string>{}, py::arg("original") = py::none(),
         R"(Check every word of running text, as `uyum-check -w` finds them, by
 default against both rules, as uyum-check -w checks them.
 
 Gives a list of Word, each with its line, its column (in code points) and
 its Result. format reads the text as uyum-check -w --format does: 'text'
-(all of it), 'po' (a gettext PO file: its msgstr texts), 'markdown' (not
-its code), or 'message' (one translated message, escapes already read).
+(all of it but web addresses), 'po' (a gettext PO file: its msgstr texts),
+'markdown' (not its code), or 'message' (one translated message, escapes
+already read).
 For 'po' and 'message', accelerators are the accelerator marks, taken out
 before a letter (None: a PO header's X-Accelerator-Marker, else &, _ and ~
 between two letters, but a _ with two capitals on each side, ATTR_LIST, or,
 in a PO file, in a name its msgid holds, in_name), and a message's flags
 (such as 'c-format') give the
-shapes of its placeholders, which are no words. A word's column is that of
-its first letter in the text as given.)");
+shapes of its placeholders, which are no words. For 'message', original is
+the text it translates (its msgid): a word that it holds too is a source
+word, explained as left untranslated (yabanci), whatever it reads as. A
+word's column is that of its first letter in the text as given.)");
 
     m.def(
         "check_many",
@@ -709,6 +714,10 @@ its first letter in the text as given.)");
             const uyum::CheckOptions options = WithoutReport(rule, explain, suggest);
             py::list texts;
             std::vector<std::string_view> utf8;
+            // Fresh pages are the dearest part of a long list: taken once, not at each doubling.
+            const Py_ssize_t hint = PyObject_LengthHint(words.ptr(), 0);
+            if (hint < 0) throw py::error_already_set();
+            utf8.reserve(static_cast<std::size_t>(hint));
             for (const py::handle& word : words) {
                 utf8.push_back(Utf8(word.ptr(), "check_many"));
                 texts.append(word);

@@ -746,9 +746,8 @@ TEST(CliTranslations, AcceleratorMarks) {
               "14\t14\tLİSTE\tUYAR\t\n"
               "14\t20\tve\tTEK\t\n"
               "14\t23\tYENİ\tUYAR\t\n"
-              // and one that joins a name the original holds as it is.
-              "17\t9\tin\tTEK\t\n"
-              "17\t12\tname\tUYAR\t\n"
+              // and one that joins a name the original holds as it is, whose
+              // words are source words, given no row (Documents.AcceleratorsLearnedFromTheUnit).
               "17\t17\tve\tTEK\t\n"
               "17\t20\tDeğiştir\tUYAR\t\n");
     // Given: only &, before any letter.
@@ -767,11 +766,36 @@ TEST(CliTranslations, AcceleratorMarks) {
               "14\t20\tve\tTEK\t\n"
               "14\t23\tY\tYOK\t\n"
               "14\t25\tENİ\tUYAR\t\n"
-              "17\t9\tin\tTEK\t\n"
-              "17\t12\tname\tUYAR\t\n"
               "17\t17\tve\tTEK\t\n"
               "17\t20\tDe\tTEK\t\n"
               "17\t23\tğiştir\tUYAR\t\n");
+}
+
+// LibreOffice's catalogues declare ~ and use _ in many strings: a mark that
+// stands before a letter in the msgid and between letters in the msgstr is
+// the unit's accelerator all the same, and its words are read whole. Words
+// the msgid holds (PDF, file_name) are source words, given no row.
+TEST(CliTranslations, AcceleratorsLearnedFromTheUnit) {
+    const std::string file = UYUM_FIXTURES "/translations-libreoffice.po";
+    const Result r = RunProcess({UYUM_CHECK, "-w", "--tsv", file});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(WithoutFile(r.out),
+              "8\t10\tAç\tTEK\t\n"
+              "11\t9\tSürücü\tUYAR\t\n"
+              "14\t9\tSatır\tUYAR\t\n"
+              "14\t16\tEkle\tUYAR\t\n"
+              "17\t9\tSayfa\tUYAR\t\n"
+              "17\t16\tDüzeni\tUYAR\t\n"
+              "20\t13\tolarak\tUYAR\t\n"
+              "20\t20\tKaydet\tUYAR\t\n"
+              "23\t19\talanı\tUYAR\t\n");
+    // Not where the msgid has no such mark (Width), nor past marks the user gave.
+    const std::string po = "msgid \"\"\nmsgstr \"X-Accelerator-Marker: ~\\n\"\n\nmsgid \"Width\"\nmsgstr \"Gen_işlik\"\n";
+    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "--tsv", "--format", "po", "-"}, po).out,
+              "-\t5\t9\tGen\tTEK\t\n-\t5\t13\tişlik\tUYAR\t\n");
+    EXPECT_NE(WithoutFile(RunProcess({UYUM_CHECK, "-w", "--tsv", "--accelerator", "~", file}).out)
+                  .find("11\t9\tSü\tTEK\t\n11\t12\trücü\tUYAR\t\n"),
+              std::string::npos);
 }
 
 TEST(CliTranslations, AMalformedFileIsToldAndTheRestChecked) {
@@ -988,21 +1012,34 @@ TEST(CliWords, AWordOfAnAddressIsCode) {
               RunProcess({UYUM_CHECK, "-w", "--threads", "1"}, many).out);
 }
 
-// A translation's word that its original holds too, with no Turkish
-// reading, was left untranslated: foreign, not a fault. Elsewhere it has no
-// reading, and no correction near it (popan is no common word): unknown.
+// A translation's word that its original holds too is a source word, left
+// as it is: not checked, so it gives no row in any output, whatever it
+// reads as (alnum of [:alnum:], whose a-u breaks the minor rule). Elsewhere
+// popen has no reading, and no correction near it (popan is no common
+// word): unknown.
 TEST(CliWords, AWordOfTheOriginalIsLeftAsItIs) {
     const std::string po =
         "msgid \"Call popen() on a pipe\"\n"
         "msgstr \"Boruda popen() çağrısı; evlar\"\n"
         "\n"
         "msgid \"Open it\"\n"
-        "msgstr \"popen ile aç\"\n";
+        "msgstr \"popen ile aç\"\n"
+        "\n"
+        "msgid \"Matches [:alnum:]\"\n"
+        "msgstr \"[:alnum:] ile eşleşir\"\n";
     const Result r = RunProcess({UYUM_CHECK, "-w", "--explain", "--rule", "both", "--format", "po", "-"}, po);
     EXPECT_EQ(r.out,
-              "-:2:16: popen: ISTISNA 4:1-2 (4:1-2=yabanci)\n"
               "-:2:33: evlar: AYKIRI 5:1-2\n"
               "-:5:9: popen: BILINMIYOR 4:1-2\n");
+    EXPECT_EQ(RunProcess({UYUM_CHECK, "-w", "--tsv", "--format", "po", "-"}, po).out,
+              "-\t2\t9\tBoruda\tUYAR\t\n"
+              "-\t2\t24\tçağrısı\tUYAR\t\n"
+              "-\t2\t33\tevlar\tUYAR\t\n"
+              "-\t5\t9\tpopen\tUYAR\t\n"
+              "-\t5\t15\tile\tUYAR\t\n"
+              "-\t5\t19\taç\tTEK\t\n"
+              "-\t8\t19\tile\tUYAR\t\n"
+              "-\t8\t23\teşleşir\tUYAR\t\n");
 }
 
 }  // namespace

@@ -345,6 +345,8 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"kalemlar"_w1254, "AYKIRI 4:1=kok,5:2 > kalemler,kalamlar [kalem/Arapça]"_w1254},
     JudgeCase{"kitaplerimizden"_w1254, "AYKIRI 5:1=kok,4:2 > kitaplarımızdan [kitap/Arapça]"_w1254},
     JudgeCase{"otobüslar"_w1254, "AYKIRI 2:1=kok,4:2=kok,5:3 > otobüsler [otobüs/Fransızca]"_w1254},
+    // Past a space the correction puts in, the pair is the second word's: kalem's own.
+    JudgeCase{"birkalem"_w1254, "AYKIRI 5:1,4:2=kok > bir kalem,birkelem [kalem/Arapça]"_w1254},
     // Typed without Turkish letters: one vowel to its pair.
     JudgeCase{"ozellik"_w1254, "AYKIRI 4:1 > özellik"_w1254},
     JudgeCase{"guzel"_w1254, "AYKIRI 4:1 > güzel"_w1254},

@@ -107,9 +107,9 @@ TEST(Library, BothRulesForTextByDefault) {
         return got;
     };
     EXPECT_EQ(listed(checker.CheckText("Evlar ve paketlar.")), "Evlar AYKIRI +major\nve TEK +major\npaketlar AYKIRI +major\n");
-    EXPECT_EQ(listed(checker.CheckDocument("msgid \"Houses\"\nmsgstr \"evlar\"\n", {uyum::DocumentFormat::Po}).words),
+    EXPECT_EQ(listed(checker.CheckDocument("msgid \"Houses\"\nmsgstr \"evlar\"\n", InFormat(uyum::DocumentFormat::Po)).words),
               "evlar AYKIRI +major\n");
-    EXPECT_EQ(listed(checker.CheckDocument("# Paketlar\n\n`evlar`\n", {uyum::DocumentFormat::Markdown}).words),
+    EXPECT_EQ(listed(checker.CheckDocument("# Paketlar\n\n`evlar`\n", InFormat(uyum::DocumentFormat::Markdown)).words),
               "Paketlar AYKIRI +major\n");
     const uyum::TextResult word = checker.Check("evlar");
     EXPECT_EQ(word.verdict, uyum::Verdict::Obeys);
@@ -266,6 +266,16 @@ TEST(LibraryText, ACapitalInsideASentenceIsAName) {
                         "   Bu kelime, bir e-posta ya da web adresinin parçasıdır; adreslerde ünlü uyumu aranmaz."),
               said.end());
     EXPECT_EQ(mail[3].result.verdict, uyum::Verdict::Breaks);
+    // A web address is code as a whole: its words are not checked, in text
+    // and in a plain document, and the columns after it count its characters.
+    const std::vector<uyum::WordResult> site = checker.CheckText("bkz. https://örnek.com/okulde okulde", options);
+    ASSERT_EQ(site.size(), 2u);
+    EXPECT_EQ(site[1].text, "okulde");
+    EXPECT_EQ(site[1].column, 31u);
+    const uyum::DocumentResult plain = checker.CheckDocument("bkz. https://örnek.com/okulde okulde\n", {}, options);
+    ASSERT_EQ(plain.words.size(), 2u);
+    EXPECT_EQ(plain.words[1].column, 31u);
+    EXPECT_EQ(plain.words[1].from, 31u);  // bytes: ö is two
     const uyum::DocumentResult credits = checker.CheckDocument(
         "msgid \"x\"\nmsgstr \"gorkem@kde.org, ornek\"\n", InFormat(uyum::DocumentFormat::Po), options);
     ASSERT_EQ(credits.words.size(), 4u);

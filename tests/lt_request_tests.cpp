@@ -29,6 +29,13 @@ TEST(LtForm, DecodesPairs) {
         {"text", "text", ""},
         {"text=", "text", ""},
         {"a+b=c", "a b", "c"},
+        // As LibreOffice 7.4 sends a paragraph: not encoded, its & and % its own.
+        {"text=Ali & Veli %50 + evlar.&language=tr-TR", "text", "Ali & Veli %50 + evlar."},
+        {"text=Ali & Veli %50 + evlar.&language=tr-TR", "language", "tr-TR"},
+        {"text=a=b &language=x&language=tr-TR&level=picky", "text", "a=b &language=x"},
+        {"text=a=b &language=x&language=tr-TR&level=picky", "level", "picky"},
+        {"text=%C3%A7 evlar", "text", "%C3%A7 evlar"},
+        {"text=\xC3\xA7+evlar&language=tr", "text", "\xC3\xA7+evlar"},  // ç+evlar
     };
     for (const auto& c : cases) {
         const auto parameters = ParseForm(c.form);
@@ -57,7 +64,7 @@ TEST(LtBody, LibreOfficesUnencodedTextIsReadWhole) {
         {"language=tr&text=a b", "a b", "tr"},  // not text= first: a form, whatever it holds
     };
     for (const auto& c : cases) {
-        const auto parameters = uyum::lt::ParseBody(c.body);
+        const auto parameters = uyum::lt::ParseForm(c.body);
         ASSERT_TRUE(parameters.count("text")) << c.body;
         EXPECT_EQ(parameters.at("text"), c.text) << c.body;
         if (c.language) EXPECT_EQ(parameters.at("language"), c.language) << c.body;

@@ -401,6 +401,36 @@ TEST(Documents, AWebAddressOfPlainTextIsNoProse) {
     EXPECT_EQ(text, "saat: 10");
 }
 
+// The text layer hands on the words of the msgid as such: the check leaves
+// them out. A _ that joins a name the msgid holds is no accelerator, with
+// the header's marks or without a header.
+TEST(Documents, SourceWordsAndTheirAccelerators) {
+    const auto words = [](std::string_view document) {
+        uyum::text::DocumentOptions options;
+        options.format = uyum::text::DocumentFormat::Po;
+        uyum::text::WordFinder finder;
+        std::string out;
+        uyum::text::FindDocumentWords(document, options, finder, [&](const uyum::text::PlacedWord& w) {
+            out += (out.empty() ? "" : " ") + std::string(w.text) + (w.untranslated ? "=" : "");
+        });
+        return out;
+    };
+    EXPECT_EQ(words("msgid \"in_name\"\nmsgstr \"in_name ve De_ğiştir\"\n"), "in= name= ve Değiştir");
+    EXPECT_EQ(words("msgid \"\"\nmsgstr \"X-Accelerator-Marker: ~\\n\"\n\nmsgid \"_Rename file_name\"\n"
+                    "msgstr \"file_name Ad_landır\"\n"),
+              "file= name= Adlandır");
+    // A message, given its original.
+    uyum::text::DocumentOptions message;
+    message.format = uyum::text::DocumentFormat::Message;
+    message.original = "Matches [:alnum:]";
+    uyum::text::WordFinder finder;
+    std::string out;
+    uyum::text::FindDocumentWords("[:alnum:] ile", message, finder, [&](const uyum::text::PlacedWord& w) {
+        out += (out.empty() ? "" : " ") + std::string(w.text) + (w.untranslated ? "=" : "");
+    });
+    EXPECT_EQ(out, "alnum= ile");
+}
+
 TEST(Documents, AnEscapeTakesOneAsciiCharacter) {
     // A backslash before a combining mark: the mark stays whole and the text valid; a mark
     // that follows no letter begins no word.

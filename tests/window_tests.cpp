@@ -377,6 +377,13 @@ private slots:
         QCOMPARE(QStringLiteral("%1,%2").arg(form->pos().x()).arg(form->pos().y()), expected);
         QVERIFY2(form->screen()->availableGeometry().contains(form->frameGeometry()),
                  qPrintable(QStringLiteral("%1 %2").arg(form->frameGeometry().x()).arg(form->frameGeometry().right())));
+        // A window manager that puts the frame a pixel past the edge after the
+        // window was placed (its border, learnt late): the window comes back.
+        const QRect available = form->screen()->availableGeometry();
+        form->move(available.right() - form->frameGeometry().width() + 2, form->y());
+        QCOMPARE(form->frameGeometry().right(), available.right() + 1);
+        QTRY_COMPARE(QStringLiteral("%1,%2").arg(form->pos().x()).arg(form->pos().y()), expected);
+        QVERIFY(available.contains(form->frameGeometry()));
     }
 
     void toolkitTextsAreTurkish_data() {

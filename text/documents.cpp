@@ -209,12 +209,13 @@ std::string_view IdentifierAround(std::string_view s, std::size_t i) {
 }
 
 // Takes out accelerator marks: any of those given before a letter, or, with
-// none given, &, _ and ~ between two letters, but a _ that joins the words of
-// a name the original holds as it is (in_name, %s_ascii) or of a placeholder,
-// with two capitals on each side (ATTR_LIST, ÖZNT_LİSTE; Y_ENİ is YENİ). A
-// doubled mark stands for itself.
-void RemoveAccelerators(Text& t, const std::optional<std::string>& given, std::string_view original = {}) {
-    const std::string_view marks = given ? std::string_view(*given) : "&_~";
+// none given, &, _ and ~ (or those of between) between two letters, but a _
+// that joins the words of a name the original holds as it is (in_name,
+// %s_ascii) or of a placeholder, with two capitals on each side (ATTR_LIST,
+// ÖZNT_LİSTE; Y_ENİ is YENİ). A doubled mark stands for itself.
+void RemoveAccelerators(Text& t, const std::optional<std::string>& given, std::string_view original = {},
+                        std::string_view between = "&_~") {
+    const std::string_view marks = given ? std::string_view(*given) : between;
     if (marks.empty()) return;
     std::string bytes;
     std::vector<std::uint32_t> origin;
@@ -240,6 +241,25 @@ void RemoveAccelerators(Text& t, const std::optional<std::string>& given, std::s
     }
     t.bytes.swap(bytes);
     t.origin.swap(origin);
+}
+
+// The marks of &, _ and ~ but those declared that a unit uses as its
+// accelerators all the same: each stands before a letter in the original
+// and between two letters in the translation (LibreOffice declares ~ and
+// writes Sü_rücü for _Driver).
+std::string LearnedAccelerators(std::string_view declared, std::string_view original, std::string_view translation) {
+    std::string learned;
+    for (const char mark : std::string_view("&_~")) {
+        if (declared.find(mark) != std::string_view::npos) continue;
+        bool beforeLetter = false, betweenLetters = false;
+        for (std::size_t i = original.find(mark); i != std::string_view::npos && !beforeLetter; i = original.find(mark, i + 2))
+            beforeLetter = (i + 1 >= original.size() || original[i + 1] != mark) && IsLetterAt(original, i + 1);
+        for (std::size_t i = translation.find(mark); beforeLetter && i != std::string_view::npos && !betweenLetters;
+             i = translation.find(mark, i + 1))
+            betweenLetters = IsLetterBefore(translation, i) && IsLetterAt(translation, i + 1);
+        if (beforeLetter && betweenLetters) learned += mark;
+    }
+    return learned;
 }
 
 class Reader {
@@ -583,6 +603,10 @@ private:
         if (ignored || t.bytes.empty()) return;
         MaskMarkup(t, FamiliesOf(flags_));
         RemoveAccelerators(t, marks_, original_);
+        // The header's marks may not be all that the unit uses.
+        if (marks_ && !options_.accelerators)
+            if (const std::string learned = LearnedAccelerators(*marks_, original_, t.bytes); !learned.empty())
+                RemoveAccelerators(t, std::nullopt, original_, learned);
         piece_.original = original_;
         Emit(number, t);
         piece_.original = {};
@@ -600,7 +624,8 @@ private:
         t.origin.resize(line.size());
         for (std::size_t i = 0; i < line.size(); ++i) t.origin[i] = static_cast<std::uint32_t>(i);
         MaskMarkup(t, FamiliesOf(options_.flags));
-        RemoveAccelerators(t, marks_);
+        RemoveAccelerators(t, marks_, options_.original);
+        piece_.original = options_.original;
         Emit(number, t);
     }
 

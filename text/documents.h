@@ -28,11 +28,16 @@ DocumentFormat FormatOfName(std::string_view name);
 struct DocumentOptions {
     DocumentFormat format = DocumentFormat::Plain;
     // Accelerator marks, taken out where they stand before a letter. Unset,
-    // a PO file's X-Accelerator-Marker gives them; without one, &, _ and ~
-    // go where they stand between two letters.
+    // a PO file's X-Accelerator-Marker gives them, with any other of &, _
+    // and ~ that an entry uses as its own (before a letter in the msgid,
+    // between letters in the msgstr); without one, &, _ and ~ go where
+    // they stand between two letters.
     std::optional<std::string> accelerators;
     // The format flags of a Message (c-format, qt-format, ...).
     std::vector<std::string> flags;
+    // What a Message translates, its msgid: a word it holds is a source word
+    // (PlacedWord::untranslated), and a _ in a name it holds no accelerator.
+    std::string original;
     // A line that holds uyum:ignore gives no pieces.
     bool ignoreMarkedLines = false;
 };

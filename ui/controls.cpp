@@ -114,7 +114,28 @@ void TForm::showEvent(QShowEvent* event) {
         placed_ = true;
         designed_ = pos();
         FitOnScreen();
+        WatchForFrame();
     }
+}
+
+// Some window managers tell the frame after their last move of the window,
+// so that no move event brings it, or place the frame where the window was
+// asked to go: for the first seconds the window is placed again whenever its
+// frame stands past the screen (at scale 2, by its border: x = 1281 of 1280).
+void TForm::WatchForFrame() {
+    auto* timer = new QTimer(this);
+    timer->setInterval(50);
+    connect(timer, &QTimer::timeout, this, [this, timer, ticks = 0]() mutable {
+        QScreen* screen = QGuiApplication::screenAt(designed_);
+        if (!screen) screen = this->screen();
+        const bool outside = screen && !screen->availableGeometry().contains(frameGeometry());
+        if ((!frameKnown_ && frameGeometry() != geometry()) || outside) FitOnScreen();
+        if (++ticks >= 60) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
 }
 
 void TForm::moveEvent(QMoveEvent* event) {

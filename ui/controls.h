@@ -91,6 +91,7 @@ protected:
 
 private:
     void FitOnScreen();
+    void WatchForFrame();
     QPoint designed_;  // where the form description puts the window
     bool placed_ = false;
     bool frameKnown_ = false;

@@ -205,6 +205,33 @@ bool ToUtf8(std::u16string_view line, std::size_t base, Text& t) {
     return true;
 }
 
+// A web address is code, as uyum-check -w reads it: a space for each of its
+// characters, so that columns stay, each space at its character's offset.
+void MaskWebAddresses(Text& t) {
+    if (!uyum::text::MayHoldWebAddress(t.utf8)) return;
+    std::string masked;
+    std::vector<std::uint32_t> offsets;
+    bool any = false;
+    for (std::size_t i = 0; i < t.utf8.size();) {
+        const std::size_t end = uyum::text::WebAddressEnd(t.utf8, i);
+        if (end == i) {
+            masked.push_back(t.utf8[i]);
+            offsets.push_back(t.offsets[i++]);
+            continue;
+        }
+        any = true;
+        for (; i < end; ++i)
+            if ((static_cast<unsigned char>(t.utf8[i]) & 0xC0) != 0x80) {
+                masked.push_back(' ');
+                offsets.push_back(t.offsets[i]);
+            }
+    }
+    if (!any) return;
+    offsets.push_back(t.offsets.back());
+    t.utf8 = std::move(masked);
+    t.offsets = std::move(offsets);
+}
+
 }  // namespace
 
 extern "C" {
@@ -328,6 +355,7 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_text_next(int maxWords) {
         if (!ToUtf8(line, t.at, t)) {
             skipped += (skipped.empty() ? "" : ",") + std::to_string(t.line);
         } else {
+            MaskWebAddresses(t);
             core.finder.Find(t.utf8, t.found);
             std::size_t previousEnd = 0;
             for (const uyum::text::Word& w : t.found) {

@@ -219,12 +219,14 @@
   }
 
   // The verdict said in words: "doktor: AYKIRI, ama İSTİSNA (kuralın bilinen
-  // bir istisnası, aykırı sayılmaz; neden: aykırı kök)".
+  // bir istisnası, aykırı sayılmaz; neden: aykırı kök)". Where only some
+  // breaches are explained, their reasons are named as theirs alone.
   function statusLine(word, result) {
     const plain = verdictLabel(result.plainVerdict);
-    const reasons = [...new Set(result.breaches.filter((b) => b.reason).map((b) => reasonLabel(b.reason)))];
-    const gloss = (facts.verdictLabels[result.verdict] || { gloss: '' }).gloss +
-      (reasons.length ? `; neden: ${reasons.join(', ')}` : '');
+    const explained = result.breaches.filter((b) => b.reason);
+    const reasons = [...new Set(explained.map((b) => reasonLabel(b.reason)))].join(', ');
+    const why = explained.length === result.breaches.length ? 'neden' : 'istisna sayılanların nedeni';
+    const gloss = (facts.verdictLabels[result.verdict] || { gloss: '' }).gloss + (reasons ? `; ${why}: ${reasons}` : '');
     const about = gloss ? ` (${gloss})` : '';
     return `${word.replace(/\p{Cs}/gu, '\ufffd') || 'Boş kelime'}: ` +
       (result.verdict === result.plainVerdict ? `${plain}${about}` : `${plain}, ama ${verdictLabel(result.verdict)}${about}`);

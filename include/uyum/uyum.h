@@ -129,11 +129,15 @@ struct DocumentOptions {
     DocumentFormat format = DocumentFormat::Plain;
     // Accelerator marks, taken out before a letter (Kay~det is Kaydet).
     // Unset: a PO file's X-Accelerator-Marker, else &, _ and ~ between
-    // two letters.
+    // two letters; with the header's, also any of those three that an
+    // entry's msgid has before a letter and its msgstr between letters.
     std::optional<std::string> accelerators;
     // The format flags of a Message (c-format, qt-format, ...), which give
     // the shapes of its placeholders.
     std::vector<std::string> flags;
+    // What a Message translates (its msgid): a word it holds as a word is a
+    // source word, DocumentWord::untranslated.
+    std::string original;
     // Skip every line that holds uyum:ignore.
     bool ignoreMarkedLines = false;
 };

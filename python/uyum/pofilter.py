@@ -9,14 +9,17 @@ runs with pofilter's other tests. --words FILE (repeatable) takes the words
 of a word list as known, in the format uyum-ls and uyum-lt read the user's
 ~/.config/uyum/words in. Accelerator marks (--kde, --gnome, ...
 give them) and the placeholders of the unit's format flags are no part of a
-word.
+word, and a word that the source holds too is a source word, not checked.
+With --autocorrect, as pofilter's other tests do, a failing unit is written
+with its corrections in place of the failure: each faulty word's first one.
 """
 
 import os
 import sys
 
-from translate.filters import checks, pofilter
+from translate.filters import autocorrect, checks, pofilter
 from translate.filters.decorators import functional
+from translate.misc.multistring import multistring
 
 from . import add_words, check_text, read_word_list
 
@@ -32,12 +35,47 @@ def _flags(unit):
     return flags
 
 
-def faults(text, accelerators=None, flags=()):
-    """The AYKIRI words of a translated message, each as (word, corrections)."""
-    return [(w.text, list(w.result.suggestions))
-            for w in check_text(text, RULE, suggest=True, format="message", accelerators=accelerators,
-                                flags=list(flags))
+def _faulty(text, accelerators, flags, original):
+    return [w for w in check_text(text, RULE, suggest=True, format="message", accelerators=accelerators,
+                                  flags=list(flags), original=original)
             if w.result.verdict == "AYKIRI"]
+
+
+def faults(text, accelerators=None, flags=(), original=None):
+    """The AYKIRI words of a translated message, each as (word, corrections);
+    original is the source it translates, whose words are not checked."""
+    return [(w.text, list(w.result.suggestions)) for w in _faulty(text, accelerators, flags, original)]
+
+
+def corrected(text, accelerators=None, flags=(), original=None):
+    """The message with each AYKIRI word's first correction in its place, its
+    accelerator marks kept before the same letters."""
+    starts = [0]
+    for at, c in enumerate(text):
+        if c == "\n":
+            starts.append(at + 1)
+    edits = []
+    for w in _faulty(text, accelerators, flags, original):
+        if not w.result.suggestions:
+            continue
+        fix = w.result.suggestions[0]
+        # The places of the word's letters in the text: what lies between
+        # them is its marks (columns count code points, as str does).
+        places, at = [], starts[w.line - 1] + w.column - 1
+        for letter in w.text:
+            while at < len(text) and text[at] != letter:
+                at += 1
+            places.append(at)
+            at += 1
+        if not places or places[-1] >= len(text):
+            continue
+        first, last = places[0], places[-1] + 1
+        marks = {k: text[places[k - 1] + 1:places[k]] for k in range(1, len(places)) if places[k] > places[k - 1] + 1}
+        span = "".join(marks.get(k, "") + letter for k, letter in enumerate(fix))
+        edits.append((first, last, span))
+    for first, last, span in reversed(edits):
+        text = text[:first] + span + text[last:]
+    return text
 
 
 def describe(found):
@@ -57,14 +95,59 @@ class HarmonyChecks:
         self._uyum_flags = _flags(unit)
         return super().run_filters(unit, categorised)
 
+    # No other method: pofilter takes every one but UnitChecker's for a test.
     @functional
     def harmony(self, str1, str2):
         """Checks the translation against the vowel harmony rules (uyum)."""
-        marks = "".join(self.config.accelmarkers) or None
-        found = faults(str2, marks, getattr(self, "_uyum_flags", ()))
+        found = faults(str2, _marks(self), getattr(self, "_uyum_flags", ()), str1)
         if found:
             raise checks.FilterFailure(describe(found))
         return True
+
+
+def _marks(checker):
+    """The accelerator marks the checker was given (--kde, ...), or None."""
+    return "".join(checker.config.accelmarkers) or None
+
+
+def _harmonised(checker, unit, target):
+    """A form of the unit's target with the harmony test's corrections."""
+    return corrected(target, _marks(checker), _flags(unit), "\n".join(_strings(unit.source)))
+
+
+def _strings(text):
+    """The forms of a unit's source or target: one, or each plural form."""
+    return [str(form) for form in getattr(text, "strings", None) or [text]]
+
+
+class _CorrectingFilter(pofilter.pocheckfilter):
+    """pofilter's filter, whose --autocorrect writes the harmony test's
+    corrections too, after translate-toolkit's own."""
+
+    def filterunit(self, unit):
+        if not self.options.autocorrect:
+            return super().filterunit(unit)
+        self.options.autocorrect = False
+        try:
+            failures = super().filterunit(unit)
+        finally:
+            self.options.autocorrect = True
+        if not failures:
+            return failures
+        harmony = next((c for c in self.checker.checkers if isinstance(c, HarmonyChecks)), None)
+        if "harmony" not in failures:
+            harmony = None
+        sources, targets = _strings(unit.source), _strings(unit.target)
+        fixed = []
+        for k, target in enumerate(targets):
+            source = sources[min(k, len(sources) - 1)]
+            form = autocorrect.correct(source, target) or target
+            fixed.append(_harmonised(harmony, unit, form) if harmony else form)
+        # As pofilter does: a failure that nothing corrects is left out.
+        if fixed == targets:
+            return []
+        unit.target = multistring(fixed) if unit.hasplural() else fixed[0]
+        return autocorrect
 
 
 def with_harmony(checker_class):
@@ -88,6 +171,13 @@ def main(argv=None):
         return options, rest
 
     parser.parse_args = parse_with_harmony
+    process = parser.recursiveprocess
+
+    def process_correcting(options):
+        options.checkfilter.__class__ = _CorrectingFilter
+        return process(options)
+
+    parser.recursiveprocess = process_correcting
     if argv is not None:
         sys.argv[1:] = argv
     parser.run()

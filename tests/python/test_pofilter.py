@@ -27,6 +27,42 @@ def test_check_text_reads_po_and_messages():
         uyum.check_text("x", format="odt")
 
 
+def test_a_word_of_the_source_is_not_checked():
+    # alnum breaks the minor rule (a-u) and is a fault where it stands alone;
+    # the source holds it: a source word, left as it is.
+    alone = uyum.check_text("[:alnum:] ile", "both", explain=True, format="message")
+    assert [(w.text, w.result.verdict) for w in alone] == [("alnum", "AYKIRI"), ("ile", "UYAR")]
+    given = uyum.check_text("[:alnum:] ile", "both", explain=True, format="message", original="Matches [:alnum:]")
+    assert [(w.text, w.result.verdict) for w in given] == [("alnum", "ISTISNA"), ("ile", "UYAR")]
+    assert [b.reason for b in given[0].result.breaches] == ["yabanci"]
+    assert uyum.pofilter.faults("[:alnum:] evlar", original="[:alnum:] houses") == [("evlar", ["evler", "avlar"])]
+
+
+@pytest.mark.parametrize("message, marks, original, expected", [
+    ("Güzel evlar", None, None, "Güzel evler"),
+    ("Güzel ev&lar", "&", None, "Güzel ev&ler"),             # the mark stays before its letter
+    ("Bir\nçok evlar ve okulde", None, None, "Bir\nçok evler ve okulda"),  # each fault, on its line
+    ("kitabınıokudum ~evlar", "~", None, "kitabını okudum ~evler"),  # a space put in
+    ("evlar", None, "Show evlar", "evlar"),                   # a source word: no fault
+    ("Güzel evler", None, None, "Güzel evler"),
+])
+def test_corrected_puts_the_first_correction_in_place(message, marks, original, expected):
+    assert uyum.pofilter.corrected(message, marks, original=original) == expected
+
+
+def test_pofilter_autocorrect_writes_the_corrections(tmp_path):
+    out = tmp_path / "fixed.po"
+    subprocess.run([sys.executable, "-m", "uyum.pofilter", "--kde", "-t", "harmony", "--autocorrect",
+                    os.path.join(FIXTURES, "translations-faults.po"), str(out)], check=True, capture_output=True)
+    from translate.storage import factory
+    units = {unit.source: unit for unit in factory.getobject(str(out)).units if not unit.isheader()}
+    # The failing units, corrected, with no note; the plural keeps both forms.
+    assert sorted(units) == ["%s houses", "One window"]
+    assert units["%s houses"].target == "%s'nin evler"
+    assert list(units["One window"].target.strings) == ["Bir pencere", "Birçok pencereler"]
+    assert "(pofilter)" not in out.read_text(encoding="utf-8")
+
+
 def test_pofilter_fails_the_units_with_a_fault(tmp_path):
     out = tmp_path / "failures.po"
     env = dict(os.environ)

@@ -414,6 +414,8 @@ def test_the_default_rule_flags_evlar(browser):
     ("akşamki", f"akşamki: AYKIRI, ama İSTİSNA ({EXCEPTION}; neden: uymayan ek)"),
     ("download", f"download: AYKIRI, ama İSTİSNA ({EXCEPTION}; neden: yabancı kelime)"),
     ("evler", "evler: UYAR (ünlü uyumuna uyar)"),
+    # One breach of the two explained: its reason is named as its own.
+    ("kitaplerimiz", "kitaplerimiz: AYKIRI (ünlü uyumuna aykırı; istisna sayılanların nedeni: aykırı kök)"),
     ("Bir", "Bir: TEK (tek ünlü, uyum aranmaz)"),
     ("", "Boş kelime: YOK (ünlü yok, uyum aranmaz)"),
 ])
@@ -527,7 +529,7 @@ def test_a_list_of_suffixes_breaks_between_them_not_inside():
         add(page, "Irmak", "-(I)yor")
         notations = driver.find_elements(By.CSS_SELECTOR, "#ek-sonuc .gosterim")
         texts = [n.get_attribute("textContent") for n in notations]
-        assert "-(y)mIş," in texts and "-(I)nIz," in texts and len(texts) > 20
+        assert "-lAr," in texts and "-(I)m," in texts and len(texts) > 20
         # Each on one line, though the list takes several.
         lines = driver.execute_script("return [...document.querySelectorAll('#ek-sonuc .gosterim')]"
                                       ".map(e => e.getClientRects().length)")
