@@ -102,6 +102,7 @@ bench: build web
 	@bench/suffix-speed $(BUILD)/cli/uyum-check
 	@bench/python-throughput $(BUILD)
 	@bench/web-throughput $(BUILD)
+	@bench/lt-load $(BUILD)/lt/uyum-lt
 	@/usr/bin/python3 bench/lsp-speed $(BUILD)/lsp/uyum-ls
 	@/usr/bin/python3 bench/lt-latency $(BUILD)/lt/uyum-lt
 

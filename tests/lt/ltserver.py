@@ -3,6 +3,7 @@ memory and CPU time, paragraphs of real Turkish prose, and uyum-check's rows
 for them."""
 import http.client
 import json
+import multiprocessing
 import os
 import socket
 import subprocess
@@ -21,13 +22,16 @@ def free_port():
 
 
 class Server:
-    """uyum-lt on 127.0.0.1, started at once, answering when built."""
+    """uyum-lt on 127.0.0.1, started at once, answering when built; the
+    user's word list left out (an empty configuration), as uyum-check leaves it."""
 
     def __init__(self, binary, *args, ready=20):
         self.port = free_port()
         self.log = tempfile.TemporaryFile()
+        self.config = tempfile.TemporaryDirectory(prefix="uyum-lt-config-")
         self.process = subprocess.Popen([binary, "--listen", "127.0.0.1:%d" % self.port, *args],
-                                        stdout=self.log, stderr=self.log)
+                                        stdout=self.log, stderr=self.log,
+                                        env=dict(os.environ, XDG_CONFIG_HOME=self.config.name))
         self.pid = self.process.pid
         deadline = time.monotonic() + ready
         while True:
@@ -67,6 +71,7 @@ class Server:
                 self.process.kill()
                 self.process.wait()
         self.log.close()
+        self.config.cleanup()
 
 
 class Client:
@@ -75,18 +80,74 @@ class Client:
     def __init__(self, port):
         self.connection = http.client.HTTPConnection("127.0.0.1", port, timeout=30)
 
-    def check(self, text, language="tr-TR"):
-        body = urllib.parse.urlencode({"text": text, "language": language})
+    @staticmethod
+    def form(text, language="tr-TR"):
+        return urllib.parse.urlencode({"text": text, "language": language}).encode()
+
+    def post(self, text, language="tr-TR"):
+        """The answer's body, unread; text may be a form already (bytes)."""
+        body = text if isinstance(text, bytes) else self.form(text, language)
         self.connection.request("POST", "/v2/check", body,
                                 {"Content-Type": "application/x-www-form-urlencoded"})
         response = self.connection.getresponse()
         data = response.read()
         if response.status != 200:
             raise RuntimeError("HTTP %d: %s" % (response.status, data[:200]))
-        return json.loads(data)
+        return data
+
+    def check(self, text, language="tr-TR"):
+        return json.loads(self.post(text, language))
 
     def close(self):
         self.connection.close()
+
+
+def _client(port, numbers, work, go, results):
+    connection = Client(port)
+    connection.connection.connect()
+    values, errors = [], []
+    go.wait()
+    for i in numbers:
+        try:
+            value = work(connection, i)
+        except Exception as e:  # noqa: BLE001 - every failure counts, whatever it is
+            errors.append((i, repr(e)))
+            connection.close()
+            connection = Client(port)
+            continue
+        if value is not None:
+            values.append(value)
+    connection.close()
+    results.put((values, errors))
+
+
+def spread(server, clients, numbers, work):
+    """work(client, i) for each i of numbers, from clients processes at once,
+    each with its own keep-alive connection (threads would wait on each other
+    for the interpreter): the values it returned other than None, the failures
+    as (i, error), the wall time, and the CPU time (user + system) of the server
+    and of the clients."""
+    context = multiprocessing.get_context("fork")
+    go, results = context.Event(), context.Queue()
+    workers = [context.Process(target=_client, args=(server.port, numbers[k::clients], work, go, results))
+               for k in range(clients)]
+    for w in workers:
+        w.start()
+    time.sleep(0.2)  # every client connected
+    cpu, clock, begin = server.cpu(), os.times(), time.perf_counter()
+    go.set()
+    values, errors = [], []
+    for _ in workers:
+        some, failed = results.get()
+        values += some
+        errors += failed
+    wall = time.perf_counter() - begin
+    cpu = server.cpu() - cpu
+    for w in workers:
+        w.join()
+    after = os.times()
+    own = after.children_user + after.children_system - clock.children_user - clock.children_system
+    return values, errors, wall, cpu, own
 
 
 def prose():

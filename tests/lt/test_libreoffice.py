@@ -18,11 +18,15 @@ LT = os.environ.get("UYUM_LT", os.path.join(SOURCE, "build", "lt", "uyum-lt"))
 @pytest.fixture(scope="module")
 def office():
     server = Server(LT)
-    # The server first: LibreOffice asks it for its languages when the checker starts.
-    office = Office(server.url)
-    yield office
-    office.close()
-    server.close()
+    try:
+        # The server first: LibreOffice asks it for its languages when the checker starts.
+        office = Office(server.url)
+        try:
+            yield office
+        finally:
+            office.close()
+    finally:
+        server.close()
 
 
 def test_turkish_is_offered_by_the_languagetool_checker(office):
@@ -32,18 +36,22 @@ def test_turkish_is_offered_by_the_languagetool_checker(office):
     assert services.getConfiguredServices("com.sun.star.linguistic2.Proofreader", turkish) == (CHECKER,)
 
 
-# Each paragraph, and its faults: UTF-16 start, length and the first correction, by hand.
-# 😀 and 🌸 lie outside the BMP, two units each.
+# Each paragraph, and its faults: UTF-16 start and length, the word there and
+# its first correction, by hand. 😀 and 🌸 lie outside the BMP, two units each.
 PARAGRAPHS = [
-    # Ç o c u k _ 😀😀 _ : evlar at 9
-    ("Çocuk 😀 evlar gördü.", [(9, 5, "evler")]),
+    # Ç o c u k _ 😀 _ : 5 + 1 + 2 + 1 = 9
+    ("Çocuk 😀 evlar gördü.", [(9, 5, "evlar", "evler")]),
     ("Çocuklar kırda top oynadı, gün güzel, çiçekler açtı 🌸.", []),
     # Ağaçlar _ 😀 _ ve _ : 7 + 1 + 2 + 1 + 2 + 1 = 14; both rules broken, one place
-    ("Ağaçlar 😀 ve gözlükçılar.", [(14, 11, "gözlükçüler")]),
+    ("Ağaçlar 😀 ve gözlükçılar.", [(14, 11, "gözlükçılar", "gözlükçüler")]),
     # Bu _ ev _ büyük. _ : 2 + 1 + 2 + 1 + 6 + 1 = 13, the second sentence
-    ("Bu ev büyük. Evlar 🌸🌸 güzel, kapılar açık.", [(13, 5, "Evler")]),
-    ("Gözlükçılar", [(0, 11, "Gözlükçüler")]),
+    ("Bu ev büyük. Evlar 🌸🌸 güzel, kapılar açık.", [(13, 5, "Evlar", "Evler")]),
+    ("Gözlükçılar", [(0, 11, "Gözlükçılar", "Gözlükçüler")]),
 ]
+
+
+def units(text, start, length):
+    return text.encode("utf-16-le")[2 * start:2 * (start + length)].decode("utf-16-le")
 
 
 def test_errors_land_on_their_characters_with_uyums_corrections(office):
@@ -55,7 +63,7 @@ def test_errors_land_on_their_characters_with_uyums_corrections(office):
     assert len(found) == len(PARAGRAPHS)
     for (text, expected), (language, errors) in zip(PARAGRAPHS, found):
         assert language == "tr-TR", text
-        places = sorted({(start, length, suggestions[0] if suggestions else None)
+        places = sorted({(start, length, units(text, start, length), suggestions[0] if suggestions else None)
                          for start, length, suggestions, _, _ in errors})
         assert places == expected, text
         for start, length, suggestions, short, message in errors:

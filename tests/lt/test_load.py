@@ -1,13 +1,11 @@
 """uyum-lt under load on loopback: 16 keep-alive clients, 20,000 paragraphs of
 about 1,000 characters of real Turkish prose; every answer is uyum-check's
 rows for its paragraph, and the server's memory stays put."""
-import itertools
 import os
-import threading
 
 import pytest
 
-from ltserver import SOURCE, Client, Server, expected, paragraphs
+from ltserver import SOURCE, Server, expected, paragraphs, spread
 
 LT = os.environ.get("UYUM_LT", os.path.join(SOURCE, "build", "lt", "uyum-lt"))
 CHECK = os.environ.get("UYUM_CHECK", os.path.join(SOURCE, "build", "cli", "uyum-check"))
@@ -43,38 +41,15 @@ def differences(answer, rows):
     return problems
 
 
-def send(port, texts, rows, count, start, clients=CLIENTS):
-    """count requests from clients threads, the paragraphs in turn from start;
-    the requests that failed, and those whose answer was wrong."""
-    numbers = iter(range(start, start + count))
-    lock = threading.Lock()
-    failed, wrong = [], []
+def send(server, texts, rows, count, start):
+    """count requests from CLIENTS processes, the paragraphs in turn from start;
+    the requests that failed, and the answers that were wrong."""
+    def compare(connection, i):
+        k = i % len(texts)
+        problems = differences(connection.check(texts[k]), rows[k])
+        return (k, problems) if problems else None
 
-    def client():
-        connection = Client(port)
-        while True:
-            with lock:
-                i = next(numbers, None)
-            if i is None:
-                break
-            k = i % len(texts)
-            try:
-                answer = connection.check(texts[k])
-            except Exception as e:  # noqa: BLE001 - every failure counts, whatever it is
-                failed.append((k, repr(e)))
-                connection.close()
-                connection = Client(port)
-                continue
-            problems = differences(answer, rows[k])
-            if problems:
-                wrong.append((k, problems))
-        connection.close()
-
-    threads = [threading.Thread(target=client) for _ in range(clients)]
-    for t in threads:
-        t.start()
-    for t in threads:
-        t.join()
+    wrong, failed, _, _, _ = spread(server, CLIENTS, list(range(start, start + count)), compare)
     return failed, wrong
 
 
@@ -89,9 +64,9 @@ def test_paragraphs_answered_as_uyum_check_finds_them_and_memory_stays(prose):
     assert sum(map(len, rows)) > 1000  # enough faults to compare
     server = Server(LT)
     try:
-        failed, wrong = send(server.port, texts, rows, FIRST, 0)
+        failed, wrong = send(server, texts, rows, FIRST, 0)
         after_first = server.kib("VmRSS")
-        rest = send(server.port, texts, rows, LAST - FIRST, FIRST)
+        rest = send(server, texts, rows, LAST - FIRST, FIRST)
         after_last = server.kib("VmRSS")
     finally:
         server.close()
