@@ -371,7 +371,8 @@ private slots:
 
     // On a screen where the window fits, it opens at its designed place; the
     // second run of this test (a 1280x1024 screen at scale 2) expects the
-    // least move that brings it onto the screen.
+    // least move that brings it onto the screen with a pixel to spare, for a
+    // border of one device pixel that the scale rounds away.
     void placement() {
         const QString expected = qEnvironmentVariable("UYUM_EXPECTED_POSITION", QStringLiteral("192,124"));
         QCOMPARE(QStringLiteral("%1,%2").arg(form->pos().x()).arg(form->pos().y()), expected);

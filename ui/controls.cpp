@@ -147,7 +147,10 @@ void TForm::FitOnScreen() {
     QScreen* screen = QGuiApplication::screenAt(designed_);
     if (!screen) screen = this->screen();
     if (!screen) return;
-    const QRect available = screen->availableGeometry();
+    QRect available = screen->availableGeometry();
+    // Scaled, a border of one device pixel is half a pixel here, and may be
+    // rounded away: a pixel is kept free at the right and the bottom for it.
+    if (devicePixelRatioF() > 1) available.adjust(0, 0, -1, -1);
     // The frame's margins, which the window manager may report only later:
     // the positions it sends meanwhile are no guide, the designed place is.
     // A window's pos() and move() are those of its frame.
