@@ -42,7 +42,10 @@ bool IsVerb(std::string_view lowered, bool alone) {
         if (grammar::Lowered(root.Written()) != lowered) continue;
         const grammar::Kind kind = grammar::KindOf(root);
         if (kind == grammar::Kind::Verb) verb = true;
-        else if (alone && kind != grammar::Kind::None) return false;
+        // A noun's table needs a root that takes a noun's suffixes.
+        else if (alone && (kind == grammar::Kind::Noun || kind == grammar::Kind::Adjective ||
+                           kind == grammar::Kind::Pronoun || kind == grammar::Kind::Number))
+            return false;
     }
     return verb;
 }

@@ -423,9 +423,25 @@ struct Grammar {
 };
 
 Grammar& GrammarOf(const std::vector<std::string>& pieces) {
-    thread_local std::unique_ptr<Grammar> last;
-    if (!last || last->levels.Pieces() != pieces) last = std::make_unique<Grammar>(pieces);
-    return *last;
+    // A table runs through some hundred suffixes for each of its words: the
+    // grammars of the last few hundred are kept.
+    struct Hash {
+        std::size_t operator()(const std::vector<std::string>& v) const {
+            std::size_t h = 0;
+            for (const std::string& p : v) h = h * 131 + std::hash<std::string>()(p);
+            return h;
+        }
+    };
+    thread_local std::unordered_map<std::vector<std::string>, std::unique_ptr<Grammar>, Hash> kept;
+    std::unique_ptr<Grammar>& found = kept[pieces];
+    if (!found) {
+        if (kept.size() > 512) {
+            kept.clear();
+            return *(kept[pieces] = std::make_unique<Grammar>(pieces));
+        }
+        found = std::make_unique<Grammar>(pieces);
+    }
+    return *found;
 }
 
 // Which step chose a letter of a suffix.
@@ -941,7 +957,9 @@ Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step
         std::vector<std::string> pieces, typed;
         bool good = false;
     };
-    thread_local Parsed parsed;
+    thread_local std::unordered_map<std::string, Parsed> kept;
+    if (kept.size() > 512) kept.clear();
+    Parsed& parsed = kept[std::string(suffixes)];
     if (parsed.suffixes != suffixes || parsed.pieces.empty()) {
         parsed.suffixes = std::string(suffixes);
         parsed.pieces.clear();
