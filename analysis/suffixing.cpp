@@ -829,6 +829,7 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
             std::string line = std::string(Narrowing) + was + std::string(Narrows) + form + "-" + std::string(Arrow);
             form.back() = narrowed;
             origins.back() = static_cast<char>(Step::Narrowing);
+            if (!result.pieces.empty()) result.pieces.back().back() = narrowed;
             line += form + "-";
             keep(Step::Narrowing, line);
             result.steps.push_back(line);
