@@ -125,7 +125,7 @@ int RunTable(const Options& options, Output& output) {
         const exercises::Table table = exercises::TableOf(word);
         if (!table.built) {
             output.Flush();
-            Message(output, Utf8(word) + ": " + Utf8(table.message));
+            Message(output, (word.empty() ? std::string() : Utf8(word) + ": ") + Utf8(table.message));
             status = 2;
             continue;
         }
