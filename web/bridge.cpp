@@ -12,7 +12,9 @@
 
 #include "checker.h"
 #include "english.h"
+#include "grammar.h"
 #include "labels.h"
+#include "lexicon.h"
 #include "morphology.h"
 #include "outcomes.h"
 #include "rows.h"
@@ -232,6 +234,81 @@ void MaskWebAddresses(Text& t) {
     t.offsets = std::move(offsets);
 }
 
+
+// ---- Exercises ------------------------------------------------------------------
+// The roots that exercises draw from, the lexicon's, by level: 1 up to 4
+// letters, 2 five or six, 3 seven. Only words written in small Turkish
+// letters that both rules find regular, so that the learner's task is the
+// suffix alone.
+struct ExerciseRoots {
+    std::array<std::vector<uyum::lexicon::RootIndex>, 3> nouns;   // for a form
+    std::array<std::vector<uyum::lexicon::RootIndex>, 3> plain;   // no sound change either: for a wrong word
+    std::vector<uyum::lexicon::RootIndex> inverse;                // saat, kalp, rol
+    std::vector<uyum::lexicon::RootIndex> backRegular;            // roots like them that follow the rule
+};
+
+bool SmallTurkish(std::string_view word) {
+    for (char c : word) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool ascii = b >= 'a' && b <= 'z' && b != 'q' && b != 'w' && b != 'x';
+        if (!ascii && b != 0xE7 && b != 0xF0 && b != 0xFD && b != 0xF6 && b != 0xFE && b != 0xFC) return false;
+    }
+    return !word.empty();
+}
+
+const ExerciseRoots& TheExerciseRoots() {
+    static const ExerciseRoots roots = [] {
+        ExerciseRoots r;
+        uyum::HarmonyChecker& checker = TheCore().checker;
+        for (std::size_t i = 0; i < uyum::lexicon::RootCount; ++i) {
+            const uyum::lexicon::Root root{static_cast<uyum::lexicon::RootIndex>(i)};
+            if (root.Pos() != uyum::lexicon::PartOfSpeech::Noun || uyum::grammar::KindOf(root) != uyum::grammar::Kind::Noun)
+                continue;
+            const std::string_view word = root.Written();
+            if (word.size() < 3 || word.size() > 7 || !SmallTurkish(word)) continue;
+            const std::size_t vowels = uyum::grammar::VowelCount(word);
+            if (vowels == 0 || vowels > 3) continue;
+            if (uyum::lexicon::Find(word).size() != 1) continue;  // one reading: one right answer
+            const char last = uyum::grammar::LastVowelOf(word);
+            const bool back = last == 'a' || last == 'o' || last == 'u' || last == '\xFD';
+            if (root.Has(uyum::lexicon::InverseHarmony)) {
+                if (back && root.Record().changes == 0) r.inverse.push_back(root.index);
+                continue;
+            }
+            const uyum::Verdict v = uyum::Overall(checker.Check(word, {true, true, false, false}));
+            if (v != uyum::Verdict::Obeys && v != uyum::Verdict::OneVowel) continue;
+            const std::size_t level = word.size() <= 4 ? 0 : word.size() <= 6 ? 1 : 2;
+            r.nouns[level].push_back(root.index);
+            if (root.Record().changes != 0) continue;
+            r.plain[level].push_back(root.index);
+            if (back && vowels <= 2) r.backRegular.push_back(root.index);
+        }
+        return r;
+    }();
+    return roots;
+}
+
+std::size_t LevelOf(int level) { return static_cast<std::size_t>(level < 1 ? 0 : level > 3 ? 2 : level - 1); }
+
+std::string_view Drawn(const std::vector<uyum::lexicon::RootIndex>& roots, unsigned pick) {
+    return roots.empty() ? std::string_view() : uyum::lexicon::Root{roots[pick % roots.size()]}.Written();
+}
+
+std::string ToBytes(const char16_t* units, int length) {
+    std::string bytes;
+    TheCore().converter.ToCheckBytes(std::u16string_view(units, static_cast<std::size_t>(length)), bytes);
+    return bytes;
+}
+
+void AppendSteps(const std::vector<std::string>& steps, std::string& out) {
+    out.push_back('[');
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        out += i ? "," : "";
+        AppendJson(steps[i], out);
+    }
+    out.push_back(']');
+}
+
 }  // namespace
 
 extern "C" {
@@ -423,6 +500,85 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_suffix(const char16_t* word, int wordLengt
         AppendJson(r.steps[i], out);
     }
     out += "],\"message\":";
+    AppendJson(r.message, out);
+    out += "}";
+    return out.c_str();
+}
+
+// An exercise's word, drawn by pick from the roots of a level (1 to 3):
+// kind 0 a root for a form, 1 a wrong word (the root with a suffix of the
+// other harmony, which the checker finds AYKIRI), 2 a root that either
+// takes front suffixes against its vowels (saat) or follows the rule.
+// {"word", "root", "suffix"} and for kind 2 "exception" with the form and
+// steps of the root with -(y)I, which say why.
+EMSCRIPTEN_KEEPALIVE const char* uyum_exercise(int kind, int level, unsigned pick) {
+    const ExerciseRoots& roots = TheExerciseRoots();
+    std::string& out = TheCore().answer;
+    out = "{\"kind\":" + std::to_string(kind);
+    std::string word, root, suffix;
+    bool exception = false;
+    if (kind == 0) {
+        root = word = std::string(Drawn(roots.nouns[LevelOf(level)], pick));
+    } else if (kind == 1) {
+        // The first of the suffixes, each realised as if after a or e, that
+        // breaks a rule once written after the root.
+        static constexpr std::string_view Notations[] = {"lAr", "lIk", "sIz", "lI"};
+        const std::vector<uyum::lexicon::RootIndex>& list = roots.plain[LevelOf(level)];
+        for (unsigned tries = 0; tries < 64 && word.empty(); ++tries) {
+            root = std::string(Drawn(list, pick + tries * 7919u));
+            const std::string_view notation = Notations[(pick / 7 + tries) % std::size(Notations)];
+            for (const char vowel : {'a', 'e'}) {
+                uyum::grammar::Before before = uyum::grammar::BeforeOf(root);
+                before.lastVowel = vowel;
+                const std::string wrong = root + std::string(uyum::grammar::Realise(notation, before).View());
+                const uyum::RuleResults& r = TheCore().checker.Check(wrong, {true, true, true, false});
+                if (uyum::Overall(r) == uyum::Verdict::Breaks) {
+                    word = wrong;
+                    suffix = "-" + std::string(notation);
+                    break;
+                }
+            }
+        }
+    } else {
+        const bool takeException = (pick & 1) != 0;
+        root = word = std::string(Drawn(takeException ? roots.inverse : roots.backRegular, pick >> 1));
+        const uyum::lexicon::Root found{uyum::lexicon::Find(word).empty() ? 0 : uyum::lexicon::Find(word)[0]};
+        exception = !word.empty() && found.Has(uyum::lexicon::InverseHarmony);
+        const uyum::suffixing::Result r = uyum::suffixing::AddSuffixes(word, "-(y)I");
+        out += ",\"exception\":";
+        out += exception ? "true" : "false";
+        out += ",\"form\":";
+        AppendJson(r.form, out);
+        out += ",\"steps\":";
+        AppendSteps(r.steps, out);
+    }
+    out += ",\"word\":";
+    AppendJson(word, out);
+    out += ",\"root\":";
+    AppendJson(root, out);
+    out += ",\"suffix\":";
+    AppendJson(suffix, out);
+    out += "}";
+    return out.c_str();
+}
+
+// A learner's form of a word with suffixes, all UTF-16, against the one
+// that uyum-check --suffix builds: {"correct", "built", "form", "steps",
+// "message"}.
+EMSCRIPTEN_KEEPALIVE const char* uyum_grade_form(const char16_t* word, int wordLength, const char16_t* suffixes,
+                                                 int suffixLength, const char16_t* given, int givenLength) {
+    const std::string answer = ToBytes(given, givenLength);
+    const uyum::suffixing::Result r =
+        uyum::suffixing::AddSuffixes(ToBytes(word, wordLength), ToBytes(suffixes, suffixLength));
+    const bool built = r.status == uyum::suffixing::Status::Built;
+    std::string& out = TheCore().answer;
+    out = "{\"correct\":";
+    out += built && uyum::grammar::Lowered(answer) == uyum::grammar::Lowered(r.form) ? "true" : "false";
+    out += built ? ",\"built\":true,\"form\":" : ",\"built\":false,\"form\":";
+    AppendJson(r.form, out);
+    out += ",\"steps\":";
+    AppendSteps(r.steps, out);
+    out += ",\"message\":";
     AppendJson(r.message, out);
     out += "}";
     return out.c_str();
