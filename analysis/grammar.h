@@ -38,6 +38,20 @@ struct ArcRecord {
 struct KindRange {
     std::uint16_t first, count;
 };
+// A cell of uyum-check --table (data/grammar/tables.tsv), and a word of the exercises.
+struct TableCellRecord {
+    std::uint8_t table;  // 0 a noun's, 1 a verb's
+    std::uint32_t row, column, suffixes;
+};
+struct ExerciseWordRecord {
+    std::uint32_t word;
+    std::uint8_t kind;   // 0 a noun, 1 a verb
+    std::uint8_t level;  // 1 common .. 3 harder
+};
+extern const TableCellRecord TableCells[];
+extern const std::size_t TableCellCount;
+extern const ExerciseWordRecord ExerciseWords[];
+extern const std::size_t ExerciseWordCount;
 extern const StateRecord States[];
 extern const std::size_t StateCount;
 extern const ArcRecord Arcs[];

@@ -81,6 +81,14 @@ constexpr std::string_view BenimLine = "istisna (sözlükte işaretli): ilgi hâ
 constexpr std::string_view TakesYLine = "istisna (sözlükte işaretli): ek, n ya da s yerine y ile gelir: "_w1254;
 constexpr std::string_view KuLine = "istisna (sözlükte işaretli): -ki, bu kelimeden sonra -kü olur: "_w1254;
 
+constexpr std::string_view QuestionName = "soru eki"_w1254;
+constexpr std::string_view ParticleApart = "ayrı yazılır"_w1254;
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> PersonsAfterParticle{{
+    {"(y)Im", "1. tekil kişi eki"_w1254},
+    {"sIn", "2. tekil kişi eki"_w1254},
+    {"(y)Iz", "1. çoğul kişi eki"_w1254},
+    {"sInIz", "2. çoğul kişi eki"_w1254},
+}};
 constexpr std::string_view NoWordMessage = "Ek eklenecek bir kelime yazılmadı."_w1254;
 constexpr std::string_view NotationMessage =
     ": ekler, her biri kısa çizgiyle başlayarak bitişik yazılır: -lAr-(I)m-DA ya da -ler-im-de."_w1254;
@@ -415,9 +423,76 @@ struct Grammar {
 };
 
 Grammar& GrammarOf(const std::vector<std::string>& pieces) {
-    thread_local std::unique_ptr<Grammar> last;
-    if (!last || last->levels.Pieces() != pieces) last = std::make_unique<Grammar>(pieces);
-    return *last;
+    // A table runs through some hundred suffixes for each of its words: the
+    // grammars of the last few hundred are kept.
+    struct Hash {
+        std::size_t operator()(const std::vector<std::string>& v) const {
+            std::size_t h = 0;
+            for (const std::string& p : v) h = h * 131 + std::hash<std::string>()(p);
+            return h;
+        }
+    };
+    thread_local std::unordered_map<std::vector<std::string>, std::unique_ptr<Grammar>, Hash> kept;
+    std::unique_ptr<Grammar>& found = kept[pieces];
+    if (!found) {
+        if (kept.size() > 512) {
+            kept.clear();
+            return *(kept[pieces] = std::make_unique<Grammar>(pieces));
+        }
+        found = std::make_unique<Grammar>(pieces);
+    }
+    return *found;
+}
+
+// Which step chose a letter of a suffix.
+Step StepOfLetter(grammar::Letter letter, Before before) {
+    const bool vowel = letter.archiphoneme == 'A' || letter.archiphoneme == 'I';
+    switch (letter.choice) {
+        case Choice::Vowel: return before.front ? Step::Exception : Step::Harmony;
+        case Choice::Consonant: return Step::Assimilation;
+        case Choice::BufferKept:
+            if (vowel) return before.front ? Step::Exception : Step::Harmony;
+            return Step::Buffer;
+        case Choice::BufferDropped: return vowel ? Step::Literal : Step::Buffer;
+        default: return Step::Literal;
+    }
+}
+
+char FlippedBackness(char vowel) {
+    static constexpr std::string_view BackVowels = "aıou"_w1254, FrontVowels = "eiöü"_w1254;
+    const std::size_t back = BackVowels.find(vowel), front = FrontVowels.find(vowel);
+    if (back != std::string_view::npos) return FrontVowels[back];
+    if (front != std::string_view::npos) return BackVowels[front];
+    return vowel;
+}
+
+char Voiced(char consonant) {
+    if (consonant == 't') return 'd';
+    if (consonant == L("ç"_w1254)) return 'c';
+    return consonant;
+}
+
+// A suffix's letters as written, with the step that chose each, and as a
+// learner who skipped one step writes them.
+void Written(const grammar::Form& suffix, Before before, Step undone, std::string& letters, std::string& origins) {
+    letters.clear();
+    origins.clear();
+    for (std::size_t k = 0; k < suffix.letterCount; ++k) {
+        const grammar::Letter letter = suffix.letters[k];
+        const Step step = StepOfLetter(letter, before);
+        char c = letter.choice == Choice::Apostrophe ? '\'' : letter.letter;
+        if (letter.letter != 0) before = grammar::Advance(before, {&letter.letter, 1});
+        if (c == 0) continue;
+        if (undone == step && undone == Step::Buffer) continue;
+        if (undone == step && undone == Step::Assimilation) c = Voiced(c);
+        if (undone == step && undone == Step::Harmony) c = FlippedBackness(c);
+        letters += c;
+        origins += static_cast<char>(step);
+    }
+    if (undone == Step::None && letters != suffix.View()) {
+        letters = std::string(suffix.View());
+        origins.assign(letters.size(), static_cast<char>(Step::Literal));
+    }
 }
 
 void AppendFeatures(std::string& line, char vowel, char archiphoneme) {
@@ -427,7 +502,8 @@ void AppendFeatures(std::string& line, char vowel, char archiphoneme) {
 
 // The reasons for one suffix's form, from its letters.
 // The reasons for one suffix's form, from its letters, appended to text.
-void AppendReasons(const grammar::Form& form, Before before, bool pronominal, bool apostrophe, std::string& text) {
+void AppendReasons(const grammar::Form& form, Before before, bool pronominal, bool apostrophe, std::string& text,
+                   std::array<std::string, StepCount>* reasons = nullptr) {
     const std::size_t start = text.size();
     // Each reason begins a new clause, after "; " unless it is the first.
     const auto clause = [&]() -> std::string& {
@@ -441,6 +517,7 @@ void AppendReasons(const grammar::Form& form, Before before, bool pronominal, bo
     for (std::size_t k = 0; k < form.letterCount; ++k) {
         const grammar::Letter letter = form.letters[k];
         const bool vowelBuffer = letter.archiphoneme == 'A' || letter.archiphoneme == 'I';
+        const std::size_t clauseStart = text.size();
         switch (letter.choice) {
             case Choice::Apostrophe: break;
             case Choice::Literal:
@@ -502,6 +579,13 @@ void AppendReasons(const grammar::Form& form, Before before, bool pronominal, bo
                 text += Becomes;
                 if (grammar::IsVoiceless(before.lastLetter)) text += Assimilation;
                 break;
+        }
+        if (reasons && text.size() > clauseStart) {
+            const Step step = StepOfLetter(letter, before);
+            std::string clauseText = text.substr(clauseStart);
+            if (clauseText.substr(0, 2) == "; ") clauseText.erase(0, 2);
+            std::string& kept = (*reasons)[static_cast<std::size_t>(step)];
+            if (kept.empty() && step != Step::Literal) kept = clauseText;
         }
         if (letter.letter != 0) before = grammar::Advance(before, {&letter.letter, 1});
     }
@@ -642,15 +726,26 @@ bool FrontSuffixes(const Start& start) {
 
 // Builds the form along a path, with its steps.
 Result Build(const Start& start, std::string_view word, const std::vector<std::uint16_t>& arcs,
-             const std::vector<std::string>& typed) {
+             const std::vector<std::string>& typed, Step undone) {
     Result result;
     result.status = Status::Built;
     result.steps.push_back(RootLine(start, word));
     std::string form = start.name ? std::string(word) : start.stem;
+    std::string& origins = result.origins;
+    origins.assign(form.size(), static_cast<char>(Step::Root));
     const bool known = start.root >= 0 && !start.name;
     const lexicon::Root root{static_cast<lexicon::RootIndex>(known ? start.root : 0)};
-    Before before = grammar::BeforeOf(Lowered(start.spoken), FrontSuffixes(start));
+    const bool front = FrontSuffixes(start) && undone != Step::Exception;
+    Before before = grammar::BeforeOf(Lowered(start.spoken), front);
     bool rootChanged = false;
+    std::size_t stemEnd = form.size();
+    std::string letters, letterOrigins;
+    // The first reason of a step, from its line: the text after the step's name.
+    const auto keep = [&](Step step, std::string_view line) {
+        std::string& kept = result.reasons[static_cast<std::size_t>(step)];
+        const std::size_t colon = line.find(": ");
+        if (kept.empty()) kept = std::string(colon == std::string_view::npos ? line : line.substr(colon + 2));
+    };
     for (std::size_t k = 0; k < arcs.size(); ++k) {
         const Arc arc{arcs[k]};
         std::string notation(arc.Notation());
@@ -658,16 +753,16 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
         // A lexicon entry's own exceptions before its first suffix.
         const std::string_view last = LastTagPart(arc.Tag());
         std::string_view exception;
-        if (first && known && root.Has(lexicon::Benim) && last == "GEN") {
+        if (first && known && undone != Step::Exception && root.Has(lexicon::Benim) && last == "GEN") {
             notation = "Im";
             exception = BenimLine;
         }
-        if (first && known && root.Has(lexicon::TakesY) &&
+        if (first && known && undone != Step::Exception && root.Has(lexicon::TakesY) &&
             (last == "GEN" || (last == "P3SG" && !root.Has(lexicon::Pronoun)))) {
             notation = last == "GEN" ? "yIn" : "yI";
             exception = TakesYLine;
         }
-        if (first && known && root.Has(lexicon::TakesKu) && notation == "ki") {
+        if (first && known && undone != Step::Exception && root.Has(lexicon::TakesKu) && notation == "ki") {
             notation = "k\xFC";  // kü
             exception = KuLine;
         }
@@ -682,7 +777,12 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
                                   (surface[1] == 'a' || surface[1] == 'e');
             const bool vowelChange = (root.SofteningOf() != 0 || root.Has(lexicon::DropsVowel) ||
                                       root.Has(lexicon::Doubles)) && vowelNext;
-            if (changed.View() != form && (pronominal || bana || narrowsY || vowelChange)) {
+            const Step change = pronominal || bana              ? Step::Exception
+                                : narrowsY                       ? Step::Narrowing
+                                : root.Has(lexicon::DropsVowel)  ? Step::Drop
+                                : root.Has(lexicon::Doubles)     ? Step::Doubling
+                                                                 : Step::Softening;
+            if (changed.View() != form && (pronominal || bana || narrowsY || vowelChange) && change != undone) {
                 std::string line;
                 if (pronominal) {
                     line = std::string(PronounN) + form + std::string(Arrow) + std::string(changed.View()) + "-";
@@ -706,21 +806,31 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
                     line = std::string(Softening) + form.back() + ", " + changed.View().back() + std::string(Becomes) +
                            ": " + form + std::string(Arrow) + std::string(changed.View()) + "-";
                 }
+                keep(change, line);
                 result.steps.push_back(line);
-                form = std::string(changed.View());
-                before = grammar::BeforeOf(form, FrontSuffixes(start));
+                // The letters the change made: from the first that differs.
+                const std::string_view made = changed.View();
+                std::size_t same = 0;
+                while (same < form.size() && same < made.size() && form[same] == made[same]) ++same;
+                form = std::string(made);
+                origins.resize(same);
+                origins.append(form.size() - same, static_cast<char>(change));
+                stemEnd = form.size();
+                before = grammar::BeforeOf(form, front);
                 rootChanged = true;
                 suffix = grammar::Realise(notation, before);
                 surface = suffix.View();
             }
         }
         // -(I)yor narrows the a or e that ends a verb: başla- > başlı-.
-        if (notation == "(I)yor" && !form.empty() && (form.back() == 'a' || form.back() == 'e')) {
+        if (notation == "(I)yor" && !form.empty() && (form.back() == 'a' || form.back() == 'e') && undone != Step::Narrowing) {
             const char was = form.back();
             const char narrowed = grammar::Harmonised('I', grammar::LastVowelOf(std::string_view(form).substr(0, form.size() - 1)), false);
             std::string line = std::string(Narrowing) + was + std::string(Narrows) + form + "-" + std::string(Arrow);
             form.back() = narrowed;
+            origins.back() = static_cast<char>(Step::Narrowing);
             line += form + "-";
+            keep(Step::Narrowing, line);
             result.steps.push_back(line);
             before = grammar::BeforeOf(form);
             suffix = grammar::Realise(notation, before);
@@ -731,14 +841,21 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
             const std::string_view previous = Bare(Arc{arcs[k - 1]}.Notation());
             std::size_t vowelsOfPrevious = 0;
             for (char c : previous) vowelsOfPrevious += (c == 'A' || c == 'I' || grammar::IsVowel(c)) ? 1 : 0;
-            if (!previous.empty() && previous.back() == 'k' && (vowelsOfPrevious >= 2 || previous == "lIk" || previous == "CIk" || previous == "DIk")) {
+            if (!previous.empty() && previous.back() == 'k' && (vowelsOfPrevious >= 2 || previous == "lIk" || previous == "CIk" || previous == "DIk") &&
+                undone != Step::Softening) {
                 std::string line = std::string(SuffixSoftening) + form + std::string(Arrow);
                 form.back() = SoftG;
+                origins.back() = static_cast<char>(Step::Softening);
+                if (!result.pieces.empty()) result.pieces.back().back() = SoftG;
                 line += form + "-";
+                keep(Step::Softening, line);
                 result.steps.push_back(line);
             }
         }
-        if (!exception.empty()) result.steps.push_back(std::string(exception) + form + std::string(Bare(surface)) + ".");
+        if (!exception.empty()) {
+            result.steps.push_back(std::string(exception) + form + std::string(Bare(surface)) + ".");
+            keep(Step::Exception, result.steps.back());
+        }
         // The step of the suffix itself.
         const std::string_view shownNotation = Bare(arc.Notation());
         std::string line = "-";
@@ -767,14 +884,21 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
             line += grammar::VowelCount(form) > 1 ? AoristLonger : grammar::TakesAoristIr(form) ? AoristListed : AoristOne;
         }
         const std::size_t afterAorist = line.size();
-        AppendReasons(suffix, before, HasPronominalN(arc), !arc.Notation().empty() && arc.Notation()[0] == '\'', line);
+        AppendReasons(suffix, before, HasPronominalN(arc), !arc.Notation().empty() && arc.Notation()[0] == '\'', line,
+                      &result.reasons);
         // The aorist's clause and the letters' are one list.
         if (afterAorist > reasonsStart && line.size() > afterAorist) line.insert(afterAorist, "; ");
+        // A suffix that no rule changes (-m after -mA) has no reasons to give.
+        if (line.size() == reasonsStart) line.resize(reasonsStart - 2);
         line += '.';
         result.steps.push_back(std::move(line));
-        form += surface;
+        Written(suffix, before, undone, letters, letterOrigins);
+        form += letters;
+        origins += letterOrigins;
+        result.pieces.push_back(letters);
         before = grammar::Advance(before, surface);
     }
+    result.stem = form.substr(0, stemEnd);
     if (start.capital && !form.empty()) form[0] = grammar::Capital(form[0]);
     result.form = form;
     return result;
@@ -813,7 +937,10 @@ std::string Followers(std::uint16_t stateIndex) {
 
 }  // namespace
 
-Result AddSuffixes(std::string_view word, std::string_view suffixes) {
+// The word with suffixes, up to a particle written apart.
+Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step undone);
+
+Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step undone) {
     Result result;
     std::string written;
     for (char c : word.substr(0, 255)) written += c == RightQuote ? '\'' : c;
@@ -830,7 +957,9 @@ Result AddSuffixes(std::string_view word, std::string_view suffixes) {
         std::vector<std::string> pieces, typed;
         bool good = false;
     };
-    thread_local Parsed parsed;
+    thread_local std::unordered_map<std::string, Parsed> kept;
+    if (kept.size() > 512) kept.clear();
+    Parsed& parsed = kept[std::string(suffixes)];
     if (parsed.suffixes != suffixes || parsed.pieces.empty()) {
         parsed.suffixes = std::string(suffixes);
         parsed.pieces.clear();
@@ -898,7 +1027,75 @@ Result AddSuffixes(std::string_view word, std::string_view suffixes) {
         result.message += followers.empty() ? std::string(RefusedNothing) : std::string(RefusedEnd) + followers + ".";
         return result;
     }
-    return Build(*bestStart, written, best.arcs, typed);
+    return Build(*bestStart, written, best.arcs, typed, undone);
+}
+
+std::string_view StepName(Step step) {
+    static constexpr std::array<std::string_view, StepCount> Names{
+        "", "sözlükteki istisna"_w1254, "ünsüz yumuşaması"_w1254, "ünsüz türemesi"_w1254, "ünlü düşmesi"_w1254,
+        "ünlü daralması"_w1254, "kaynaştırma harfi"_w1254, "ünsüz benzeşmesi"_w1254, "ünlü uyumu"_w1254,
+        "kökün yazılışı"_w1254, "ekin harfleri"_w1254};
+    return Names[static_cast<std::size_t>(step)];
+}
+
+// The question particle and the person suffixes after it, written apart:
+// geliyor mu-yum, geldin mi. Its vowel follows the word before it.
+Result AddSuffixes(std::string_view word, std::string_view suffixes, Step undone) {
+    const std::size_t space = suffixes.find(' ');
+    if (space == std::string_view::npos) return AddWithoutParticle(word, suffixes, undone);
+    std::string_view rest = suffixes.substr(space + 1);
+    Result result = AddWithoutParticle(word, suffixes.substr(0, space), undone);
+    if (result.status != Status::Built) return result;
+    if (rest.substr(0, 2) != "mI") {
+        result = {};
+        result.status = Status::BadNotation;
+        result.message = std::string(suffixes.substr(0, 64)) + std::string(NotationMessage);
+        return result;
+    }
+    rest.remove_prefix(2);
+    Before before = grammar::BeforeOf(Lowered(result.form));
+    std::string letters, letterOrigins;
+    const auto add = [&](std::string_view notation, std::string_view name, bool apart) {
+        const grammar::Form suffix = grammar::Realise(notation, before);
+        const std::string dash = apart ? "" : "-";
+        std::string line = dash + std::string(notation) + " (" + std::string(name) + ")" + std::string(Arrow) + dash +
+                           std::string(suffix.View());
+        const std::size_t reasonsStart = line.size() + 2;
+        line += ": ";
+        if (apart) line += ParticleApart;
+        AppendReasons(suffix, before, false, false, line, &result.reasons);
+        if (apart && line.size() > reasonsStart + ParticleApart.size()) line.insert(reasonsStart + ParticleApart.size(), "; ");
+        if (line.size() == reasonsStart) line.resize(reasonsStart - 2);
+        line += '.';
+        result.steps.push_back(std::move(line));
+        Written(suffix, before, undone, letters, letterOrigins);
+        if (apart) {
+            letters.insert(letters.begin(), ' ');
+            letterOrigins.insert(letterOrigins.begin(), static_cast<char>(Step::Literal));
+        }
+        result.form += letters;
+        result.origins += letterOrigins;
+        result.pieces.push_back(letters);
+        before = grammar::Advance(before, suffix.View());
+    };
+    add("mI", QuestionName, true);
+    while (!rest.empty()) {
+        if (rest[0] != '-') break;
+        const std::size_t next = rest.find('-', 1);
+        const std::string_view piece = rest.substr(1, next == std::string_view::npos ? std::string_view::npos : next - 1);
+        const auto person = std::find_if(PersonsAfterParticle.begin(), PersonsAfterParticle.end(),
+                                         [&](const auto& p) { return p.first == piece; });
+        if (person == PersonsAfterParticle.end()) break;
+        add(person->first, person->second, false);
+        rest = next == std::string_view::npos ? std::string_view() : rest.substr(next);
+    }
+    if (!rest.empty()) {
+        result = {};
+        result.status = Status::UnknownSuffix;
+        result.message = std::string(UnknownStart) + std::string(rest.substr(rest.empty() || rest[0] != '-' ? 0 : 1)) +
+                         std::string(UnknownEnd);
+    }
+    return result;
 }
 
 }  // namespace uyum::suffixing

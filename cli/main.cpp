@@ -28,8 +28,10 @@ int Run(const Options& options, Output& output, std::optional<Session>& session)
         Message(output, message + "\nTry 'uyum-check --help' for more information.");
         return 2;
     };
+    if (options.withSuffixes && options.answer) return RunAnswer(options, output);
     if (options.withSuffixes) return RunSuffixes(options, output);
     if (options.parts) return RunParts(options, output);
+    if (options.table) return RunTable(options, output);
     // Headings are settled before anything is read, so no report waits for the next text.
     const bool readsStreams = options.operands.empty() || !options.files.empty() ||
                               std::find(options.operands.begin(), options.operands.end(), "-") != options.operands.end();

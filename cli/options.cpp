@@ -98,9 +98,24 @@ Suffixes, for learners:
                        C c/ç, a letter that drops in parentheses) or in any of
                        their forms: -lAr-(I)m-DA, -ler-im-de; in TSV, WORD,
                        SUFFIXES, FORM and the steps, TAB-separated
+      --answer ANSWER  with --suffix and one WORD: grade a learner's ANSWER,
+                       DOĞRU or YANLIŞ with the right form, the first step it
+                       breaks (ünlü uyumu, ünsüz benzeşmesi, ünsüz yumuşaması,
+                       ünsüz türemesi, ünlü düşmesi, ünlü daralması,
+                       kaynaştırma harfi, sözlükteki istisna) and a sentence
+                       that shows it; in TSV, WORD, SUFFIXES, ANSWER, FORM,
+                       DOĞRU or YANLIŞ and STEP; the exit status is 0 for
+                       DOĞRU, 1 for YANLIŞ
       --parts          print each WORD's root and suffixes in place of its
                        report (defterlerimde = defter + -ler + -im + -de); in
                        TSV, WORD, then PARTS
+      --table          print each WORD's table of forms: a noun's cases,
+                       singular and plural, with each possessive; a verb's
+                       (its stem, gel, or its infinitive, gelmek; a stem that
+                       is a noun too, yaz, gives the noun's) tenses and moods,
+                       positive, negative and question, by person; in TSV a
+                       line a cell: WORD, ROW, COLUMN, SUFFIXES, FORM and the
+                       steps joined by " | "
 
 Input and information:
       --encoding NAME  read files and standard input in encoding NAME
@@ -137,8 +152,8 @@ Examples:
      (ünsüz benzeşmesi); son ünlü a kalın olduğundan A, a olur.
 
 Exit status:
-  0  no text breaks the rule
-  1  at least one text breaks the rule
+  0  no text breaks the rule (--answer: DOĞRU)
+  1  at least one text breaks the rule (--answer: YANLIŞ)
   2  usage error, unreadable or binary input, or a text not valid in its encoding
      (such a text is skipped with a message; the others are still checked)
 )";
@@ -160,6 +175,8 @@ enum LongOnly {
     Accelerator,
     SuffixOption,
     Parts,
+    TableOption,
+    AnswerOption,
     ThreadsOption,
     Info,
     Help,
@@ -186,6 +203,8 @@ const option OptionTable[] = {
     {"accelerator", required_argument, nullptr, Accelerator},
     {"suffix", required_argument, nullptr, SuffixOption},
     {"parts", no_argument, nullptr, Parts},
+    {"table", no_argument, nullptr, TableOption},
+    {"answer", required_argument, nullptr, AnswerOption},
     {"threads", required_argument, nullptr, ThreadsOption},
     {"info", no_argument, nullptr, Info},
     {"help", no_argument, nullptr, Help},
@@ -305,6 +324,8 @@ Parsed ParseOptions(int argc, char** argv) {
                 o.withSuffixes = true;
                 break;
             case Parts: o.parts = true; break;
+            case TableOption: o.table = true; break;
+            case AnswerOption: o.answer = optarg; break;
             case ThreadsOption: {
                 char* end = nullptr;
                 errno = 0;
@@ -354,6 +375,11 @@ Parsed ParseOptions(int argc, char** argv) {
         parsed.error = "--info prints the explanation alone; it takes no words, files or output options";
     else if ((o.fileFormat != FileFormat::Auto || o.accelerators) && o.mode != Mode::Words)
         parsed.error = "--format and --accelerator are for word mode (-w)";
+    else if (o.answer && (!o.withSuffixes || o.operands.size() != 1))
+        parsed.error = "--answer grades the form of one WORD with --suffix: uyum-check --suffix SUFFIXES --answer ANSWER WORD";
+    else if (o.table && (o.withSuffixes || o.parts || o.mode == Mode::Words || !o.files.empty() || o.explain || o.info ||
+                         o.only != 0 || (o.format != Format::Report && o.format != Format::Tsv) || o.operands.empty()))
+        parsed.error = o.operands.empty() ? "--table needs a WORD" : "--table takes WORDs, and --tsv alone of the other options";
     else if ((o.withSuffixes || o.parts) &&
              (o.withSuffixes == o.parts || o.mode == Mode::Words || !o.files.empty() || o.explain || o.info ||
               o.only != 0 ||

@@ -31,6 +31,8 @@ struct Options {
     std::string suffixes;  // --suffix: the form of each WORD with them
     bool withSuffixes = false;
     bool parts = false;    // --parts: each WORD's root and suffixes
+    bool table = false;    // --table: each WORD's table of forms
+    std::optional<std::string> answer;  // --answer: a learner's form of the WORD with --suffix, graded
     unsigned threads = 0;  // --threads; 0: one a core, at most 4
     std::vector<std::string> files;     // -f, line mode
     std::vector<std::string> operands;  // words in line mode, files in word mode

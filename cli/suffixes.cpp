@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "exercises.h"
 #include "morphology.h"
 #include "rows.h"
 #include "suffixing.h"
@@ -112,6 +113,102 @@ int RunParts(const Options& options, Output& output) {
     }
     output.Flush();
     return status;
+}
+
+int RunTable(const Options& options, Output& output) {
+    std::vector<std::string> words;
+    int status = Words(options, output, words) ? 0 : 2;
+    std::string& out = output.Buffer();
+    bool first = true;
+    for (const std::string& word : words) {
+        const exercises::Table table = exercises::TableOf(word);
+        if (!table.built) {
+            output.Flush();
+            Message(output, Utf8(word) + ": " + Utf8(table.message));
+            status = 2;
+            continue;
+        }
+        const std::string shown = Utf8(word);
+        if (options.format != Format::Tsv) {
+            if (!first) out += '\n';
+            out += shown;
+            out += table.kind == exercises::TableKind::Verb ? " (fiil: " + Utf8(table.stem) + "-)\n" : std::string(" (isim)\n");
+        }
+        std::string_view row;
+        for (const exercises::Cell& cell : table.cells) {
+            if (options.format == Format::Tsv) {
+                AppendField(shown, out);
+                for (const std::string* field : {&cell.row, &cell.column, &cell.suffixes, &cell.form}) {
+                    out += '\t';
+                    AppendField(Utf8(*field), out);
+                }
+                out += '\t';
+                std::string steps;
+                for (const std::string& step : cell.steps) {
+                    if (!steps.empty()) steps += " | ";
+                    steps += step;
+                }
+                AppendField(Utf8(steps), out);
+                out += '\n';
+                continue;
+            }
+            if (cell.row != row) {
+                row = cell.row;
+                out += "  ";
+                text::AppendUtf8(cell.row, out);
+                out += ":\n";
+            }
+            out += "    ";
+            text::AppendUtf8(cell.column, out);
+            out += ": ";
+            text::AppendUtf8(cell.form.empty() ? std::string("-") : cell.form, out);
+            if (!cell.suffixes.empty()) {
+                out += "  (";
+                text::AppendUtf8(cell.suffixes, out);
+                out += ')';
+            }
+            out += '\n';
+        }
+        first = false;
+        output.MaybeFlush();
+    }
+    output.Flush();
+    return status;
+}
+
+int RunAnswer(const Options& options, Output& output) {
+    text::TextConverter converter;
+    std::string suffixes, answer, word;
+    if (!converter.Utf8ToCheckBytes(options.suffixes, suffixes) || !converter.Utf8ToCheckBytes(*options.answer, answer) ||
+        !converter.Utf8ToCheckBytes(options.operands[0], word)) {
+        Message(output, "--answer: the WORD, the suffixes or the answer is not valid UTF-8");
+        return 2;
+    }
+    const exercises::Grade grade = exercises::GradeAnswer(word, suffixes, answer);
+    if (!grade.built) {
+        Message(output, "--suffix: " + Utf8(grade.message));
+        return 2;
+    }
+    std::string& out = output.Buffer();
+    const std::string verdict = grade.right ? "DO\xC4\x9ERU" : "YANLI\xC5\x9E";
+    if (options.format == Format::Tsv) {
+        for (const std::string* field : {&options.operands[0], &options.suffixes, &*options.answer}) {
+            AppendField(*field, out);
+            out += '\t';
+        }
+        AppendField(Utf8(grade.form), out);
+        out += '\t' + verdict + '\t';
+        AppendField(Utf8(grade.stepName), out);
+        out += '\n';
+    } else {
+        out += verdict;
+        if (!grade.right) out += ": " + Utf8(grade.form);
+        out += '\n';
+        if (!grade.right) out += "   " + Utf8(grade.stepName) + '\n';
+        out += "   " + Utf8(grade.explanation) + '\n';
+    }
+    output.Flush();
+    return grade.right ? 0 : 1;
 }
 
 }  // namespace uyum::cli

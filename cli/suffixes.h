@@ -9,5 +9,8 @@ namespace uyum::cli {
 
 int RunSuffixes(const Options& options, Output& output);
 int RunParts(const Options& options, Output& output);
+// --table: each WORD's table of forms; --suffix with --answer: a learner's answer graded.
+int RunTable(const Options& options, Output& output);
+int RunAnswer(const Options& options, Output& output);
 
 }  // namespace uyum::cli

@@ -145,6 +145,23 @@ if problems:
     sys.exit("make-grammar.py: " + "; ".join(problems))
 
 
+# The tables of uyum-check --table, a cell a line, and the words of the exercises.
+TABLES = ["noun", "verb"]
+cells = []
+for r in rows("grammar/tables.tsv"):
+    if r["table"] not in TABLES:
+        problems.append(f"tables.tsv: no table {r['table']}")
+        continue
+    cells.append((TABLES.index(r["table"]), place(r["row"]), place(r["column"]), place(r["suffixes"] or "")))
+exercise_words = []
+for r in rows("grammar/exercise-words.tsv"):
+    if r["kind"] not in TABLES or r["level"] not in ("1", "2", "3"):
+        problems.append(f"exercise-words.tsv: {r['word']}: kind noun or verb, level 1 to 3")
+        continue
+    exercise_words.append((place(r["word"]), TABLES.index(r["kind"]), int(r["level"])))
+if problems:
+    sys.exit("make-grammar.py: " + "; ".join(problems))
+
 # What the edits of a correction cost (data/grammar/costs.tsv), in the order of EditCosts.
 COSTS = ["mark", "ascii-mark", "space", "letter", "near-letter", "loan-vowel", "rare"]
 costs = {r["name"]: int(r["cost"]) for r in rows("grammar/costs.tsv")}
@@ -173,6 +190,12 @@ with open(output, "w", encoding="ascii") as out:
     out.write("const std::string_view BareWords[] = {" + ", ".join(
         f"{{{literal(w)}, {len(w)}}}" for w in bare) + "};\n")
     out.write(f"const std::size_t BareWordCount = {len(bare)};\n")
+    out.write("const TableCellRecord TableCells[] = {\n" + ",\n".join(
+        f"{{{t}, {r}u, {c}u, {n}u}}" for t, r, c, n in cells) + "};\n")
+    out.write(f"const std::size_t TableCellCount = {len(cells)};\n")
+    out.write("const ExerciseWordRecord ExerciseWords[] = {\n" + ",\n".join(
+        f"{{{w}u, {k}, {l}}}" for w, k, l in exercise_words) + "};\n")
+    out.write(f"const std::size_t ExerciseWordCount = {len(exercise_words)};\n")
     letters = LETTERS.encode("cp1254")
     out.write("const EditCosts Costs = {" + ", ".join(str(costs[c]) for c in COSTS) + "};\n")
     out.write(f"const std::string_view AfterLetters = {{{literal(letters)}, {len(letters)}}};\n")

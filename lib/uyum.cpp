@@ -7,6 +7,7 @@
 #include "checker.h"
 #include "documents.h"
 #include "english.h"
+#include "exercises.h"
 #include "letters.h"
 #include "morphology.h"
 #include "suffixing.h"
@@ -165,6 +166,51 @@ SuffixedForm Checker::AddSuffixes(std::string_view word, std::string_view suffix
     for (const std::string& step : r.steps) form.steps.push_back(Utf8(step));
     form.message = Utf8(r.message);
     return form;
+}
+
+FormTable Checker::Table(std::string_view word) {
+    Impl& i = *impl_;
+    if (!i.converter.Utf8ToCheckBytes(word, i.check)) RequireUtf8(word);
+    exercises::Table table = exercises::TableOf(i.check);
+    FormTable out;
+    out.built = table.built;
+    out.verb = table.kind == exercises::TableKind::Verb;
+    out.stem = Utf8(table.stem);
+    out.message = Utf8(table.message);
+    out.cells.reserve(table.cells.size());
+    for (const exercises::Cell& cell : table.cells) {
+        TableCell& c = out.cells.emplace_back();
+        c.row = Utf8(cell.row);
+        c.column = Utf8(cell.column);
+        c.notation = Utf8(cell.suffixes);
+        c.form = Utf8(cell.form);
+        for (const std::string& step : cell.steps) c.steps.push_back(Utf8(step));
+    }
+    return out;
+}
+
+GradedAnswer Checker::Grade(std::string_view word, std::string_view suffixes, std::string_view answer) {
+    Impl& i = *impl_;
+    std::string suffixBytes, answerBytes;
+    if (!i.converter.Utf8ToCheckBytes(suffixes, suffixBytes)) RequireUtf8(suffixes);
+    if (!i.converter.Utf8ToCheckBytes(answer, answerBytes)) RequireUtf8(answer);
+    if (!i.converter.Utf8ToCheckBytes(word, i.check)) RequireUtf8(word);
+    const exercises::Grade graded = exercises::GradeAnswer(i.check, suffixBytes, answerBytes);
+    GradedAnswer out;
+    out.built = graded.built;
+    out.right = graded.right;
+    out.form = Utf8(graded.form);
+    out.step = Utf8(graded.stepName);
+    out.explanation = Utf8(graded.explanation);
+    out.message = Utf8(graded.message);
+    return out;
+}
+
+std::vector<ExerciseWord> ExerciseWords() {
+    std::vector<ExerciseWord> words;
+    for (const exercises::ExerciseWord& w : exercises::ExerciseWords())
+        words.push_back({Utf8(w.word), w.kind == exercises::TableKind::Verb, w.level});
+    return words;
 }
 
 std::vector<std::string> Checker::Parts(std::string_view word) {

@@ -761,6 +761,35 @@ syllables("Türkçe") == ["Türk", "çe"]. Joined, they give the text back.)");
         py::arg("word"), py::arg("suffixes"));
 
     m.def(
+        "_table",
+        [](const py::str& word) {
+            const uyum::FormTable table = ThreadChecker().Table(Utf8(word.ptr(), "table"));
+            if (!table.built) throw py::value_error(table.message);
+            py::list cells;
+            for (const uyum::TableCell& c : table.cells)
+                cells.append(py::make_tuple(c.row, c.column, c.notation, c.form, c.steps));
+            return py::make_tuple(table.verb, table.stem, cells);
+        },
+        py::arg("word"));
+
+    m.def(
+        "_grade",
+        [](const py::str& word, const py::str& suffixes, const py::str& answer) {
+            const uyum::GradedAnswer g = ThreadChecker().Grade(Utf8(word.ptr(), "grade"), Utf8(suffixes.ptr(), "grade"),
+                                                              Utf8(answer.ptr(), "grade"));
+            if (!g.built) throw py::value_error(g.message);
+            return py::make_tuple(g.right, g.form, g.step, g.explanation);
+        },
+        py::arg("word"), py::arg("suffixes"), py::arg("answer"));
+
+    m.def("_exercise_words", [] {
+        py::list words;
+        for (const uyum::ExerciseWord& w : uyum::ExerciseWords())
+            words.append(py::make_tuple(w.word, w.verb ? "verb" : "noun", w.level));
+        return words;
+    });
+
+    m.def(
         "parts", [](const py::str& word) { return ThreadChecker().Parts(Utf8(word.ptr(), "parts")); }, py::arg("word"),
         R"(The root and each suffix of a word, as `uyum-check --parts` reads it: a list of str.
 

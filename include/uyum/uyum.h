@@ -176,6 +176,45 @@ struct SuffixedForm {
     std::string message;             // when nothing was built: an unknown suffix, or an order the grammar refuses
 };
 
+// A cell of a word's table of forms, as uyum-check --table prints it.
+struct TableCell {
+    std::string row;       // bulunma -DA; görülen geçmiş -DI, olumsuz
+    std::string column;    // tekil, benim -(I)m; ben
+    std::string notation;  // -(I)m-DA; empty for the word itself
+    std::string form;      // kitabımda; empty when the grammar cannot make it (steps[0] says why)
+    std::vector<std::string> steps;  // as SuffixedForm::steps
+};
+
+// A word's table: a noun's cases, singular and plural, with each
+// possessive; a verb's tenses and moods by person, positive, negative and
+// question (geliyor muyum).
+struct FormTable {
+    bool built = false;
+    bool verb = false;
+    std::string stem;  // gel for gelmek
+    std::vector<TableCell> cells;
+    std::string message;  // when nothing was built
+};
+
+// A learner's form of a word with suffixes, graded.
+struct GradedAnswer {
+    bool right = false;
+    std::string form;         // the right form
+    std::string step;         // the first step the answer breaks (ünsüz benzeşmesi); empty when right
+    std::string explanation;  // kitap + -DA: önündeki p sert ünsüz olduğundan D, t olur: kitapta (ünsüz benzeşmesi)
+    bool built = true;        // false when the suffixes give no form: message says why
+    std::string message;
+};
+
+// A word the exercises draw from, by level: 1 common .. 3 harder.
+struct ExerciseWord {
+    std::string word;
+    bool verb = false;
+    int level = 1;
+};
+// The words of data/grammar/exercise-words.tsv.
+UYUM_API std::vector<ExerciseWord> ExerciseWords();
+
 // Text that is not valid UTF-8.
 class UYUM_API InvalidUtf8 : public std::invalid_argument {
 public:
@@ -222,6 +261,15 @@ public:
     // any of their forms (-ler-im-de), and the steps that chose their forms.
     // Throws InvalidUtf8.
     SuffixedForm AddSuffixes(std::string_view word, std::string_view suffixes);
+
+    // The table of a noun, or of a verb given as its stem (gel) or its
+    // infinitive (gelmek), as uyum-check --table prints it: a stem that is
+    // a noun too (yaz) gives the noun's. Throws InvalidUtf8.
+    FormTable Table(std::string_view word);
+
+    // A learner's answer for the word with suffixes, as uyum-check --suffix
+    // SUFFIXES --answer ANSWER grades it. Throws InvalidUtf8.
+    GradedAnswer Grade(std::string_view word, std::string_view suffixes, std::string_view answer);
 
     // The parts of one word, as TextResult::parts gives them. Throws InvalidUtf8.
     std::vector<std::string> Parts(std::string_view word);
