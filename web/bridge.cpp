@@ -4,6 +4,7 @@
 // words and every name and limit are those of uyum-check.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "checker.h"
 #include "english.h"
+#include "exercises.h"
 #include "grammar.h"
 #include "labels.h"
 #include "lexicon.h"
@@ -236,64 +238,6 @@ void MaskWebAddresses(Text& t) {
 
 
 // ---- Exercises ------------------------------------------------------------------
-// The roots that exercises draw from, the lexicon's, by level: 1 up to 4
-// letters, 2 five or six, 3 seven. Only words written in small Turkish
-// letters that both rules find regular, so that the learner's task is the
-// suffix alone.
-struct ExerciseRoots {
-    std::array<std::vector<uyum::lexicon::RootIndex>, 3> nouns;   // for a form
-    std::array<std::vector<uyum::lexicon::RootIndex>, 3> plain;   // no sound change either: for a wrong word
-    std::vector<uyum::lexicon::RootIndex> inverse;                // saat, kalp, rol
-    std::vector<uyum::lexicon::RootIndex> backRegular;            // roots like them that follow the rule
-};
-
-bool SmallTurkish(std::string_view word) {
-    for (char c : word) {
-        const auto b = static_cast<unsigned char>(c);
-        const bool ascii = b >= 'a' && b <= 'z' && b != 'q' && b != 'w' && b != 'x';
-        if (!ascii && b != 0xE7 && b != 0xF0 && b != 0xFD && b != 0xF6 && b != 0xFE && b != 0xFC) return false;
-    }
-    return !word.empty();
-}
-
-const ExerciseRoots& TheExerciseRoots() {
-    static const ExerciseRoots roots = [] {
-        ExerciseRoots r;
-        uyum::HarmonyChecker& checker = TheCore().checker;
-        for (std::size_t i = 0; i < uyum::lexicon::RootCount; ++i) {
-            const uyum::lexicon::Root root{static_cast<uyum::lexicon::RootIndex>(i)};
-            if (root.Pos() != uyum::lexicon::PartOfSpeech::Noun || uyum::grammar::KindOf(root) != uyum::grammar::Kind::Noun)
-                continue;
-            const std::string_view word = root.Written();
-            if (word.size() < 3 || word.size() > 7 || !SmallTurkish(word)) continue;
-            const std::size_t vowels = uyum::grammar::VowelCount(word);
-            if (vowels == 0 || vowels > 3) continue;
-            if (uyum::lexicon::Find(word).size() != 1) continue;  // one reading: one right answer
-            const char last = uyum::grammar::LastVowelOf(word);
-            const bool back = last == 'a' || last == 'o' || last == 'u' || last == '\xFD';
-            if (root.Has(uyum::lexicon::InverseHarmony)) {
-                if (back && root.Record().changes == 0) r.inverse.push_back(root.index);
-                continue;
-            }
-            const uyum::Verdict v = uyum::Overall(checker.Check(word, {true, true, false, false}));
-            if (v != uyum::Verdict::Obeys && v != uyum::Verdict::OneVowel) continue;
-            const std::size_t level = word.size() <= 4 ? 0 : word.size() <= 6 ? 1 : 2;
-            r.nouns[level].push_back(root.index);
-            if (root.Record().changes != 0) continue;
-            r.plain[level].push_back(root.index);
-            if (back && vowels <= 2) r.backRegular.push_back(root.index);
-        }
-        return r;
-    }();
-    return roots;
-}
-
-std::size_t LevelOf(int level) { return static_cast<std::size_t>(level < 1 ? 0 : level > 3 ? 2 : level - 1); }
-
-std::string_view Drawn(const std::vector<uyum::lexicon::RootIndex>& roots, unsigned pick) {
-    return roots.empty() ? std::string_view() : uyum::lexicon::Root{roots[pick % roots.size()]}.Written();
-}
-
 std::string ToBytes(const char16_t* units, int length) {
     std::string bytes;
     TheCore().converter.ToCheckBytes(std::u16string_view(units, static_cast<std::size_t>(length)), bytes);
@@ -326,7 +270,7 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_facts() {
     AppendLabels(uyum::CountOrder, uyum::VerdictName, out);
     out += ",\"reasonLabels\":";
     AppendLabels(uyum::EveryReason, uyum::ReasonName, out);
-    out += ",\"tsvHeader\":";
+    out += ",\"tables\":true,\"tsvHeader\":";
     AppendJsonUtf8(TsvHeader, out);
     out += "}";
     return out.c_str();
@@ -505,54 +449,63 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_suffix(const char16_t* word, int wordLengt
     return out.c_str();
 }
 
-// An exercise's word, drawn by pick from the roots of a level (1 to 3):
-// kind 0 a root for a form, 1 a wrong word (the root with a suffix of the
-// other harmony, which the checker finds AYKIRI), 2 a root that either
-// takes front suffixes against its vowels (saat) or follows the rule.
-// {"word", "root", "suffix"} and for kind 2 "exception" with the form and
-// steps of the root with -(y)I, which say why.
+// An exercise drawn by pick from the exercise words of a level (1 to 3):
+// kind 0 a word and the suffixes of one cell of its table, 1 a wrong word
+// (that cell's form built as by a learner who skipped vowel harmony, which
+// the checker finds AYKIRI), 2 a root that takes front suffixes against its
+// vowels (saat) or one like it that follows the rule. {"word", "root",
+// "suffix"}, and for kind 2 "exception" with the form and steps of the
+// root with -(y)I, which say why.
 EMSCRIPTEN_KEEPALIVE const char* uyum_exercise(int kind, int level, unsigned pick) {
-    const ExerciseRoots& roots = TheExerciseRoots();
-    std::string& out = TheCore().answer;
-    out = "{\"kind\":" + std::to_string(kind);
+    std::vector<std::string_view> words, exceptions, regular;
+    for (const uyum::exercises::ExerciseWord& w : uyum::exercises::ExerciseWords()) {
+        const bool noun = w.kind == uyum::exercises::TableKind::Noun;
+        if (kind == 0 ? w.level == level : noun && (kind == 2 || w.level <= level)) words.push_back(w.word);
+        if (!noun) continue;
+        const auto found = uyum::lexicon::Find(w.word);
+        const bool inverse = !found.empty() && uyum::lexicon::Root{found[0]}.Has(uyum::lexicon::InverseHarmony);
+        const char last = uyum::grammar::LastVowelOf(w.word);
+        if (inverse) exceptions.push_back(w.word);
+        else if (last == 'a' || last == 'o' || last == 'u' || last == '\xFD') regular.push_back(w.word);
+    }
     std::string word, root, suffix;
     bool exception = false;
-    if (kind == 0) {
-        root = word = std::string(Drawn(roots.nouns[LevelOf(level)], pick));
-    } else if (kind == 1) {
-        // The first of the suffixes, each realised as if after a or e, that
-        // breaks a rule once written after the root.
-        static constexpr std::string_view Notations[] = {"lAr", "lIk", "sIz", "lI"};
-        const std::vector<uyum::lexicon::RootIndex>& list = roots.plain[LevelOf(level)];
+    std::string extra;
+    const auto cellOf = [](std::string_view of, unsigned n) -> std::string {
+        const uyum::exercises::Table table = uyum::exercises::TableOf(of);
+        std::vector<const uyum::exercises::Cell*> cells;
+        for (const uyum::exercises::Cell& c : table.cells)
+            if (!c.suffixes.empty()) cells.push_back(&c);
+        return cells.empty() ? std::string() : cells[n % cells.size()]->suffixes;
+    };
+    if (kind == 0 && !words.empty()) {
+        root = word = std::string(words[pick % words.size()]);
+        suffix = cellOf(word, pick / 97);
+    } else if (kind == 1 && !words.empty()) {
         for (unsigned tries = 0; tries < 64 && word.empty(); ++tries) {
-            root = std::string(Drawn(list, pick + tries * 7919u));
-            const std::string_view notation = Notations[(pick / 7 + tries) % std::size(Notations)];
-            for (const char vowel : {'a', 'e'}) {
-                uyum::grammar::Before before = uyum::grammar::BeforeOf(root);
-                before.lastVowel = vowel;
-                const std::string wrong = root + std::string(uyum::grammar::Realise(notation, before).View());
-                const uyum::RuleResults& r = TheCore().checker.Check(wrong, {true, true, true, false});
-                if (uyum::Overall(r) == uyum::Verdict::Breaks) {
-                    word = wrong;
-                    suffix = "-" + std::string(notation);
-                    break;
-                }
-            }
+            root = std::string(words[(pick + tries) % words.size()]);
+            suffix = cellOf(root, pick / 97 + tries * 31);
+            if (suffix.find(' ') != std::string::npos) continue;
+            const uyum::suffixing::Result r = uyum::suffixing::AddSuffixes(root, suffix, uyum::suffixing::Step::Harmony);
+            if (r.status != uyum::suffixing::Status::Built) continue;
+            const uyum::RuleResults& check = TheCore().checker.Check(r.form, {true, true, true, false});
+            if (uyum::Overall(check) == uyum::Verdict::Breaks) word = r.form;
         }
-    } else {
-        const bool takeException = (pick & 1) != 0;
-        root = word = std::string(Drawn(takeException ? roots.inverse : roots.backRegular, pick >> 1));
-        const uyum::lexicon::Root found{uyum::lexicon::Find(word).empty() ? 0 : uyum::lexicon::Find(word)[0]};
-        exception = !word.empty() && found.Has(uyum::lexicon::InverseHarmony);
-        const uyum::suffixing::Result r = uyum::suffixing::AddSuffixes(word, "-(y)I");
-        out += ",\"exception\":";
-        out += exception ? "true" : "false";
-        out += ",\"form\":";
-        AppendJson(r.form, out);
-        out += ",\"steps\":";
-        AppendSteps(r.steps, out);
+    } else if (kind == 2) {
+        const bool takeException = (pick & 1) != 0 && !exceptions.empty();
+        const std::vector<std::string_view>& from = takeException ? exceptions : regular;
+        if (!from.empty()) {
+            root = word = std::string(from[(pick >> 1) % from.size()]);
+            exception = takeException;
+            const uyum::suffixing::Result r = uyum::suffixing::AddSuffixes(word, "-(y)I");
+            extra = std::string(",\"exception\":") + (exception ? "true" : "false") + ",\"form\":";
+            AppendJson(r.form, extra);
+            extra += ",\"steps\":";
+            AppendSteps(r.steps, extra);
+        }
     }
-    out += ",\"word\":";
+    std::string& out = TheCore().answer;
+    out = "{\"kind\":" + std::to_string(kind) + extra + ",\"word\":";
     AppendJson(word, out);
     out += ",\"root\":";
     AppendJson(root, out);
@@ -562,24 +515,80 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_exercise(int kind, int level, unsigned pic
     return out.c_str();
 }
 
-// A learner's form of a word with suffixes, all UTF-16, against the one
-// that uyum-check --suffix builds: {"correct", "built", "form", "steps",
-// "message"}.
+// A learner's form of a word with suffixes, all UTF-16, graded by the core:
+// {"correct", "built", "form", "stepName", "explanation", "steps", "message"}.
 EMSCRIPTEN_KEEPALIVE const char* uyum_grade_form(const char16_t* word, int wordLength, const char16_t* suffixes,
                                                  int suffixLength, const char16_t* given, int givenLength) {
-    const std::string answer = ToBytes(given, givenLength);
-    const uyum::suffixing::Result r =
-        uyum::suffixing::AddSuffixes(ToBytes(word, wordLength), ToBytes(suffixes, suffixLength));
-    const bool built = r.status == uyum::suffixing::Status::Built;
+    const std::string w = ToBytes(word, wordLength), s = ToBytes(suffixes, suffixLength);
+    const uyum::exercises::Grade g = uyum::exercises::GradeAnswer(w, s, ToBytes(given, givenLength));
     std::string& out = TheCore().answer;
-    out = "{\"correct\":";
-    out += built && uyum::grammar::Lowered(answer) == uyum::grammar::Lowered(r.form) ? "true" : "false";
-    out += built ? ",\"built\":true,\"form\":" : ",\"built\":false,\"form\":";
-    AppendJson(r.form, out);
+    out = g.right ? "{\"correct\":true" : "{\"correct\":false";
+    out += g.built ? ",\"built\":true,\"form\":" : ",\"built\":false,\"form\":";
+    AppendJson(g.form, out);
+    out += ",\"stepName\":";
+    AppendJson(g.stepName, out);
+    out += ",\"explanation\":";
+    AppendJson(g.explanation, out);
     out += ",\"steps\":";
-    AppendSteps(r.steps, out);
+    AppendSteps(g.built ? uyum::suffixing::AddSuffixes(w, s).steps : std::vector<std::string>{}, out);
     out += ",\"message\":";
-    AppendJson(r.message, out);
+    AppendJson(g.message, out);
+    out += "}";
+    return out.c_str();
+}
+
+// A word's tables as uyum-check --table gives them, grouped for the page:
+// {"built", "verb", "stem", "columns", "rows": [{"name", "cells": [{"notation",
+// "form", "steps"} or null]}], "message"}.
+EMSCRIPTEN_KEEPALIVE const char* uyum_table(const char16_t* word, int wordLength) {
+    const uyum::exercises::Table table = uyum::exercises::TableOf(ToBytes(word, wordLength));
+    std::vector<std::string> columns, rows;
+    const auto place = [](std::vector<std::string>& names, const std::string& name) {
+        const auto at = std::find(names.begin(), names.end(), name);
+        if (at != names.end()) return static_cast<std::size_t>(at - names.begin());
+        names.push_back(name);
+        return names.size() - 1;
+    };
+    std::vector<std::vector<const uyum::exercises::Cell*>> grid;
+    for (const uyum::exercises::Cell& cell : table.cells) {
+        const std::size_t r = place(rows, cell.row), c = place(columns, cell.column);
+        if (grid.size() <= r) grid.resize(r + 1);
+        grid[r].resize(std::max(grid[r].size(), c + 1), nullptr);
+        grid[r][c] = &cell;
+    }
+    std::string& out = TheCore().answer;
+    out = table.built ? "{\"built\":true" : "{\"built\":false";
+    out += table.kind == uyum::exercises::TableKind::Verb ? ",\"verb\":true,\"stem\":" : ",\"verb\":false,\"stem\":";
+    AppendJson(table.stem, out);
+    out += ",\"columns\":[";
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        out += c ? "," : "";
+        AppendJson(columns[c], out);
+    }
+    out += "],\"rows\":[";
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        out += r ? ",{\"name\":" : "{\"name\":";
+        AppendJson(rows[r], out);
+        out += ",\"cells\":[";
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            out += c ? "," : "";
+            const uyum::exercises::Cell* cell = c < grid[r].size() ? grid[r][c] : nullptr;
+            if (!cell) {
+                out += "null";
+                continue;
+            }
+            out += "{\"notation\":";
+            AppendJson(cell->suffixes, out);
+            out += ",\"form\":";
+            AppendJson(cell->form, out);
+            out += ",\"steps\":";
+            AppendSteps(cell->steps, out);
+            out += "}";
+        }
+        out += "]}";
+    }
+    out += "],\"message\":";
+    AppendJson(table.message, out);
     out += "}";
     return out.c_str();
 }

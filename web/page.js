@@ -379,7 +379,8 @@
   function drawTables(result) {
     const holder = $('cekim-tablolar');
     holder.replaceChildren();
-    for (const table of result.tables) {
+    const title = result.verb ? `${result.stem}-: fiil çekimi` : `${result.stem}: isim çekimi`;
+    for (const table of [{ title, columns: result.columns, rows: result.rows }]) {
       const box = document.createElement('div');
       box.className = 'cekim-kutu';
       box.tabIndex = 0;
@@ -438,7 +439,7 @@
     say($('cekim-uyari'), '');
     try {
       const { result } = await ask({ type: 'table', word: $('cekim-kelime').value });
-      if (!result.tables.length) {
+      if (!result.built) {
         $('cekim-tablolar').replaceChildren();
         say($('cekim-uyari'), result.message || 'Bu kelimenin tablosu çıkarılamadı.');
         return;
@@ -500,8 +501,6 @@
   let exercise = null;
   let drawing = 0;  // the latest question asked for: an earlier answer is dropped
 
-  const nounSuffixes = () => [...document.querySelectorAll('.ek-dugmeleri button[data-ada]')].map((b) => b.dataset.ek);
-
   // DOĞRU or YANLIŞ, what is right, and the builder's steps that make it.
   function showOutcome(right, lines, steps, stepsTitle) {
     outcome.replaceChildren();
@@ -557,10 +556,7 @@
       exercise = { ...result, level, answered: false };
       const question = $('alistirma-soru');
       if (kind === 0) {
-        const list = nounSuffixes();
-        let wanted = list[random() % list.length];
-        if (level === 3 && wanted !== '-lAr') wanted = `-lAr${wanted}`;
-        exercise.suffix = wanted;
+        const wanted = result.suffix;
         writeNotated(question, `${result.word} + ${wanted} = ?`);
         exerciseForm.hidden = false;
         choices.hidden = true;
@@ -596,8 +592,11 @@
         outcome.textContent = result.message;
         return;
       }
+      // The step the answer breaks, named, and the core's sentence of it.
       const lines = result.correct ? [`${exercise.word} + ${exercise.suffix} = ${result.form}`]
-        : [`Sizin cevabınız: ${given || '(boş)'}`, `Doğrusu: ${result.form}`];
+        : [`Sizin cevabınız: ${given || '(boş)'}`, `Doğrusu: ${result.form}`,
+          ...(result.stepName ? [`Bozulan adım: ${result.stepName}`] : []),
+          ...(result.explanation ? [result.explanation] : [])];
       showOutcome(result.correct, lines, result.steps, 'Adım adım:');
     } catch (error) {
       outcome.textContent = `Cevap denetlenemedi: ${error.message}`;
@@ -620,6 +619,17 @@
       `${exercise.word} + -(y)I = ${exercise.form}`];
     showOutcome(right, lines, exercise.steps, 'Adım adım:');
   }
+
+  // For tests and for a teacher's own question: a form exercise of a given word and suffixes.
+  window.uyumAlistirma = ({ word, suffix }) => {
+    drawing++;
+    exercise = { kind: 0, word, root: word, suffix, answered: false };
+    writeNotated($('alistirma-soru'), `${word} + ${suffix} = ?`);
+    exerciseForm.hidden = false;
+    choices.hidden = true;
+    outcome.replaceChildren();
+    $('alistirma-cevap').value = '';
+  };
 
   exerciseForm.addEventListener('submit', (event) => {
     event.preventDefault();

@@ -36,17 +36,38 @@ def form_question(page, level=1):
     return word, suffixes, row[2], row[3:]
 
 
-@pytest.mark.parametrize("level", [1, 3])
-def test_a_wrong_form_shows_the_right_one_and_its_steps(browser, level):
-    page = Page(browser, "?tohum=7")
+@pytest.mark.parametrize("seed, level", [(7, 1), (8, 2), (7, 3)])
+def test_a_wrong_form_shows_the_step_it_breaks(browser, seed, level):
+    page = Page(browser, f"?tohum={seed}")
     word, suffixes, form, steps = form_question(page, level)
-    assert suffixes.count("-") == (2 if level == 3 and suffixes != "-lAr" else 1)
-    page.el("alistirma-cevap").send_keys(word + "lxr")
+    answer = word + "lxr"
+    page.el("alistirma-cevap").send_keys(answer)
     page.el("alistirma-denetle").click()
     verdict, text, shown_steps = outcome(page)
     assert verdict == "YANLIŞ"
     assert f"Doğrusu: {form}" in text
+    graded = cli("--suffix", suffixes, "--answer", answer, word).splitlines()
+    assert graded[0] == f"YANLIŞ: {form}"
+    assert f"Bozulan adım: {graded[1].strip()}" in text
+    assert graded[2].strip() in text
     assert shown_steps == [s.strip() for s in steps]
+
+
+def test_a_vowel_harmony_slip_is_named_as_such(browser):
+    """kitap + -DA written kitapda breaks the assimilation of D, as worked
+    out by hand: the page says so through the core's grade."""
+    page = Page(browser, "?tohum=1")
+    page.wait.until(lambda d: page.el("alistirma").is_displayed())
+    browser.execute_script("arguments[0].click()", page.el("alistirma-yeni"))
+    page.wait.until(lambda d: page.text("alistirma-soru"))
+    browser.execute_script(
+        "window.uyumAlistirma({kind: 0, word: 'kitap', root: 'kitap', suffix: '-DA'})")
+    page.el("alistirma-cevap").send_keys("kitapda")
+    page.el("alistirma-denetle").click()
+    verdict, text, _ = outcome(page)
+    assert verdict == "YANLIŞ"
+    assert "Doğrusu: kitapta" in text
+    assert "Bozulan adım: ünsüz benzeşmesi" in text
 
 
 def test_a_right_form_counts_and_the_score_stays(browser):
@@ -54,7 +75,7 @@ def test_a_right_form_counts_and_the_score_stays(browser):
     page.wait.until(lambda d: page.el("alistirma").is_displayed())
     page.el("alistirma-sifirla").click()
     word, suffixes, form, _ = form_question(page)
-    page.el("alistirma-cevap").send_keys(form.upper() if form.isascii() else form)
+    page.el("alistirma-cevap").send_keys(form)
     page.el("alistirma-denetle").click()
     verdict, _, _ = outcome(page)
     assert verdict == "DOĞRU"
@@ -137,5 +158,68 @@ def test_the_exercises_fit_a_phone():
         width = driver.execute_script("return document.documentElement.clientWidth")
         assert width <= 360
         assert driver.execute_script("return document.documentElement.scrollWidth") <= width
+    finally:
+        driver.quit()
+
+
+# ---- Tables --------------------------------------------------------------------
+
+def table_of(page, word):
+    page.wait.until(lambda d: page.el("cekim").is_displayed())
+    page.el("cekim-kelime").clear()
+    page.el("cekim-kelime").send_keys(word)
+    page.driver.execute_script("document.getElementById('cekim-tablolar').replaceChildren()")
+    page.el("cekim-goster").click()
+    page.wait.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#cekim-tablolar td details") or page.text("cekim-uyari"))
+
+
+@pytest.mark.parametrize("word, row, column, form", [
+    ("ev", "bulunma -DA", "tekil, benim -(I)m", "evimde"),
+    ("kitap", "belirtme -(y)I", "tekil", "kitabı"),
+    ("kitap", "yalın", "çoğul -lAr", "kitaplar"),
+    ("gel", "şimdiki zaman -(I)yor, olumlu", "ben", "geliyorum"),
+    ("gel", "şimdiki zaman -(I)yor, soru", "ben", "geliyor muyum"),
+    ("gel", "görülen geçmiş -DI, olumsuz", "biz", "gelmedik"),
+])
+def test_a_table_cell_is_the_core_s_and_opens_its_steps(browser, word, row, column, form):
+    page = Page(browser)
+    table_of(page, word)
+    columns = [th.get_attribute("textContent") for th in browser.find_elements(By.CSS_SELECTOR, "#cekim-tablolar thead th")]
+    rows = browser.find_elements(By.CSS_SELECTOR, "#cekim-tablolar tbody tr")
+    names = [r.find_element(By.CSS_SELECTOR, "th").get_attribute("textContent") for r in rows]
+    cell = rows[names.index(row)].find_elements(By.CSS_SELECTOR, "td")[columns.index(column)]
+    details = cell.find_element(By.CSS_SELECTOR, "details")
+    assert cell.find_element(By.CSS_SELECTOR, "summary").text == form
+    assert details.get_attribute("open") is None
+    steps = cell.find_elements(By.CSS_SELECTOR, "li")
+    shown = "return arguments[0].checkVisibility()"
+    assert not browser.execute_script(shown, steps[0])
+    browser.execute_script("arguments[0].scrollIntoView({block: 'center', inline: 'center'})", details)
+    cell.find_element(By.CSS_SELECTOR, "summary").click()
+    assert details.get_attribute("open") == "true"
+    assert browser.execute_script(shown, steps[0])
+    notation = cell.find_element(By.CSS_SELECTOR, ".gosterim-hucre").text
+    expected = cli("--tsv", "--suffix", notation, word).rstrip("\n").split("\t")
+    assert expected[2] == form
+    assert [s.get_attribute("textContent") for s in steps] == [s.strip() for s in expected[3:]]
+
+
+def test_a_word_without_a_table_says_why(browser):
+    page = Page(browser)
+    table_of(page, "")
+    assert page.text("cekim-uyari") == "Tablosu yapılacak bir kelime yazılmadı."
+
+
+def test_a_table_scrolls_in_its_box_on_a_phone():
+    driver = chromium(width=360, height=800)
+    try:
+        page = Page(driver)
+        for word in ("kitap", "gel"):
+            table_of(page, word)
+            box = driver.find_element(By.CSS_SELECTOR, ".cekim-kutu")
+            assert driver.execute_script("return arguments[0].scrollWidth > arguments[0].clientWidth", box)
+            width = driver.execute_script("return document.documentElement.clientWidth")
+            assert width <= 360
+            assert driver.execute_script("return document.documentElement.scrollWidth") <= width
     finally:
         driver.quit()
