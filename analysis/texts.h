@@ -47,6 +47,25 @@ inline constexpr std::string_view MajorAgreementVerdict = "   BU KELİME BÜYÜK
 static_assert(MajorRuleOpenings[0].size() == 43 && MajorRuleOpenings[1].size() == 43);
 static_assert(MajorViolationVerdict.size() == 72 && MajorAgreementVerdict.size() == 37);
 
+// The consonant rules 6 to 8 at a suffix's joint: "   <opening>p ile d yan
+// yana gelemez. 5. ve 6. harflere dikkat ediniz.", the letters in lower case.
+inline constexpr std::array<std::string_view, 3> ConsonantRuleOpenings{
+    "   Sert ünsüzden sonra gelen ekin ilk ünsüzü de serttir (ünsüz benzeşmesi): "_w1254,
+    "   Ünlüyle başlayan bir ek gelince kökün sonundaki sert ünsüz yumuşar (ünsüz yumuşaması): "_w1254,
+    "   Bu kökün son ünsüzü, ünlüyle başlayan bir ekten önce ikizleşir (ünsüz türemesi): "_w1254,
+};
+inline constexpr std::string_view ConsonantPairJoiner = " ile "_w1254;
+inline constexpr std::string_view ConsonantPairEnd = " yan yana gelemez. "_w1254;
+inline constexpr std::string_view ConsonantLineEnding = ". harflere dikkat ediniz."_w1254;
+// One verdict line for each consonant rule broken, in their order; one line
+// for a text that keeps all three.
+inline constexpr std::array<std::string_view, 3> ConsonantViolationVerdicts{
+    "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME ÜNSÜZ BENZEŞMESİNE AYKIRIDIR."_w1254,
+    "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME ÜNSÜZ YUMUŞAMASINA AYKIRIDIR."_w1254,
+    "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME ÜNSÜZ TÜREMESİNE AYKIRIDIR."_w1254,
+};
+inline constexpr std::string_view ConsonantAgreementVerdict = "   BU KELİME ÜNSÜZ UYUMUNA UYAR."_w1254;
+
 // The opening of any rule's line, 1 to 5.
 constexpr std::string_view RuleOpening(std::uint8_t rule) {
     return rule <= RuleOpenings.size() ? RuleOpenings[rule - 1] : MajorRuleOpenings[rule - 1 - RuleOpenings.size()];
