@@ -92,8 +92,15 @@ Core& TheCore() {
     return core;
 }
 
+// Rules 0 minor, 1 major, 2 both, 3 unsuz (the consonant rules), 4 all,
+// as uyum-check --rule names them.
+bool Minor(int rules) { return rules == 0 || rules == 2 || rules == 4; }
+bool Major(int rules) { return rules == 1 || rules == 2 || rules == 4; }
+
 // With explanations, the corrections too, as uyum-check --suggest gives them.
-uyum::CheckChoice Choice(int rules, bool explain) { return {rules != 1, rules != 0, explain, explain}; }
+uyum::CheckChoice Choice(int rules, bool explain) {
+    return {Minor(rules), Major(rules), explain, explain, {}, rules == 3 || rules == 4};
+}
 
 void AppendBreaches(const uyum::CheckResult* result, const uyum::Explained* explained, std::string& out, bool& first) {
     if (!result) return;
@@ -276,7 +283,7 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_facts() {
     return out.c_str();
 }
 
-// The check of one word, UTF-16, for rules 0 minor, 1 major, 2 both: its
+// The check of one word, UTF-16, for rules 0 to 4 (Choice): its
 // verdicts, the report as uyum-check prints it (and the one with
 // explanations and corrections), each breach with its reason, the line of
 // corrections of a fault, its NFC text and where each
@@ -593,12 +600,12 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_table(const char16_t* word, int wordLength
     return out.c_str();
 }
 
-// The information text of rules 0 minor, 1 major or 2 both, as uyum-check --info prints it.
+// The information text of rules 0 to 4 (Choice), as uyum-check --info prints it.
 EMSCRIPTEN_KEEPALIVE const char* uyum_info(int rules) {
     std::string& out = TheCore().answer;
     out.clear();
     JsonLines lines(out);
-    uyum::WriteInformation(rules != 1, rules != 0, lines);
+    uyum::WriteInformation(Minor(rules), Major(rules), lines);
     lines.Close();
     return out.c_str();
 }

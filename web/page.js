@@ -5,7 +5,7 @@
 (() => {
   const $ = (id) => document.getElementById(id);
   const MaxText = 1024 * 1024;      // characters of running text
-  const RuleNumber = { minor: 0, major: 1, both: 2 };
+  const RuleNumber = { minor: 0, major: 1, both: 2, unsuz: 3, all: 4 };
   // The core's: the most characters of a word (the window's box holds as
   // many), the verdicts in the order of their counts, the Turkish labels of
   // the verdicts and reasons by their codes. Asked of the worker first.
