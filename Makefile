@@ -100,6 +100,7 @@ bench: build web
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/window_bench $(BUILD)/bench
 	@bench/cli-throughput $(BUILD)/cli/uyum-check
 	@bench/suffix-speed $(BUILD)/cli/uyum-check
+	@bench/table-speed $(BUILD)/cli/uyum-check
 	@bench/python-throughput $(BUILD)
 	@bench/web-throughput $(BUILD)
 	@bench/lt-load $(BUILD)/lt/uyum-lt

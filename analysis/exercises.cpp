@@ -96,7 +96,7 @@ Table TableOf(std::string_view word) {
 
 Grade GradeAnswer(std::string_view word, std::string_view suffixes, std::string_view answer) {
     Grade grade;
-    const suffixing::Result right = suffixing::AddSuffixes(word, suffixes);
+    const suffixing::Result right = suffixing::AddSuffixes(word, suffixes, Step::None, true);
     if (right.status != suffixing::Status::Built) {
         grade.message = right.message;
         return grade;
@@ -129,7 +129,7 @@ Grade GradeAnswer(std::string_view word, std::string_view suffixes, std::string_
     }
     grade.step = found;
     grade.stepName = suffixing::StepName(found);
-    std::string reason = right.reasons[static_cast<std::size_t>(found)];
+    std::string reason = static_cast<std::size_t>(found) < right.reasons.size() ? right.reasons[static_cast<std::size_t>(found)] : "";
     if (reason.size() > AssimilationNote.size() &&
         std::string_view(reason).substr(reason.size() - AssimilationNote.size()) == AssimilationNote)
         reason.resize(reason.size() - AssimilationNote.size());

@@ -374,6 +374,9 @@ public:
             // After a suffix the stem has more than one syllable, and so takes -(I)r.
             if (grammar::IsAorist(arc) && (arc.Notation() == "(I)r") != (verb.empty() || grammar::TakesAoristIr(verb)))
                 continue;
+            // After the negative the aorist is -z (gelmez), never -(A)r: the machine
+            // reaches its -(A)r through the stem that -mA shares with -(I)yor.
+            if (grammar::IsAorist(arc) && !current_.empty() && LastTagPart(Arc{current_.back()}.Tag()) == "NEG") continue;
             // -ki follows a word bare only where it tells a time: dünkü, not evki.
             if (taken == 0 && grammar::IsBareKi(arc) && !timeWord_) continue;
             // Prefer the inflections and the suffixes with a name to far derivations;
@@ -433,14 +436,19 @@ Grammar& GrammarOf(const std::vector<std::string>& pieces) {
         }
     };
     thread_local std::unordered_map<std::vector<std::string>, std::unique_ptr<Grammar>, Hash> kept;
+    thread_local Grammar* last = nullptr;
+    // A run of words with the same suffixes asks for the same grammar again.
+    if (last != nullptr && last->levels.Pieces() == pieces) return *last;
     std::unique_ptr<Grammar>& found = kept[pieces];
     if (!found) {
         if (kept.size() > 512) {
             kept.clear();
-            return *(kept[pieces] = std::make_unique<Grammar>(pieces));
+            last = (kept[pieces] = std::make_unique<Grammar>(pieces)).get();
+            return *last;
         }
         found = std::make_unique<Grammar>(pieces);
     }
+    last = found.get();
     return *found;
 }
 
@@ -503,7 +511,7 @@ void AppendFeatures(std::string& line, char vowel, char archiphoneme) {
 // The reasons for one suffix's form, from its letters.
 // The reasons for one suffix's form, from its letters, appended to text.
 void AppendReasons(const grammar::Form& form, Before before, bool pronominal, bool apostrophe, std::string& text,
-                   std::array<std::string, StepCount>* reasons = nullptr) {
+                   std::vector<std::string>* reasons = nullptr) {
     const std::size_t start = text.size();
     // Each reason begins a new clause, after "; " unless it is the first.
     const auto clause = [&]() -> std::string& {
@@ -582,10 +590,11 @@ void AppendReasons(const grammar::Form& form, Before before, bool pronominal, bo
         }
         if (reasons && text.size() > clauseStart) {
             const Step step = StepOfLetter(letter, before);
-            std::string clauseText = text.substr(clauseStart);
-            if (clauseText.substr(0, 2) == "; ") clauseText.erase(0, 2);
             std::string& kept = (*reasons)[static_cast<std::size_t>(step)];
-            if (kept.empty() && step != Step::Literal) kept = clauseText;
+            if (kept.empty() && step != Step::Literal) {
+                const std::size_t from = text.compare(clauseStart, 2, "; ") == 0 ? clauseStart + 2 : clauseStart;
+                kept.assign(text, from);
+            }
         }
         if (letter.letter != 0) before = grammar::Advance(before, {&letter.letter, 1});
     }
@@ -726,12 +735,13 @@ bool FrontSuffixes(const Start& start) {
 
 // Builds the form along a path, with its steps.
 Result Build(const Start& start, std::string_view word, const std::vector<std::uint16_t>& arcs,
-             const std::vector<std::string>& typed, Step undone) {
+             const std::vector<std::string>& typed, Step undone, bool withReasons) {
     Result result;
     result.status = Status::Built;
     result.steps.push_back(RootLine(start, word));
     std::string form = start.name ? std::string(word) : start.stem;
     std::string& origins = result.origins;
+    if (withReasons) result.reasons.resize(StepCount);
     origins.assign(form.size(), static_cast<char>(Step::Root));
     const bool known = start.root >= 0 && !start.name;
     const lexicon::Root root{static_cast<lexicon::RootIndex>(known ? start.root : 0)};
@@ -744,7 +754,7 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
     const auto keep = [&](Step step, std::string_view line) {
         std::string& kept = result.reasons[static_cast<std::size_t>(step)];
         const std::size_t colon = line.find(": ");
-        if (kept.empty()) kept = std::string(colon == std::string_view::npos ? line : line.substr(colon + 2));
+        if (withReasons && kept.empty()) kept = std::string(colon == std::string_view::npos ? line : line.substr(colon + 2));
     };
     for (std::size_t k = 0; k < arcs.size(); ++k) {
         const Arc arc{arcs[k]};
@@ -829,6 +839,7 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
             std::string line = std::string(Narrowing) + was + std::string(Narrows) + form + "-" + std::string(Arrow);
             form.back() = narrowed;
             origins.back() = static_cast<char>(Step::Narrowing);
+            if (!result.pieces.empty()) result.pieces.back().back() = narrowed;
             line += form + "-";
             keep(Step::Narrowing, line);
             result.steps.push_back(line);
@@ -885,7 +896,7 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
         }
         const std::size_t afterAorist = line.size();
         AppendReasons(suffix, before, HasPronominalN(arc), !arc.Notation().empty() && arc.Notation()[0] == '\'', line,
-                      &result.reasons);
+                      withReasons ? &result.reasons : nullptr);
         // The aorist's clause and the letters' are one list.
         if (afterAorist > reasonsStart && line.size() > afterAorist) line.insert(afterAorist, "; ");
         // A suffix that no rule changes (-m after -mA) has no reasons to give.
@@ -907,6 +918,7 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
 // What may follow a state: the notations of the suffixes it reaches first.
 std::string Followers(std::uint16_t stateIndex) {
     std::vector<std::string> found;
+    const bool negative = State{stateIndex}.Name().substr(0, 8) == "Negative";
     std::vector<std::pair<std::uint16_t, int>> todo{{stateIndex, 0}};
     std::vector<std::uint16_t> seen;
     while (!todo.empty() && found.size() < 40) {
@@ -922,6 +934,7 @@ std::string Followers(std::uint16_t stateIndex) {
                 continue;
             }
             if (grammar::IsBareKi(arc)) continue;  // after words of time alone
+            if (negative && grammar::IsAorist(arc)) continue;  // gelmez, as the search has it
             std::string notation = "-" + std::string(Bare(arc.Notation()));
             if (HasPronominalN(arc)) notation = "-" + std::string(Bare(arc.Notation()).substr(1));
             if (std::find(found.begin(), found.end(), notation) == found.end()) found.push_back(notation);
@@ -938,9 +951,9 @@ std::string Followers(std::uint16_t stateIndex) {
 }  // namespace
 
 // The word with suffixes, up to a particle written apart.
-Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step undone);
+Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step undone, bool withReasons);
 
-Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step undone) {
+Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step undone, bool withReasons) {
     Result result;
     std::string written;
     for (char c : word.substr(0, 255)) written += c == RightQuote ? '\'' : c;
@@ -958,8 +971,12 @@ Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step
         bool good = false;
     };
     thread_local std::unordered_map<std::string, Parsed> kept;
-    if (kept.size() > 512) kept.clear();
-    Parsed& parsed = kept[std::string(suffixes)];
+    thread_local Parsed* last = nullptr;
+    if (last == nullptr || last->suffixes != suffixes) {
+        if (kept.size() > 512) kept.clear();
+        last = &kept[std::string(suffixes)];
+    }
+    Parsed& parsed = *last;
     if (parsed.suffixes != suffixes || parsed.pieces.empty()) {
         parsed.suffixes = std::string(suffixes);
         parsed.pieces.clear();
@@ -1027,7 +1044,7 @@ Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step
         result.message += followers.empty() ? std::string(RefusedNothing) : std::string(RefusedEnd) + followers + ".";
         return result;
     }
-    return Build(*bestStart, written, best.arcs, typed, undone);
+    return Build(*bestStart, written, best.arcs, typed, undone, withReasons);
 }
 
 std::string_view StepName(Step step) {
@@ -1040,11 +1057,11 @@ std::string_view StepName(Step step) {
 
 // The question particle and the person suffixes after it, written apart:
 // geliyor mu-yum, geldin mi. Its vowel follows the word before it.
-Result AddSuffixes(std::string_view word, std::string_view suffixes, Step undone) {
+Result AddSuffixes(std::string_view word, std::string_view suffixes, Step undone, bool withReasons) {
     const std::size_t space = suffixes.find(' ');
-    if (space == std::string_view::npos) return AddWithoutParticle(word, suffixes, undone);
+    if (space == std::string_view::npos) return AddWithoutParticle(word, suffixes, undone, withReasons);
     std::string_view rest = suffixes.substr(space + 1);
-    Result result = AddWithoutParticle(word, suffixes.substr(0, space), undone);
+    Result result = AddWithoutParticle(word, suffixes.substr(0, space), undone, withReasons);
     if (result.status != Status::Built) return result;
     if (rest.substr(0, 2) != "mI") {
         result = {};
@@ -1055,6 +1072,7 @@ Result AddSuffixes(std::string_view word, std::string_view suffixes, Step undone
     rest.remove_prefix(2);
     Before before = grammar::BeforeOf(Lowered(result.form));
     std::string letters, letterOrigins;
+    if (withReasons) result.reasons.resize(StepCount);
     const auto add = [&](std::string_view notation, std::string_view name, bool apart) {
         const grammar::Form suffix = grammar::Realise(notation, before);
         const std::string dash = apart ? "" : "-";
@@ -1063,7 +1081,7 @@ Result AddSuffixes(std::string_view word, std::string_view suffixes, Step undone
         const std::size_t reasonsStart = line.size() + 2;
         line += ": ";
         if (apart) line += ParticleApart;
-        AppendReasons(suffix, before, false, false, line, &result.reasons);
+        AppendReasons(suffix, before, false, false, line, withReasons ? &result.reasons : nullptr);
         if (apart && line.size() > reasonsStart + ParticleApart.size()) line.insert(reasonsStart + ParticleApart.size(), "; ");
         if (line.size() == reasonsStart) line.resize(reasonsStart - 2);
         line += '.';

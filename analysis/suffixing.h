@@ -3,7 +3,6 @@
 // Every text is Windows-1254.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,15 +51,16 @@ struct Result {
     // The step that chose each letter of form, a Step each; the first
     // reason of each step that applied, as a clause of its sentence.
     std::string origins;
-    std::array<std::string, StepCount> reasons;
+    std::vector<std::string> reasons;  // by Step; empty unless asked for
 };
 
 // The word with suffixes given in the usual notation, each with its leading
 // dash: -lAr-(I)m-DA, or in any of their forms: -ler-im-de. A question
 // particle is written apart, after a space, with what follows it:
 // -(I)yor mI-(y)Im (geliyor muyum), -DI-m mI (geldim mi). undone builds
-// the form as a learner who skipped that step would write it.
-Result AddSuffixes(std::string_view word, std::string_view suffixes, Step undone = Step::None);
+// the form as a learner who skipped that step would write it; reasons are
+// given only when asked, as a run of words has no use for them.
+Result AddSuffixes(std::string_view word, std::string_view suffixes, Step undone = Step::None, bool reasons = false);
 
 // The notation of suffixes and its letters, as a message tells it.
 inline constexpr std::size_t MaxSuffixes = 12;

@@ -45,6 +45,7 @@ int RunSuffixes(const Options& options, Output& output) {
     std::vector<std::string> words;
     int status = Words(options, output, words) ? 0 : 2;
     std::vector<suffixing::Result> results;
+    results.reserve(words.size());
     for (const std::string& word : words) {
         results.push_back(suffixing::AddSuffixes(word, suffixes));
         const suffixing::Status s = results.back().status;
@@ -124,7 +125,7 @@ int RunTable(const Options& options, Output& output) {
         const exercises::Table table = exercises::TableOf(word);
         if (!table.built) {
             output.Flush();
-            Message(output, Utf8(word) + ": " + Utf8(table.message));
+            Message(output, (word.empty() ? std::string() : Utf8(word) + ": ") + Utf8(table.message));
             status = 2;
             continue;
         }

@@ -962,6 +962,54 @@ TEST(CliSuffixes, FormsStepsAndRefusals) {
     EXPECT_EQ(r.out, "evdekiler\tev + -de + -ki + -ler\nxqzt\t\n");
 }
 
+// --answer, as a pupil's exercise is graded: DOĞRU 0, YANLIŞ 1 with the
+// right form, the step and its sentence, bad usage 2.
+TEST(CliSuffixes, AnswersGraded) {
+    Result r = RunProcess({UYUM_CHECK, "--suffix", "-DA", "--answer", "kitapda", "kitap"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "YANLIŞ: kitapta\n   ünsüz benzeşmesi\n"
+                     "   kitap + -DA: önündeki p sert ünsüz olduğundan D, t olur: kitapta (ünsüz benzeşmesi)\n");
+    r = RunProcess({UYUM_CHECK, "--suffix", "-DA", "--answer", "kitapta", "kitap"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "DOĞRU\n   kitap + -DA = kitapta: doğru.\n");
+    r = RunProcess({UYUM_CHECK, "--tsv", "--suffix", "-lAr", "--answer", "saatlar", "saat"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "saat\t-lAr\tsaatlar\tsaatler\tYANLIŞ\tsözlükteki istisna\n");
+    r = RunProcess({UYUM_CHECK, "--tsv", "--suffix", "-(y)I", "--answer", "masayı", "masa"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "masa\t-(y)I\tmasayı\tmasayı\tDOĞRU\t\n");
+    r = RunProcess({UYUM_CHECK, "--suffix", "-xyz", "--answer", "evxyz", "ev"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    for (const std::vector<std::string>& usage :
+         {std::vector<std::string>{UYUM_CHECK, "--answer", "evler", "ev"},
+          {UYUM_CHECK, "--suffix", "-lAr", "--answer", "evler", "ev", "masa"},
+          {UYUM_CHECK, "--suffix", "-lAr", "--answer", "evler"}}) {
+        r = RunProcess(usage);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+// --table: a noun's and a verb's cells, and in TSV a cell a line with its steps.
+TEST(CliSuffixes, Tables) {
+    Result r = RunProcess({UYUM_CHECK, "--table", "ev"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("ev (isim)\n  yalın:\n    tekil: ev\n    tekil, benim -(I)m: evim  (-(I)m)\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("  bulunma -DA:\n    tekil: evde  (-DA)\n"), std::string::npos);
+    r = RunProcess({UYUM_CHECK, "--tsv", "--table", "gelmek"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("gelmek\tşimdiki zaman -(I)yor, olumlu\tben\t-(I)yor-(y)Im\tgeliyorum\tgel-: sözlükte bir fiil. | "
+                          "-(I)yor (şimdiki zaman eki) > -iyor: ", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\tgeniş zaman -(A)r, olumsuz\tsen\t-mA-zsIn\tgelmezsin\t"), std::string::npos);
+    EXPECT_NE(r.out.find("\tgörülen geçmiş -DI, soru\tben\t-DI-m mI\tgeldim mi\t"), std::string::npos);
+    r = RunProcess({UYUM_CHECK, "--table"});
+    EXPECT_EQ(r.status, 2);
+    r = RunProcess({UYUM_CHECK, "--table", "-c", "ev"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+}
+
 }  // namespace
 
 namespace {

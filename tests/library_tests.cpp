@@ -232,6 +232,37 @@ TEST(LibrarySuffixes, FormStepsAndParts) {
     EXPECT_TRUE(checker.Check("Ankara'da").parts.empty());
 }
 
+// A table and a graded answer, in UTF-8, as uyum-check --table and --answer give them.
+TEST(Library, TablesAndGradedAnswers) {
+    uyum::Checker checker;
+    const uyum::FormTable table = checker.Table("gelmek");
+    ASSERT_TRUE(table.built);
+    EXPECT_TRUE(table.verb);
+    EXPECT_EQ(table.stem, "gel");
+    ASSERT_FALSE(table.cells.empty());
+    EXPECT_EQ(table.cells[0].row, "şimdiki zaman -(I)yor, olumlu");
+    EXPECT_EQ(table.cells[0].column, "ben");
+    EXPECT_EQ(table.cells[0].notation, "-(I)yor-(y)Im");
+    EXPECT_EQ(table.cells[0].form, "geliyorum");
+    EXPECT_EQ(table.cells[0].steps.front(), "gel-: sözlükte bir fiil.");
+    EXPECT_FALSE(checker.Table("ev").verb);
+    EXPECT_FALSE(checker.Table("").built);
+    const uyum::GradedAnswer wrong = checker.Grade("ağız", "-(I)m", "ağızım");
+    EXPECT_FALSE(wrong.right);
+    EXPECT_EQ(wrong.form, "ağzım");
+    EXPECT_EQ(wrong.step, "ünlü düşmesi");
+    EXPECT_EQ(wrong.explanation, "ağız + -(I)m: ünlüyle başlayan ekten önce son hecenin ı ünlüsü düşer: ağız > ağz-: ağzım (ünlü düşmesi)");
+    const uyum::GradedAnswer right = checker.Grade("ağız", "-(I)m", "ağzım");
+    EXPECT_TRUE(right.right);
+    EXPECT_EQ(right.step, "");
+    EXPECT_FALSE(checker.Grade("ev", "-xyz", "evxyz").built);
+    EXPECT_THROW(checker.Grade("ev", "-lAr", "ev\xFF"), uyum::InvalidUtf8);
+    const std::vector<uyum::ExerciseWord> words = uyum::ExerciseWords();
+    EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const uyum::ExerciseWord& w) {
+        return w.word == "kalp" && !w.verb && w.level == 3;
+    }));
+}
+
 }  // namespace
 
 namespace {

@@ -108,6 +108,11 @@ TEST(SuffixForms, RefusesWhatTheGrammarDoesNot) {
         {"masa", "-(I)yor", Status::Refused, "masa kelimesinden sonra -(I)yor gelemez."},
         {"ev", "-DA-DA", Status::Refused, "-DA ekinden sonra -DA gelemez."},
         {"ev", "-ki", Status::Refused, "ev kelimesinden sonra -ki gelemez."},  // -DA-ki: evdeki
+        // The negative aorist is -z: gelmez, not gelmer.
+        {"gel", "-mA-(A)r", Status::Refused, "-mA ekinden sonra -(A)r gelemez."},
+        {"oku", "-mA-(I)r", Status::Refused, "-mA ekinden sonra -(I)r gelemez."},
+        // A particle written apart is mI alone.
+        {"gel", "-DI xyz", Status::BadNotation, "-DI xyz: ekler"},
     };
     for (const Case& c : cases) {
         const auto result = AddSuffixes(W(c.word), W(c.suffixes));

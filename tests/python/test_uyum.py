@@ -201,6 +201,51 @@ def test_add_suffixes_gives_the_form_and_its_steps():
     assert "add_suffixes" in uyum.__all__ and "ValueError" in uyum.add_suffixes.__doc__
 
 
+@pytest.mark.parametrize("word, suffixes, answer, form, step", [
+    ("kitap", "-DA", "kitapda", "kitapta", "ünsüz benzeşmesi"),
+    ("kitap", "-(y)I", "kitapı", "kitabı", "ünsüz yumuşaması"),
+    ("hak", "-(y)I", "hakı", "hakkı", "ünsüz türemesi"),
+    ("ağız", "-(I)m", "ağızım", "ağzım", "ünlü düşmesi"),
+    ("başla", "-(I)yor", "başlayor", "başlıyor", "ünlü daralması"),
+    ("masa", "-(y)I", "masaı", "masayı", "kaynaştırma harfi"),
+    ("ev", "-lAr", "evlar", "evler", "ünlü uyumu"),
+    ("saat", "-lAr", "saatlar", "saatler", "sözlükteki istisna"),
+    ("ev", "-lAr", "evler", "evler", ""),
+])
+def test_grade_names_the_step_an_answer_breaks(word, suffixes, answer, form, step):
+    graded = uyum.grade(word, suffixes, answer)
+    assert (graded.right, graded.form, graded.step) == (step == "", form, step)
+    assert graded.explanation.startswith(f"{word} + {suffixes}")
+
+
+def test_grade_explains_and_refuses():
+    assert uyum.grade("kitap", "-DA", "kitapda").explanation == \
+        "kitap + -DA: önündeki p sert ünsüz olduğundan D, t olur: kitapta (ünsüz benzeşmesi)"
+    with pytest.raises(ValueError, match="-xyz: bilinen bir ek değil"):
+        uyum.grade("ev", "-xyz", "evxyz")
+    assert {"grade", "table", "exercise_words"} <= set(uyum.__all__)
+
+
+def test_table_of_a_noun_and_of_a_verb():
+    cells = {(c.row, c.column): c for c in uyum.table("kitap")}
+    assert cells[("bulunma -DA", "tekil")].form == "kitapta"
+    assert cells[("bulunma -DA", "tekil")].notation == "-DA"
+    assert cells[("belirtme -(y)I", "tekil, benim -(I)m")].form == "kitabımı"
+    assert cells[("yalın", "tekil")].form == "kitap"
+    verb = {(c.row, c.column): c.form for c in uyum.table("gelmek")}
+    assert verb[("geniş zaman -(A)r, olumsuz", "o")] == "gelmez"
+    assert verb[("şimdiki zaman -(I)yor, soru", "ben")] == "geliyor muyum"
+    assert uyum.table("gel")[0].steps[0] == "gel-: sözlükte bir fiil."
+    with pytest.raises(ValueError):
+        uyum.table("")
+
+
+def test_exercise_words_by_level():
+    words = uyum.exercise_words()
+    assert ("saat", "noun", 3) in words and ("gel", "verb", 1) in words
+    assert {w.level for w in words} == {1, 2, 3}
+
+
 def test_parts_of_a_word_and_of_a_result():
     assert uyum.parts("defterlerimde") == ["defter", "-ler", "-im", "-de"]
     assert uyum.parts("xqzt") == []
