@@ -146,6 +146,11 @@ inline constexpr std::string_view MajorName = " (büyük ünlü uyumu: "_w1254;
 inline constexpr std::string_view AfterBack = "'dan sonra "_w1254;
 inline constexpr std::string_view AfterFront = "'den sonra "_w1254;
 inline constexpr std::string_view End = " gelmez)"_w1254;
+// The consonant rules 6 to 8: " (ünsüz benzeşmesi: p ile d yan yana gelmez)".
+inline constexpr std::array<std::string_view, 3> ConsonantNames{
+    " (ünsüz benzeşmesi: "_w1254, " (ünsüz yumuşaması: "_w1254, " (ünsüz türemesi: "_w1254};
+inline constexpr std::string_view ConsonantJoiner = " ile "_w1254;
+inline constexpr std::string_view ConsonantEnd = " yan yana gelmez)"_w1254;
 // UTF-8, the one text here that is: Windows-1254 has no arrow, so only the
 // library, which writes UTF-8, puts it between a word and its correction.
 inline constexpr std::string_view CorrectionArrowUtf8 = " \xE2\x86\x92 ";
