@@ -118,9 +118,12 @@ bool CleanReading(std::string_view lowered, std::size_t& count, Analysis& faulty
     // A clean reading clears the word (topu, atı), but not a homograph's
     // with the same parts against a root that doubles: hakı is hak's
     // fault, not hâk's accusative.
+    static const std::string_view Turkish = "Türkçe"_w1254;
     for (std::size_t k = 0; k < count; ++k) {
         if (RootJointFault(found[k], lowered) != 0) continue;
-        if (rule == DoublingRule && SameParts(found[k], faulty)) continue;
+        // A native homograph keeps its reading: mutu is mut's, sırı sır's.
+        if (rule == DoublingRule && SameParts(found[k], faulty) && lexicon::Root{found[k].root}.Origin() != Turkish)
+            continue;
         return true;
     }
     return false;
@@ -261,8 +264,14 @@ ConsonantChecker::WordFinding ConsonantChecker::CheckWord(std::string_view word)
     // No reading as written: the readings that a consonant changed at one joint allows.
     for (std::size_t i = 1; i < n; ++i) {
         const char hard = Hardened(lowered[i]);
-        const std::size_t before = IsApostrophe(lowered[i - 1]) ? i - 2 : i - 1;
-        if (hard && before < n && grammar::IsVoiceless(LetterBefore(lowered, i))) {
+        const bool named = IsApostrophe(lowered[i - 1]);
+        const std::size_t before = named ? i - 2 : i - 1;
+        // A letter or an abbreviation is read by the names of its letters
+        // (s'de, se'de; TBMM'de): only a name read as a word is judged.
+        const bool spelt = named && (grammar::VowelCount(std::string_view(lowered).substr(0, i - 1)) == 0 ||
+                                     std::none_of(word.begin(), word.begin() + static_cast<std::ptrdiff_t>(i - 1),
+                                                  [](char c) { return Lower(c) == c; }));
+        if (hard && before < n && !spelt && grammar::IsVoiceless(LetterBefore(lowered, i))) {
             std::string relaxed = lowered;
             relaxed[i] = hard;
             Analysis a;

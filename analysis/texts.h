@@ -216,4 +216,19 @@ inline constexpr std::array<std::string_view, 17> MajorRuleInformationText{
     "   *Türk Dil Kurumu internet sitesi (https://www.tdk.gov.tr) ve okul dilbilgisi kitaplarından derlenmiştir."_w1254,
 };
 
+// The consonant rules at suffix joints, as --info --rule unsuz gives them.
+inline constexpr std::array<std::string_view, 11> ConsonantRuleInformationText{
+    " "_w1254,
+    "  Ünsüz uyumu kuralları (ekin kelimeye eklendiği yerde):"_w1254,
+    " "_w1254,
+    "   Ünsüz benzeşmesi: sert ünsüzlerle (f, s, t, k, ç, ş, h, p) biten kelimelere c, d, g ile başlayan bir ek gelince bu ünsüzler ç, t, k olur: kitapta, gözlükçü, yorgunluktan."_w1254,
+    " "_w1254,
+    "   Ünsüz yumuşaması: p, ç, t, k ile biten kelimelere ünlüyle başlayan bir ek gelince bu ünsüzler b, c, d, ğ (g) olur: kitabı, ağacı, gidiyor, çocuğun, rengi. Tek heceli kelimelerin çoğunda (topu, atı, saçı), bazı alıntı kelimelerde (hukuku) ve özel adlarda (Zeynep'i, Ahmet'e) yumuşama olmaz."_w1254,
+    " "_w1254,
+    "   Ünsüz türemesi: bazı alıntı kelimelerin son ünsüzü, ünlüyle başlayan bir ek gelince ikizleşir: hak-kı, his-si, sır-rı."_w1254,
+    " "_w1254,
+    " "_w1254,
+    "   *Türk Dil Kurumu internet sitesi (https://www.tdk.gov.tr) ve okul dilbilgisi kitaplarından derlenmiştir."_w1254,
+};
+
 }  // namespace uyum

@@ -369,7 +369,7 @@ std::string ShortMessage(std::string_view word, const TextResult& result) {
 std::vector<std::string> Information(RuleSet rules) {
     std::vector<std::string> lines;
     text::Utf8Lines out(lines);
-    WriteInformation(ChecksMinor(rules), ChecksMajor(rules), out);
+    WriteInformation(ChecksMinor(rules), ChecksMajor(rules), out, ChecksConsonants(rules));
     return lines;
 }
 
