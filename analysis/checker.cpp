@@ -35,12 +35,15 @@ const RuleResults& HarmonyChecker::Check(std::string_view text, const CheckChoic
     return results_;
 }
 
-void WriteInformation(bool minor, bool major, ReportLines& lines) {
+void WriteInformation(bool minor, bool major, ReportLines& lines, bool consonants) {
     if (minor)
         for (std::string_view line : RuleInformationText) lines.Append(line);
     if (minor && major) lines.Append({});
     if (major)
         for (std::string_view line : MajorRuleInformationText) lines.Append(line);
+    if (consonants && (minor || major)) lines.Append({});
+    if (consonants)
+        for (std::string_view line : ConsonantRuleInformationText) lines.Append(line);
 }
 
 }  // namespace uyum

@@ -45,7 +45,7 @@ private:
 };
 
 // The information text of the minor rule, the major one, or both with an
-// empty line between them.
-void WriteInformation(bool minor, bool major, ReportLines& lines);
+// empty line between them; then the consonant rules', when asked.
+void WriteInformation(bool minor, bool major, ReportLines& lines, bool consonants = false);
 
 }  // namespace uyum

@@ -1,6 +1,7 @@
 #include "consonants.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "grammar.h"
 #include "letters.h"
@@ -117,9 +118,12 @@ bool CleanReading(std::string_view lowered, std::size_t& count, Analysis& faulty
     // A clean reading clears the word (topu, atı), but not a homograph's
     // with the same parts against a root that doubles: hakı is hak's
     // fault, not hâk's accusative.
+    static const std::string_view Turkish = "Türkçe"_w1254;
     for (std::size_t k = 0; k < count; ++k) {
         if (RootJointFault(found[k], lowered) != 0) continue;
-        if (rule == DoublingRule && SameParts(found[k], faulty)) continue;
+        // A native homograph keeps its reading: mutu is mut's, sırı sır's.
+        if (rule == DoublingRule && SameParts(found[k], faulty) && lexicon::Root{found[k].root}.Origin() != Turkish)
+            continue;
         return true;
     }
     return false;
@@ -143,6 +147,83 @@ bool RootMarks(std::string_view key, bool doubles) {
     for (lexicon::RootIndex index : lexicon::Find(key)) {
         const lexicon::Root root{index};
         if (doubles ? root.Has(lexicon::Doubles) : root.SofteningOf() != 0) return true;
+    }
+    return false;
+}
+
+// What each byte, in either case, is to the rules, looked up once for the
+// glance below: its class (' and ’ alike), and its letter in five bits,
+// every letter that Turkish lacks as one.
+enum : std::uint8_t { VowelClass = 1, VoicelessClass = 2, SoftClass = 4, ApostropheClass = 8 };
+struct Classes {
+    std::array<std::uint8_t, 256> of{}, code{};
+    Classes() {
+        const std::string_view alphabet = "abcçdefgğhıijklmnoöprsştuüvyz"_w1254;
+        for (unsigned b = 0; b < 256; ++b) {
+            const char c = Lower(static_cast<char>(b));
+            of[b] = static_cast<std::uint8_t>((grammar::IsVowel(c) ? VowelClass : 0) |
+                                              (grammar::IsVoiceless(c) ? VoicelessClass : 0) | (Hardened(c) ? SoftClass : 0) |
+                                              (IsApostrophe(c) ? ApostropheClass : 0));
+            const std::size_t k = alphabet.find(c);
+            code[b] = static_cast<std::uint8_t>(k == std::string_view::npos ? 31 : k);
+        }
+    }
+};
+
+const Classes& ClassesOfBytes() {
+    static const Classes classes;
+    return classes;
+}
+
+// The last letters of every root that marks softening or doubling, so
+// that most words are cleared at a glance: two letters of a root of two,
+// the last three of a longer one, as a word's letters before a vowel must
+// end such a root for it to break either rule.
+class MarkedEndings {
+public:
+    MarkedEndings() {
+        const Classes& classes = ClassesOfBytes();
+        const auto code = [&](char c) { return classes.code[static_cast<unsigned char>(c)]; };
+        for (std::size_t r = 0; r < lexicon::RootCount; ++r) {
+            const lexicon::Root root{static_cast<lexicon::RootIndex>(r)};
+            if (!root.Has(lexicon::Doubles) && root.SofteningOf() == 0) continue;
+            const std::string key = grammar::Lowered(root.Written());
+            const std::size_t n = key.size();
+            if (n == 2) two_[code(key[0]) << 5 | code(key[1])] = true;
+            else if (n > 2) three_[code(key[n - 3]) << 10 | code(key[n - 2]) << 5 | code(key[n - 1])] = true;
+        }
+    }
+    // Whether word[0..i] may be such a root.
+    bool May(const Classes& classes, std::string_view word, std::size_t i) const {
+        const auto code = [&](std::size_t k) { return std::size_t{classes.code[static_cast<unsigned char>(word[k])]}; };
+        if (i == 1) return two_[code(0) << 5 | code(1)];
+        return three_[code(i - 2) << 10 | code(i - 1) << 5 | code(i)];
+    }
+
+private:
+    std::bitset<1 << 10> two_;
+    std::bitset<1 << 15> three_;
+};
+
+const MarkedEndings& Endings() {
+    static const MarkedEndings endings;
+    return endings;
+}
+
+// Whether the word as typed has a joint where a rule could break: a hard
+// letter before c, d or g, or the end of a marked root before a vowel. A
+// word without one keeps the rules, and is not looked up at all.
+bool MayBreak(std::string_view word, const Classes& classes, const MarkedEndings& endings) {
+    const auto at = [&](std::size_t k) { return classes.of[static_cast<unsigned char>(word[k])]; };
+    std::uint8_t before = at(0), here = 0;
+    for (std::size_t i = 1; i < word.size(); ++i, before = here) {
+        here = at(i);
+        if (here & SoftClass) {
+            const std::uint8_t hard = (before & ApostropheClass) && i >= 2 ? at(i - 2) : before;
+            if (hard & VoicelessClass) return true;
+        }
+        if (!(here & VowelClass) && i + 1 < word.size() && (at(i + 1) & VowelClass) && endings.May(classes, word, i))
+            return true;
     }
     return false;
 }
@@ -183,8 +264,14 @@ ConsonantChecker::WordFinding ConsonantChecker::CheckWord(std::string_view word)
     // No reading as written: the readings that a consonant changed at one joint allows.
     for (std::size_t i = 1; i < n; ++i) {
         const char hard = Hardened(lowered[i]);
-        const std::size_t before = IsApostrophe(lowered[i - 1]) ? i - 2 : i - 1;
-        if (hard && before < n && grammar::IsVoiceless(LetterBefore(lowered, i))) {
+        const bool named = IsApostrophe(lowered[i - 1]);
+        const std::size_t before = named ? i - 2 : i - 1;
+        // A letter or an abbreviation is read by the names of its letters
+        // (s'de, se'de; TBMM'de): only a name read as a word is judged.
+        const bool spelt = named && (grammar::VowelCount(std::string_view(lowered).substr(0, i - 1)) == 0 ||
+                                     std::none_of(word.begin(), word.begin() + static_cast<std::ptrdiff_t>(i - 1),
+                                                  [](char c) { return Lower(c) == c; }));
+        if (hard && before < n && !spelt && grammar::IsVoiceless(LetterBefore(lowered, i))) {
             std::string relaxed = lowered;
             relaxed[i] = hard;
             Analysis a;
@@ -235,8 +322,10 @@ ConsonantChecker::WordFinding ConsonantChecker::CheckWord(std::string_view word)
 void ConsonantChecker::Check(std::string_view typed, ConsonantResult& result, bool corrections) {
     result.verdict = Verdict::Obeys;
     result.breaches.clear();
-    result.corrections = {};
+    if (result.corrections.count > 0) result.corrections = {};  // made anew only when it held some: it is large
     typed = typed.substr(0, MaxInputLength);
+    const Classes& classes = ClassesOfBytes();
+    const MarkedEndings& endings = Endings();
     std::string corrected;
     std::size_t copied = 0;
     for (std::size_t i = 0; i < typed.size();) {
@@ -247,7 +336,11 @@ void ConsonantChecker::Check(std::string_view typed, ConsonantResult& result, bo
         std::size_t end = i;
         while (end < typed.size() && !EndsWord(typed[end])) ++end;
         const std::string_view word = typed.substr(i, end - i);
-        auto it = remembered_.find(std::string(word));
+        if (!MayBreak(word, classes, endings)) {
+            i = end;
+            continue;
+        }
+        auto it = remembered_.find(word);
         if (it == remembered_.end()) {
             if (remembered_.size() >= MostRemembered) remembered_.clear();
             it = remembered_.emplace(std::string(word), CheckWord(word)).first;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -63,7 +64,12 @@ public:
     static WordFinding CheckWord(std::string_view word);
 
 private:
-    std::unordered_map<std::string, WordFinding> remembered_;
+    // Looked up by the word's bytes, with no string made for it.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
+    };
+    std::unordered_map<std::string, WordFinding, Hash, std::equal_to<>> remembered_;
 };
 
 // The report: one line per broken joint, the suggestion line when there

@@ -57,6 +57,17 @@ bool ShortBreachLine(std::string_view check, int rule, int j, std::string& line)
     return true;
 }
 
+bool ShortConsonantLine(std::string_view check, int rule, int j, int k, std::string& line) {
+    if (rule < 6 || rule > 8 || j < 1 || k <= j || static_cast<std::size_t>(k) > check.size()) return false;
+    const auto lower = [&](int place) { return static_cast<char>(TurkishLowerTable[static_cast<unsigned char>(check[place - 1])]); };
+    line = brief::ConsonantNames[rule - 6];
+    line += lower(j);
+    line += brief::ConsonantJoiner;
+    line += lower(k);
+    line += brief::ConsonantEnd;
+    return true;
+}
+
 const Corrections& CorrectionsOf(const RuleResults& r) {
     static const Corrections none;
     if (r.consonants && r.consonants->corrections.count > 0) return r.consonants->corrections;

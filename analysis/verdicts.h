@@ -34,6 +34,11 @@ bool SuggestionLine(const Corrections& corrections, std::string& line);
 // gelmez)", the vowels in lower case. False when check has no such pair.
 bool ShortBreachLine(std::string_view check, int rule, int j, std::string& line);
 
+// The breach of a consonant rule, 6 to 8, between the letters at places j
+// and k of check, in the same short form: " (ünsüz benzeşmesi: p ile d yan
+// yana gelmez)". False when check has no such letters.
+bool ShortConsonantLine(std::string_view check, int rule, int j, int k, std::string& line);
+
 // The corrections of the text: those of the first rule that has any, the
 // consonant rules' first.
 const Corrections& CorrectionsOf(const RuleResults& results);

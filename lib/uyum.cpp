@@ -390,14 +390,22 @@ std::string ShortMessage(std::string_view word, const TextResult& result) {
     // before any other (paketlar's e-a, not the a-e of its root paket); one
     // explained only when all are.
     const BreachInfo* first = nullptr;
+    std::string line;
     for (const int pass : {0, 1, 2}) {
+        // Before the explained breaches, a consonant rule's, whose places are letters'.
+        if (pass == 2)
+            for (const BreachInfo& b : result.breaches)
+                if (b.rule > 5 && ShortConsonantLine(check, b.rule, b.j, b.k, line)) {
+                    text::AppendUtf8(line, message);
+                    return message;
+                }
         for (const BreachInfo& b : result.breaches) {
+            if (b.rule > 5) continue;
             const bool counts = b.reason == Reason::None;
             if ((pass == 0 ? counts && mended(b) : pass == 1 ? counts : true) && (!first || b.j < first->j)) first = &b;
         }
         if (first) break;
     }
-    std::string line;
     if (first && ShortBreachLine(check, first->rule, first->j, line)) {
         text::AppendUtf8(line, message);
     }
@@ -407,7 +415,7 @@ std::string ShortMessage(std::string_view word, const TextResult& result) {
 std::vector<std::string> Information(RuleSet rules) {
     std::vector<std::string> lines;
     text::Utf8Lines out(lines);
-    WriteInformation(ChecksMinor(rules), ChecksMajor(rules), out);
+    WriteInformation(ChecksMinor(rules), ChecksMajor(rules), out, ChecksConsonants(rules));
     return lines;
 }
 

@@ -487,6 +487,17 @@ TEST(CliStreaming, WordsDoNotWaitEither) {
     EXPECT_EQ(run.ReadUntil("\n"), "-:1:1: Doktor: AYKIRI 2:1-2\n");
 }
 
+TEST(CliCommands, ConsonantInformation) {
+    const Result unsuz = Check({"--info", "--rule", "unsuz"});
+    EXPECT_EQ(unsuz.status, 0);
+    EXPECT_EQ(unsuz.out.substr(0, unsuz.out.find('\n', unsuz.out.find('\n') + 1) + 1),
+              " \n  Ünsüz uyumu kuralları (ekin kelimeye eklendiği yerde):\n");
+    // All: the minor rule's, the major rule's, then the consonant rules', an empty line between each.
+    const Result all = Check({"--info", "--rule", "all"});
+    const Result both = Check({"--info", "--rule", "both"});
+    EXPECT_EQ(all.out, both.out + "\n" + unsuz.out);
+}
+
 TEST(CliCommands, InfoHelpVersion) {
     const Result info = Check({"--info"});
     EXPECT_EQ(info.status, 0);

@@ -50,6 +50,7 @@ TEST(Consonants, FaultsAndTheirCorrections) {
         // ünsüz türemesi: the lexicon's doubling roots
         {"hakı"_w1254, "8:3-4 =hakkı"_w1254},
         {"hisi"_w1254, "8:3-4 =hissi"_w1254},
+        {"üsü"_w1254, "8:2-3 =üssü"_w1254},
         // in running text, at the word's place
         {"ev kitapda"_w1254, "6:8-9 =ev kitapta"_w1254},
     };
@@ -66,7 +67,11 @@ TEST(Consonants, RightWordsAndExceptionsStayClear) {
           "topu"_w1254, "atı"_w1254, "saçı"_w1254, "hukuku"_w1254,
           // names keep their letters before the apostrophe
           "Ahmet'te"_w1254, "Ahmet'e"_w1254, "Zeynep'i"_w1254, "Mehmet'te"_w1254, "Mehmet'e"_w1254,
-          "Ankara'da"_w1254})
+          "Ankara'da"_w1254,
+          // a letter or an abbreviation, read by its letters' names (se'de, fe'den)
+          "s'de"_w1254, "f'den"_w1254, "T'deki"_w1254, "TBMK'de"_w1254,
+          // a native homograph of a doubling root
+          "mutu"_w1254, "sırı"_w1254})
         EXPECT_EQ(Found(word), "") << word;
 }
 

@@ -373,6 +373,11 @@ TEST_P(LibraryShortMessage, NamesTheWordTheRuleAndTheCorrection) {
 INSTANTIATE_TEST_SUITE_P(Words, LibraryShortMessage, testing::Values(
     ShortCase{"evlar", uyum::RuleSet::Both, true, "evlar → evler (büyük ünlü uyumu: e'den sonra a gelmez)"},
     ShortCase{"evlar", uyum::RuleSet::Both, false, "evlar (büyük ünlü uyumu: e'den sonra a gelmez)"},
+    // The consonant rules: the two letters; before a vowel breach the root explains (kitap).
+    ShortCase{"kitapda", uyum::RuleSet::All, true, "kitapda → kitapta (ünsüz benzeşmesi: p ile d yan yana gelmez)"},
+    ShortCase{"çocukun", uyum::RuleSet::Consonants, true, "çocukun → çocuğun (ünsüz yumuşaması: k ile u yan yana gelmez)"},
+    ShortCase{"hakı", uyum::RuleSet::Consonants, false, "hakı (ünsüz türemesi: k ile ı yan yana gelmez)"},
+    ShortCase{"evlar", uyum::RuleSet::All, true, "evlar → evler (büyük ünlü uyumu: e'den sonra a gelmez)"},
     // The breach that the correction mends, not the a-e of the root paket
     // that comes first; with no correction, the first.
     ShortCase{"paketlar", uyum::RuleSet::Both, true, "paketlar → paketler (büyük ünlü uyumu: e'den sonra a gelmez)"},
