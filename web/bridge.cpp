@@ -605,7 +605,7 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_info(int rules) {
     std::string& out = TheCore().answer;
     out.clear();
     JsonLines lines(out);
-    uyum::WriteInformation(Minor(rules), Major(rules), lines);
+    uyum::WriteInformation(Minor(rules), Major(rules), lines, rules == 3 || rules == 4);
     lines.Close();
     return out.c_str();
 }

@@ -32,3 +32,13 @@ def test_the_link_keeps_the_rule(browser):
     page.wait.until(lambda d: page.text("sonuc"))
     assert browser.find_element(By.CSS_SELECTOR, "input[name=kural][value=all]").is_selected()
     assert page.text("rapor") + "\n" == shown(cli("--rule", "all", "kitapda"))
+
+
+@pytest.mark.parametrize("rule", ["unsuz", "all"])
+def test_information_is_the_command_lines(browser, rule):
+    page = Page(browser)
+    page.wait.until(lambda d: page.el("alistirma").is_displayed())
+    browser.find_element(By.CSS_SELECTOR, f"input[name=kural][value={rule}]").click()
+    page.el("bilgi").click()
+    page.wait.until(lambda d: page.text("sonuc") == "Kuralın açıklaması gösterildi.")
+    assert page.text("rapor") + "\n" == shown(cli("--info", "--rule", rule))
