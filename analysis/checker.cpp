@@ -6,7 +6,7 @@ namespace uyum {
 
 const RuleResults& HarmonyChecker::Check(std::string_view text, const CheckChoice& choice) {
     results_ = {};
-    const bool minor = choice.minor || !choice.major;  // a check runs at least one rule
+    const bool minor = choice.minor || (!choice.major && !choice.consonants);  // a check runs at least one rule
     if (minor) {
         CheckMinor(text, minor_);
         results_.minor = &minor_;
@@ -14,6 +14,10 @@ const RuleResults& HarmonyChecker::Check(std::string_view text, const CheckChoic
     if (choice.major) {
         CheckMajor(text, major_);
         results_.major = &major_;
+    }
+    if (choice.consonants) {
+        consonantChecker_.Check(text, consonants_, choice.suggest);
+        results_.consonants = &consonants_;
     }
     if (choice.explain || choice.suggest) {
         if (minor) {
@@ -31,12 +35,15 @@ const RuleResults& HarmonyChecker::Check(std::string_view text, const CheckChoic
     return results_;
 }
 
-void WriteInformation(bool minor, bool major, ReportLines& lines) {
+void WriteInformation(bool minor, bool major, ReportLines& lines, bool consonants) {
     if (minor)
         for (std::string_view line : RuleInformationText) lines.Append(line);
     if (minor && major) lines.Append({});
     if (major)
         for (std::string_view line : MajorRuleInformationText) lines.Append(line);
+    if (consonants && (minor || major)) lines.Append({});
+    if (consonants)
+        for (std::string_view line : ConsonantRuleInformationText) lines.Append(line);
 }
 
 }  // namespace uyum

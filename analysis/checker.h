@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "consonants.h"
 #include "explain.h"
 #include "verdicts.h"
 #include "harmony.h"
@@ -18,6 +19,9 @@ struct CheckChoice {
     bool suggest = false;  // the corrections of each fault; explains too
     // Where word mode found the text, a word (explain.h).
     WordContext context;
+    // The consonant rules at suffix joints (consonants.h); last, so that
+    // the choices given in order before it keep their meaning.
+    bool consonants = false;
 };
 
 class HarmonyChecker {
@@ -33,13 +37,15 @@ public:
 
 private:
     Explainer explainer_;
+    ConsonantChecker consonantChecker_;
+    ConsonantResult consonants_;
     CheckResult minor_, major_;
     Explained minorExplained_, majorExplained_;
     RuleResults results_;
 };
 
 // The information text of the minor rule, the major one, or both with an
-// empty line between them.
-void WriteInformation(bool minor, bool major, ReportLines& lines);
+// empty line between them; then the consonant rules', when asked.
+void WriteInformation(bool minor, bool major, ReportLines& lines, bool consonants = false);
 
 }  // namespace uyum

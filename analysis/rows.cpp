@@ -62,6 +62,19 @@ char* WritePair(const Breach& breach, char* p, bool& first) {
     return WriteNumber(breach.j + 1u, p);
 }
 
+char* WriteConsonantPairs(const ConsonantResult& result, char* p, bool& first) {
+    for (const ConsonantBreach& b : result.Breaches()) {
+        if (!first) *p++ = ',';
+        first = false;
+        p = WriteNumber(b.rule, p);
+        *p++ = ':';
+        p = WriteNumber(b.place, p);
+        *p++ = '-';
+        p = WriteNumber(b.secondPlace, p);
+    }
+    return p;
+}
+
 char* WritePairs(const CheckResult& result, char* p, bool& first) {
     for (const Breach& breach : result.Breaches()) p = WritePair(breach, p, first);
     return p;
@@ -92,6 +105,16 @@ char* WriteVerdictAndPairs(const CheckResult& result, const Explained* explained
     return WritePairs(result, p, first);
 }
 
+// The consonant rules' verdict and RULE:J-K for each broken joint, J and K
+// the places of the two letters.
+char* WriteConsonantColumns(const ConsonantResult& result, char* p) {
+    *p++ = '\t';
+    p = Copy(VerdictName(result.verdict), p);
+    *p++ = '\t';
+    bool first = true;
+    return WriteConsonantPairs(result, p, first);
+}
+
 std::size_t PairsRoom(const RuleResults& r) {
     return PairRoom * ((r.minor ? r.minor->breachCount : 0u) + (r.major ? r.major->breachCount : 0u));
 }
@@ -108,11 +131,14 @@ char* WriteNumber(unsigned long long number, char* p) {
     return std::to_chars(p, p + 20, number).ptr;
 }
 
-std::size_t RuleColumnsRoom(const RuleResults& r) { return 2 * (2 + 16) + 2 + 2 * PairsRoom(r); }
+std::size_t RuleColumnsRoom(const RuleResults& r) {
+    return 3 * (2 + 16) + 2 + 2 * PairsRoom(r) + (r.consonants ? PairRoom * r.consonants->breaches.size() : 0u);
+}
 
 char* WriteRuleColumns(const RuleResults& r, char* p) {
     if (r.minor) p = WriteVerdictAndPairs(*r.minor, r.minorExplained, p);
     if (r.major) p = WriteVerdictAndPairs(*r.major, r.majorExplained, p);
+    if (r.consonants) p = WriteConsonantColumns(*r.consonants, p);
     if (!r.minorExplained && !r.majorExplained) return p;
     *p++ = '\t';
     bool first = true;
@@ -135,6 +161,10 @@ void AppendNumber(unsigned long long number, std::string& out) {
 
 void AppendPairs(const CheckResult& result, std::string& out, bool& first) {
     AppendWritten(out, PairRoom * result.breachCount, [&](char* p) { return WritePairs(result, p, first); });
+}
+
+void AppendConsonantPairs(const ConsonantResult& result, std::string& out, bool& first) {
+    AppendWritten(out, PairRoom * result.breaches.size(), [&](char* p) { return WriteConsonantPairs(result, p, first); });
 }
 
 void AppendExplainedPairs(const RuleResults& r, std::string& out, bool& first) {

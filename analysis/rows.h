@@ -34,11 +34,15 @@ char* WriteRuleColumns(const RuleResults& results, char* p);
 // nothing is there yet).
 void AppendPairs(const CheckResult& result, std::string& out, bool& first);
 
+// RULE:J-K for each broken joint of the consonant rules (6 to 8), J and K
+// the places of the two letters in the text.
+void AppendConsonantPairs(const ConsonantResult& result, std::string& out, bool& first);
+
 // RULE:J-K=REASON for each explained breach of every rule checked.
 void AppendExplainedPairs(const RuleResults& results, std::string& out, bool& first);
 
 // The columns of a --tsv row after its text, each after a TAB: the verdict
-// and the pairs of each rule checked; with explanations, the explained pairs
+// and the pairs of each rule checked, the consonant rules' last; with explanations, the explained pairs
 // and then the roots, which are left to the caller, as RootsColumn gives
 // them in Windows-1254.
 void AppendRuleColumns(const RuleResults& results, std::string& out);

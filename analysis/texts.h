@@ -47,6 +47,25 @@ inline constexpr std::string_view MajorAgreementVerdict = "   BU KELİME BÜYÜK
 static_assert(MajorRuleOpenings[0].size() == 43 && MajorRuleOpenings[1].size() == 43);
 static_assert(MajorViolationVerdict.size() == 72 && MajorAgreementVerdict.size() == 37);
 
+// The consonant rules 6 to 8 at a suffix's joint: "   <opening>p ile d yan
+// yana gelemez. 5. ve 6. harflere dikkat ediniz.", the letters in lower case.
+inline constexpr std::array<std::string_view, 3> ConsonantRuleOpenings{
+    "   Sert ünsüzden sonra gelen ekin ilk ünsüzü de serttir (ünsüz benzeşmesi): "_w1254,
+    "   Ünlüyle başlayan bir ek gelince kökün sonundaki sert ünsüz yumuşar (ünsüz yumuşaması): "_w1254,
+    "   Bu kökün son ünsüzü, ünlüyle başlayan bir ekten önce ikizleşir (ünsüz türemesi): "_w1254,
+};
+inline constexpr std::string_view ConsonantPairJoiner = " ile "_w1254;
+inline constexpr std::string_view ConsonantPairEnd = " yan yana gelemez. "_w1254;
+inline constexpr std::string_view ConsonantLineEnding = ". harflere dikkat ediniz."_w1254;
+// One verdict line for each consonant rule broken, in their order; one line
+// for a text that keeps all three.
+inline constexpr std::array<std::string_view, 3> ConsonantViolationVerdicts{
+    "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME ÜNSÜZ BENZEŞMESİNE AYKIRIDIR."_w1254,
+    "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME ÜNSÜZ YUMUŞAMASINA AYKIRIDIR."_w1254,
+    "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME ÜNSÜZ TÜREMESİNE AYKIRIDIR."_w1254,
+};
+inline constexpr std::string_view ConsonantAgreementVerdict = "   BU KELİME ÜNSÜZ UYUMUNA UYAR."_w1254;
+
 // The opening of any rule's line, 1 to 5.
 constexpr std::string_view RuleOpening(std::uint8_t rule) {
     return rule <= RuleOpenings.size() ? RuleOpenings[rule - 1] : MajorRuleOpenings[rule - 1 - RuleOpenings.size()];
@@ -127,6 +146,11 @@ inline constexpr std::string_view MajorName = " (büyük ünlü uyumu: "_w1254;
 inline constexpr std::string_view AfterBack = "'dan sonra "_w1254;
 inline constexpr std::string_view AfterFront = "'den sonra "_w1254;
 inline constexpr std::string_view End = " gelmez)"_w1254;
+// The consonant rules 6 to 8: " (ünsüz benzeşmesi: p ile d yan yana gelmez)".
+inline constexpr std::array<std::string_view, 3> ConsonantNames{
+    " (ünsüz benzeşmesi: "_w1254, " (ünsüz yumuşaması: "_w1254, " (ünsüz türemesi: "_w1254};
+inline constexpr std::string_view ConsonantJoiner = " ile "_w1254;
+inline constexpr std::string_view ConsonantEnd = " yan yana gelmez)"_w1254;
 // UTF-8, the one text here that is: Windows-1254 has no arrow, so only the
 // library, which writes UTF-8, puts it between a word and its correction.
 inline constexpr std::string_view CorrectionArrowUtf8 = " \xE2\x86\x92 ";
@@ -187,6 +211,21 @@ inline constexpr std::array<std::string_view, 17> MajorRuleInformationText{
     "   Bazı ekler büyük ünlü uyumuna uymaz: -yor (geliyor), -ken (çalışırken), -leyin (akşamleyin), -mtırak (ekşimtırak), -gil (baklagiller), -ki aitlik eki (akşamki, yarınki) ve bazı kelimelerde -daş/-taş (meslektaş, dindaş)."_w1254,
     " "_w1254,
     "   Büyük ünlü uyumuna aykırı kelimelere getirilen ekler, kelimenin son ünlüsüne uyar: anne-si, adalet-li."_w1254,
+    " "_w1254,
+    " "_w1254,
+    "   *Türk Dil Kurumu internet sitesi (https://www.tdk.gov.tr) ve okul dilbilgisi kitaplarından derlenmiştir."_w1254,
+};
+
+// The consonant rules at suffix joints, as --info --rule unsuz gives them.
+inline constexpr std::array<std::string_view, 11> ConsonantRuleInformationText{
+    " "_w1254,
+    "  Ünsüz uyumu kuralları (ekin kelimeye eklendiği yerde):"_w1254,
+    " "_w1254,
+    "   Ünsüz benzeşmesi: sert ünsüzlerle (f, s, t, k, ç, ş, h, p) biten kelimelere c, d, g ile başlayan bir ek gelince bu ünsüzler ç, t, k olur: kitapta, gözlükçü, yorgunluktan."_w1254,
+    " "_w1254,
+    "   Ünsüz yumuşaması: p, ç, t, k ile biten kelimelere ünlüyle başlayan bir ek gelince bu ünsüzler b, c, d, ğ (g) olur: kitabı, ağacı, gidiyor, çocuğun, rengi. Tek heceli kelimelerin çoğunda (topu, atı, saçı), bazı alıntı kelimelerde (hukuku) ve özel adlarda (Zeynep'i, Ahmet'e) yumuşama olmaz."_w1254,
+    " "_w1254,
+    "   Ünsüz türemesi: bazı alıntı kelimelerin son ünsüzü, ünlüyle başlayan bir ek gelince ikizleşir: hak-kı, his-si, sır-rı."_w1254,
     " "_w1254,
     " "_w1254,
     "   *Türk Dil Kurumu internet sitesi (https://www.tdk.gov.tr) ve okul dilbilgisi kitaplarından derlenmiştir."_w1254,

@@ -57,8 +57,20 @@ bool ShortBreachLine(std::string_view check, int rule, int j, std::string& line)
     return true;
 }
 
+bool ShortConsonantLine(std::string_view check, int rule, int j, int k, std::string& line) {
+    if (rule < 6 || rule > 8 || j < 1 || k <= j || static_cast<std::size_t>(k) > check.size()) return false;
+    const auto lower = [&](int place) { return static_cast<char>(TurkishLowerTable[static_cast<unsigned char>(check[place - 1])]); };
+    line = brief::ConsonantNames[rule - 6];
+    line += lower(j);
+    line += brief::ConsonantJoiner;
+    line += lower(k);
+    line += brief::ConsonantEnd;
+    return true;
+}
+
 const Corrections& CorrectionsOf(const RuleResults& r) {
     static const Corrections none;
+    if (r.consonants && r.consonants->corrections.count > 0) return r.consonants->corrections;
     for (const Explained* explained : {r.minorExplained, r.majorExplained})
         if (explained && explained->corrections.count > 0) return explained->corrections;
     return none;
@@ -72,8 +84,11 @@ Verdict VerdictOf(const CheckResult& result, const Explained* explained) {
 }
 
 Verdict Overall(const RuleResults& r) {
+    const bool vowels = r.minor || r.major;
+    if (!vowels) return r.consonants ? r.consonants->verdict : Verdict::NoVowel;
     const Verdict first = r.minor ? VerdictOf(*r.minor, r.minorExplained) : VerdictOf(*r.major, r.majorExplained);
     const Verdict second = r.minor && r.major ? VerdictOf(*r.major, r.majorExplained) : first;
+    if (r.consonants && r.consonants->Broken()) return Verdict::Breaks;
     // The worse of the two: Breaks, then Unknown, then Exception.
     if (first == Verdict::Breaks || second == Verdict::Breaks) return Verdict::Breaks;
     if (first == Verdict::Unknown || second == Verdict::Unknown) return Verdict::Unknown;
@@ -92,10 +107,14 @@ void WriteOne(const CheckResult& result, const Explained* explained, ReportLines
 
 void WriteReports(const RuleResults& r, ReportLines& lines) {
     if (r.minor) WriteOne(*r.minor, r.minorExplained, lines);
-    else WriteOne(*r.major, r.majorExplained, lines);
+    else if (r.major) WriteOne(*r.major, r.majorExplained, lines);
     if (r.minor && r.major && r.major->vowelCount >= 2) {
         lines.Append(report::Separator);
         WriteOne(*r.major, r.majorExplained, lines);
+    }
+    if (r.consonants) {
+        if (r.minor || r.major) lines.Append(report::Separator);
+        WriteConsonantReport(*r.consonants, lines);
     }
 }
 

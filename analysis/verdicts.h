@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "consonants.h"
 #include "explain.h"
 #include "harmony.h"
 
@@ -21,6 +22,7 @@ struct RuleResults {
     const CheckResult* major = nullptr;
     const Explained* minorExplained = nullptr;
     const Explained* majorExplained = nullptr;
+    const ConsonantResult* consonants = nullptr;  // the consonant rules at the joints
 };
 
 // The report's line of corrections ("   Önerilen yazım: evler, avlar."),
@@ -32,7 +34,13 @@ bool SuggestionLine(const Corrections& corrections, std::string& line);
 // gelmez)", the vowels in lower case. False when check has no such pair.
 bool ShortBreachLine(std::string_view check, int rule, int j, std::string& line);
 
-// The corrections of the text: those of the first rule that has any.
+// The breach of a consonant rule, 6 to 8, between the letters at places j
+// and k of check, in the same short form: " (ünsüz benzeşmesi: p ile d yan
+// yana gelmez)". False when check has no such letters.
+bool ShortConsonantLine(std::string_view check, int rule, int j, int k, std::string& line);
+
+// The corrections of the text: those of the first rule that has any, the
+// consonant rules' first.
 const Corrections& CorrectionsOf(const RuleResults& results);
 
 Verdict VerdictOf(const CheckResult& result, const Explained* explained);
@@ -44,7 +52,7 @@ std::string_view VerdictName(Verdict outcome);
 
 // The reports of one text: the minor report, or the major one, or both, the
 // second after a blank line, unless the text has too few vowels for either,
-// which its one line has said.
+// which its one line has said; then the consonant rules' after a blank line.
 void WriteReports(const RuleResults& results, ReportLines& lines);
 
 }  // namespace uyum

@@ -47,7 +47,7 @@ int Run(const Options& options, Output& output, std::optional<Session>& session)
 
     if (options.info) {
         uyum::text::Utf8Lines lines(output.Buffer());
-        uyum::WriteInformation(options.ChecksMinor(), options.ChecksMajor(), lines);
+        uyum::WriteInformation(options.ChecksMinor(), options.ChecksMajor(), lines, options.ChecksConsonants());
         output.Flush();
         return 0;
     }

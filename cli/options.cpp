@@ -50,8 +50,9 @@ Output:
                        in place of its report; in word mode, every word
   -H, --heading        head every report with its text
       --no-heading     head no report
-      --rule RULE      minor, major, or both; by default minor in line mode
-                       and both in word mode (-w)
+      --rule RULE      minor, major, both, unsuz (the consonant rules at
+                       suffix joints) or all (both and unsuz); by default
+                       minor in line mode and both in word mode (-w)
       --explain        tell breaches that the rule does not look for from real
                        ones, with the reason: yor (the -yor suffix), ek (an
                        invariable suffix), bilesik (a compound), kok (a root
@@ -131,6 +132,11 @@ Input and information:
 Rules, as numbered in RULE:J-K: 1 flat then rounded, 2 rounded then wide
 rounded, 3 rounded then narrow flat (minor); 4 back then front, 5 front then
 back (major). J and K are the places of the two vowels among the vowels.
+With unsuz: 6 a voiceless consonant before a suffix's c, d or g (kitapda:
+kitapta), 7 a root's p, ç, t or k unsoftened before a vowel (kitapı: kitabı),
+8 a root's last consonant not doubled (hakı: hakkı); J and K are the places
+of the two letters among the characters, and their verdict and pairs come
+after the major rule's in --tsv.
 
 Only the first 255 characters of a text are checked. Output is UTF-8. In the
 text columns of --tsv and in word-mode lines, TAB, CR, LF and \ are written
@@ -223,17 +229,18 @@ std::string Named(int value) {
     return std::string("--") + LongName(value);
 }
 
-// An option's value, one of three names; false, with the error, for any other.
-template <typename Choice>
-bool Choose(const char* option, const char* value, const std::array<std::pair<const char*, Choice>, 3>& choices,
+// An option's value, one of its names; false, with the error, for any other.
+template <typename Choice, std::size_t N>
+bool Choose(const char* option, const char* value, const std::array<std::pair<const char*, Choice>, N>& choices,
             Choice& chosen, std::string& error) {
     for (const auto& [name, choice] : choices)
         if (std::strcmp(value, name) == 0) {
             chosen = choice;
             return true;
         }
-    error = std::string(option) + " takes " + choices[0].first + ", " + choices[1].first + " or " + choices[2].first +
-            ", not '" + value + "'";
+    error = std::string(option) + " takes ";
+    for (std::size_t k = 0; k < N; ++k) error += std::string(choices[k].first) + (k + 2 < N ? ", " : k + 2 == N ? " or " : "");
+    error += std::string(", not '") + value + "'";
     return false;
 }
 
@@ -296,7 +303,12 @@ Parsed ParseOptions(int argc, char** argv) {
             case 'H': o.heading = true; break;
             case NoHeading: o.heading = false; break;
             case Rule:
-                if (!Choose("--rule", optarg, {{{"minor", Rules::Minor}, {"major", Rules::Major}, {"both", Rules::Both}}},
+                if (!Choose("--rule", optarg,
+                            std::array<std::pair<const char*, Rules>, 5>{{{"minor", Rules::Minor},
+                                                                          {"major", Rules::Major},
+                                                                          {"both", Rules::Both},
+                                                                          {"unsuz", Rules::Consonants},
+                                                                          {"all", Rules::All}}},
                             o.rules, parsed.error))
                     return parsed;
                 ruleGiven = true;
@@ -314,7 +326,8 @@ Parsed ParseOptions(int argc, char** argv) {
             case Encoding: o.encoding = optarg; break;
             case FormatOption:
                 if (!Choose("--format", optarg,
-                            {{{"text", FileFormat::Text}, {"po", FileFormat::Po}, {"markdown", FileFormat::Markdown}}},
+                            std::array<std::pair<const char*, FileFormat>, 3>{
+                                {{"text", FileFormat::Text}, {"po", FileFormat::Po}, {"markdown", FileFormat::Markdown}}},
                             o.fileFormat, parsed.error))
                     return parsed;
                 break;

@@ -10,7 +10,8 @@ namespace uyum::cli {
 
 enum class Mode { Lines, Words };
 enum class Format { Report, Tsv, Count, Quiet, Syllables };
-enum class Rules { Minor, Major, Both };
+// All: both vowel rules and the consonant rules; Consonants: those alone.
+enum class Rules { Minor, Major, Both, Consonants, All };
 // How word mode reads a file: Auto goes by its name (.po, .pot, .md).
 enum class FileFormat { Auto, Text, Markdown, Po };
 
@@ -37,8 +38,9 @@ struct Options {
     std::vector<std::string> files;     // -f, line mode
     std::vector<std::string> operands;  // words in line mode, files in word mode
 
-    bool ChecksMinor() const { return rules != Rules::Major; }
-    bool ChecksMajor() const { return rules != Rules::Minor; }
+    bool ChecksMinor() const { return rules == Rules::Minor || rules == Rules::Both || rules == Rules::All; }
+    bool ChecksMajor() const { return rules == Rules::Major || rules == Rules::Both || rules == Rules::All; }
+    bool ChecksConsonants() const { return rules == Rules::Consonants || rules == Rules::All; }
 };
 
 struct Parsed {

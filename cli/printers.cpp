@@ -122,6 +122,7 @@ public:
         bool first = true;
         for (const CheckResult* result : {c.minor, c.major})
             if (result) AppendPairs(*result, out, first);
+        if (c.consonants) AppendConsonantPairs(*c.consonants, out, first);
         if (first) out.resize(verdictEnd);  // no pairs: a word that --only asked for
         if (c.minorExplained || c.majorExplained) {
             const std::size_t at = out.size();

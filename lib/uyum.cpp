@@ -29,6 +29,10 @@ std::vector<std::string> PartsOf(std::string_view check);
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // Running text as a file holds it: a byte order mark at its start is no part of it.
+bool ChecksMinor(RuleSet r) { return r == RuleSet::Minor || r == RuleSet::Both || r == RuleSet::All; }
+bool ChecksMajor(RuleSet r) { return r == RuleSet::Major || r == RuleSet::Both || r == RuleSet::All; }
+bool ChecksConsonants(RuleSet r) { return r == RuleSet::Consonants || r == RuleSet::All; }
+
 std::string_view WithoutByteOrderMark(std::string_view text) {
     if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) text.remove_prefix(ByteOrderMark.size());
     return text;
@@ -65,9 +69,10 @@ struct Checker::Impl {
     void Run(std::string_view text, const CheckOptions& options, TextResult& out) {
         if (!converter.Utf8ToCheckBytes(text, check)) RequireUtf8(text);
         const RuleResults& results =
-            checker.Check(check, {options.rules != RuleSet::Major, options.rules != RuleSet::Minor,
+            checker.Check(check, {ChecksMinor(options.rules), ChecksMajor(options.rules),
                                   options.explain || options.suggest, options.suggest,
-                                  {options.inSentence, options.untranslated, options.inAddress}});
+                                  {options.inSentence, options.untranslated, options.inAddress},
+                                  ChecksConsonants(options.rules)});
         // Cleared, not made anew, so that a result held by the caller keeps its room.
         out.breaches.clear();
         out.report.clear();
@@ -76,12 +81,15 @@ struct Checker::Impl {
         if (options.parts) out.parts = PartsOf(check);
         out.minor.reset();
         out.major.reset();
+        out.consonants.reset();
         out.verdict = Overall(results);
         if (results.minor) out.minor = VerdictOf(*results.minor, results.minorExplained);
         if (results.major) out.major = VerdictOf(*results.major, results.majorExplained);
+        if (results.consonants) out.consonants = results.consonants->verdict;
 
         const std::size_t breaches = (results.minor ? results.minor->breachCount : 0u) +
-                                     (results.major ? results.major->breachCount : 0u);
+                                     (results.major ? results.major->breachCount : 0u) +
+                                     (results.consonants ? results.consonants->breaches.size() : 0u);
         if (breaches > 0) {
             FindVowels(text);
             out.breaches.reserve(breaches);
@@ -106,6 +114,19 @@ struct Checker::Impl {
         };
         add(results.minor, results.minorExplained);
         add(results.major, results.majorExplained);
+        if (results.consonants)
+            for (const ConsonantBreach& b : results.consonants->Breaches()) {
+                BreachInfo& info = out.breaches.emplace_back();
+                info.rule = b.rule;
+                info.j = b.place;
+                info.k = b.secondPlace;
+                const auto at = [&](std::size_t place) {
+                    const text::Place p = place - 1 < characters.size() ? characters[place - 1] : text::Place{};
+                    return Position{p.byte, p.codePoint};
+                };
+                info.first = at(b.place);
+                info.second = at(b.secondPlace);
+            }
         for (const std::string& correction : CorrectionsOf(results).All())
             text::AppendUtf8(correction, out.suggestions.emplace_back());
         if (!options.report) return;
@@ -369,14 +390,22 @@ std::string ShortMessage(std::string_view word, const TextResult& result) {
     // before any other (paketlar's e-a, not the a-e of its root paket); one
     // explained only when all are.
     const BreachInfo* first = nullptr;
+    std::string line;
     for (const int pass : {0, 1, 2}) {
+        // Before the explained breaches, a consonant rule's, whose places are letters'.
+        if (pass == 2)
+            for (const BreachInfo& b : result.breaches)
+                if (b.rule > 5 && ShortConsonantLine(check, b.rule, b.j, b.k, line)) {
+                    text::AppendUtf8(line, message);
+                    return message;
+                }
         for (const BreachInfo& b : result.breaches) {
+            if (b.rule > 5) continue;
             const bool counts = b.reason == Reason::None;
             if ((pass == 0 ? counts && mended(b) : pass == 1 ? counts : true) && (!first || b.j < first->j)) first = &b;
         }
         if (first) break;
     }
-    std::string line;
     if (first && ShortBreachLine(check, first->rule, first->j, line)) {
         text::AppendUtf8(line, message);
     }
@@ -386,7 +415,7 @@ std::string ShortMessage(std::string_view word, const TextResult& result) {
 std::vector<std::string> Information(RuleSet rules) {
     std::vector<std::string> lines;
     text::Utf8Lines out(lines);
-    WriteInformation(rules != RuleSet::Major, rules != RuleSet::Minor, out);
+    WriteInformation(ChecksMinor(rules), ChecksMajor(rules), out, ChecksConsonants(rules));
     return lines;
 }
 

@@ -124,6 +124,8 @@ void Server::Configure(const Json& given) {
         if (rule == "minor") settings_.rules = RuleSet::Minor;
         else if (rule == "major") settings_.rules = RuleSet::Major;
         else if (rule == "both") settings_.rules = RuleSet::Both;
+        else if (rule == "unsuz") settings_.rules = RuleSet::Consonants;
+        else if (rule == "all") settings_.rules = RuleSet::All;
     }
     if (s.contains("unknown") && s["unknown"].is_boolean()) settings_.unknown = s["unknown"];
     if (s.contains("wordLists") && s["wordLists"].is_array()) {

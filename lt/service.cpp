@@ -142,10 +142,11 @@ struct Worker {
     unsigned version = ~0u;
     std::unique_ptr<Checker> checker;
     RuleSet rules = RuleSet::Both;
+    unsigned on = 0;  // the rules on, a bit each, which the kept results hold for
     // What a match needs of a word's check, and no more: most words break
     // no rule, and a kept-alive server meets many.
     struct Checked {
-        bool broken = false, minor = false;
+        bool broken = false, minor = false, consonant = false;
         std::vector<std::string> suggestions;
         std::string message, shortMessage;
     };
@@ -226,6 +227,10 @@ Answer Service::Check(const Parameters& parameters) {
         return disabledCategories.count(texts::Category) == 0;
     };
     const bool minorOn = on(texts::MinorRule), majorOn = on(texts::MajorRule);
+    const bool consonantOn = !disabledRules.count(texts::ConsonantRule) &&
+                             (enabledRules.count(texts::ConsonantRule) > 0 ||
+                              enabledCategories.count(texts::ConsonantCategory) > 0) &&
+                             disabledCategories.count(texts::ConsonantCategory) == 0;
 
     std::optional<Annotated> annotated;
     if (text != parameters.end()) {
@@ -257,11 +262,14 @@ Answer Service::Check(const Parameters& parameters) {
     }
     answer["language"] = Turkish();
     Json& matches = answer["matches"] = Json::array();
-    if (!minorOn && !majorOn) return {200, "application/json; charset=utf-8", Dump(answer)};
+    if (!minorOn && !majorOn && !consonantOn) return {200, "application/json; charset=utf-8", Dump(answer)};
 
     Refresh();
     Worker& worker = ThisWorker();
-    const RuleSet rules = minorOn && majorOn ? RuleSet::Both : minorOn ? RuleSet::Minor : RuleSet::Major;
+    // One vowel rule with the consonant rules is checked as all, and the other's breaches not shown.
+    const RuleSet vowels = minorOn && majorOn ? RuleSet::Both : minorOn ? RuleSet::Minor : RuleSet::Major;
+    const RuleSet rules = !consonantOn ? vowels : minorOn || majorOn ? RuleSet::All : RuleSet::Consonants;
+    const unsigned ruleBits = (minorOn ? 1u : 0u) | (majorOn ? 2u : 0u) | (consonantOn ? 4u : 0u);
     if (worker.owner != this || worker.version != version_) {
         worker.owner = this;
         worker.checker = std::make_unique<Checker>();
@@ -274,9 +282,10 @@ Answer Service::Check(const Parameters& parameters) {
         }
         worker.results.clear();
     }
-    if (worker.rules != rules || worker.results.size() > MostKeptWords) {
+    if (worker.rules != rules || worker.on != ruleBits || worker.results.size() > MostKeptWords) {
         worker.results.clear();
         worker.rules = rules;
+        worker.on = ruleBits;
     }
 
     const std::string& checked = annotated->text();
@@ -304,14 +313,19 @@ Answer Service::Check(const Parameters& parameters) {
                 Worker::Checked& entry = found->second;
                 TextResult& result = worker.result;
                 worker.checker->Check(word.text, options, result);
-                if (result.Broken()) {
+                const bool minor = minorOn && BreaksMinor(result);
+                const bool major = majorOn && result.major && *result.major == Verdict::Breaks;
+                const bool consonant = consonantOn && result.consonants && *result.consonants == Verdict::Breaks;
+                if (result.Broken() && (minor || major || consonant)) {
                     entry.broken = true;
-                    // Of both rules, the report of the one that the word breaks alone.
-                    const bool minor = entry.minor = BreaksMinor(result);
-                    const bool major = result.major && *result.major == Verdict::Breaks;
+                    entry.minor = minor;
+                    entry.consonant = !minor && !major;
+                    // Of the rules, the report of those that the word breaks.
                     CheckOptions reported = options;
                     reported.report = true;
-                    if (rules == RuleSet::Both && minor != major) reported.rules = minor ? RuleSet::Minor : RuleSet::Major;
+                    if (entry.consonant) reported.rules = RuleSet::Consonants;
+                    else if (minor != major) reported.rules = minor ? RuleSet::Minor : RuleSet::Major;
+                    else reported.rules = RuleSet::Both;
                     entry.message = ReportText(worker.checker->Check(word.text, reported).report);
                     entry.shortMessage = ShortMessage(word.text, result);
                     entry.suggestions.assign(result.suggestions.begin(),
@@ -336,10 +350,13 @@ Answer Service::Check(const Parameters& parameters) {
                  {"sentence", Sentence(checked, from, to)},
                  {"type", {{"typeName", "UnknownWord"}}},
                  {"rule",
-                  {{"id", minor ? texts::MinorRule : texts::MajorRule},
-                   {"description", minor ? texts::MinorDescription : texts::MajorDescription},
+                  {{"id", entry.consonant ? texts::ConsonantRule : minor ? texts::MinorRule : texts::MajorRule},
+                   {"description", entry.consonant ? texts::ConsonantDescription
+                                   : minor        ? texts::MinorDescription
+                                                  : texts::MajorDescription},
                    {"issueType", "misspelling"},
-                   {"category", {{"id", texts::Category}, {"name", texts::CategoryName}}}}},
+                   {"category", {{"id", entry.consonant ? texts::ConsonantCategory : texts::Category},
+                                 {"name", entry.consonant ? texts::ConsonantCategoryName : texts::CategoryName}}}}},
                  {"ignoreForIncompleteSentence", false},
                  {"contextForSureMatch", 0}});
         });

@@ -47,7 +47,9 @@ uyum::RuleSet RuleOf(const std::string& rule) {
     if (rule == "minor") return uyum::RuleSet::Minor;
     if (rule == "major") return uyum::RuleSet::Major;
     if (rule == "both") return uyum::RuleSet::Both;
-    throw py::value_error("rule must be 'minor', 'major' or 'both', not '" + rule + "'");
+    if (rule == "unsuz") return uyum::RuleSet::Consonants;
+    if (rule == "all") return uyum::RuleSet::All;
+    throw py::value_error("rule must be 'minor', 'major', 'both', 'unsuz' or 'all', not '" + rule + "'");
 }
 
 // Checks without report lines; a Result writes them when they are read.
@@ -82,7 +84,7 @@ std::string ResultRepr(const uyum::TextResult& r) {
     std::string breaches;
     for (const uyum::BreachInfo& b : r.breaches) breaches += (breaches.empty() ? "" : ", ") + BreachRepr(b);
     return "Result(verdict=" + Quoted(uyum::Name(r.verdict)) + ", minor=" + Quoted(r.minor) + ", major=" + Quoted(r.major) +
-           ", breaches=[" + breaches + "])";
+           (r.consonants ? ", consonants=" + Quoted(r.consonants) : std::string()) + ", breaches=[" + breaches + "])";
 }
 
 bool SameBreach(const uyum::BreachInfo& a, const uyum::BreachInfo& b) {
@@ -162,15 +164,15 @@ PyObject* Guarded(Body&& body) {
 
 // What a check found, in little room: a corpus holds one per word.
 struct Found {
-    std::uint8_t verdict = NoVerdict, minor = NoVerdict, major = NoVerdict;
+    std::uint8_t verdict = NoVerdict, minor = NoVerdict, major = NoVerdict, consonants = NoVerdict;
     std::vector<uyum::BreachInfo> breaches;
 
     explicit Found(uyum::TextResult&& r)
         : verdict(VerdictCode(r.verdict)), minor(VerdictCode(r.minor)), major(VerdictCode(r.major)),
-          breaches(std::move(r.breaches)) {}
+          consonants(VerdictCode(r.consonants)), breaches(std::move(r.breaches)) {}
     explicit Found(const uyum::TextResult& r)
         : verdict(VerdictCode(r.verdict)), minor(VerdictCode(r.minor)), major(VerdictCode(r.major)),
-          breaches(r.breaches) {}
+          consonants(VerdictCode(r.consonants)), breaches(r.breaches) {}
     Found() = default;
 
     uyum::TextResult Whole() const {
@@ -178,6 +180,7 @@ struct Found {
         r.verdict = *VerdictOfCode(verdict);
         r.minor = VerdictOfCode(minor);
         r.major = VerdictOfCode(major);
+        r.consonants = VerdictOfCode(consonants);
         r.breaches = breaches;
         return r;
     }
@@ -223,6 +226,7 @@ void ResultDealloc(PyObject* object) {
 PyObject* ResultVerdict(PyObject* self, void*) { return VerdictObject(AsResult(self)->result.verdict); }
 PyObject* ResultMinor(PyObject* self, void*) { return VerdictObject(AsResult(self)->result.minor); }
 PyObject* ResultMajor(PyObject* self, void*) { return VerdictObject(AsResult(self)->result.major); }
+PyObject* ResultConsonants(PyObject* self, void*) { return VerdictObject(AsResult(self)->result.consonants); }
 
 PyObject* ResultBreaches(PyObject* object, void*) {
     return Guarded([&] {
@@ -289,13 +293,19 @@ PyObject* ResultCompare(PyObject* a, PyObject* b, int op) {
     if ((op != Py_EQ && op != Py_NE) || !PyObject_TypeCheck(b, &ResultType)) Py_RETURN_NOTIMPLEMENTED;
     const Found& x = AsResult(a)->result;
     const Found& y = AsResult(b)->result;
-    bool same = x.verdict == y.verdict && x.minor == y.minor && x.major == y.major && x.breaches.size() == y.breaches.size();
+    bool same = x.verdict == y.verdict && x.minor == y.minor && x.major == y.major && x.consonants == y.consonants && x.breaches.size() == y.breaches.size();
     for (std::size_t i = 0; same && i < x.breaches.size(); ++i) same = SameBreach(x.breaches[i], y.breaches[i]);
     return PyBool_FromLong((op == Py_EQ) == same);
 }
 
 const char* RuleName(uyum::RuleSet rules) {
-    return rules == uyum::RuleSet::Minor ? "minor" : rules == uyum::RuleSet::Major ? "major" : "both";
+    switch (rules) {
+        case uyum::RuleSet::Minor: return "minor";
+        case uyum::RuleSet::Major: return "major";
+        case uyum::RuleSet::Consonants: return "unsuz";
+        case uyum::RuleSet::All: return "all";
+        default: return "both";
+    }
 }
 
 // What unpickles as the check that made a result: the function of the
@@ -323,7 +333,10 @@ PyGetSetDef ResultFields[] = {
     {"verdict", ResultVerdict, nullptr, nullptr, nullptr},  // its doc names the verdicts: ReadyTypes
     {"minor", ResultMinor, nullptr, "the minor rule's verdict, or None when it was not checked", nullptr},
     {"major", ResultMajor, nullptr, "the major rule's verdict, or None when it was not checked", nullptr},
-    {"breaches", ResultBreaches, nullptr, "the breaches (Breach) of the minor rule, then of the major one", nullptr},
+    {"consonants", ResultConsonants, nullptr,
+     "the consonant rules' verdict (rule='unsuz' or 'all'), or None when they were not checked", nullptr},
+    {"breaches", ResultBreaches, nullptr,
+     "the breaches (Breach) of the minor rule, then of the major one, then of the consonant rules", nullptr},
     {"report", ResultReport, nullptr, "the report lines, as `uyum-check WORD` prints them", nullptr},
     {"suggestions", ResultSuggestions, nullptr,
      "with suggest=True, the corrections of a text that breaks a rule, best first (a list of str)", nullptr},
@@ -571,9 +584,12 @@ verdict   one of )" + Listed(uyum::EveryVerdict) + R"(:
           no vowel, one vowel, obeys, breaks, and with explain=True every
           breach explained, or every breach not explained in a word with no
           Turkish reading; with rule='both', 'AYKIRI' when either rule breaks
-minor, major
-          the verdict of each rule checked, or None
-breaches  the breaches of the minor rule, then of the major one
+minor, major, consonants
+          the verdict of each rule checked, or None; consonants those of the
+          consonant rules at suffix joints (rule='unsuz' or 'all')
+breaches  the breaches of the minor rule, then of the major one, then of
+          the consonant rules (6 ünsüz benzeşmesi, 7 yumuşaması, 8 türemesi;
+          j and k the places of the two letters among the characters)
 report    the report lines, as `uyum-check WORD` prints them
 suggestions
           with suggest=True, up to three corrections of a text that breaks
@@ -641,8 +657,9 @@ reason  with explain=True, why the rule does not look for this breach
         py::arg("text"), py::arg("rule") = "minor", py::arg("explain") = false, py::arg("suggest") = false,
         R"(Check one text, spaces and all, against the minor rule, the major rule or both.
 
-Only its first 255 characters are checked. rule is 'minor', 'major' or
-'both'; with explain=True, breaches that the rules do not look for are told
+Only its first 255 characters are checked. rule is 'minor', 'major',
+'both', 'unsuz' (the consonant rules at suffix joints: kitapda, kitapı,
+hakı) or 'all' (both and unsuz); with explain=True, breaches that the rules do not look for are told
 from real ones, each with its reason (see Breach); suggest=True explains
 too, and gives the corrections of a fault (Result.suggestions). Raises TypeError for a
 non-str and ValueError for an unknown rule or a str that is not valid

@@ -279,11 +279,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
     CliCase{"BothWordsTsv", {"--rule", "both", "-w", "--tsv"}, "Anne geldi\n", 1,
             "-\t1\t1\tAnne\tUYAR\t\tAYKIRI\t4:1-2\n-\t1\t6\tgeldi\tUYAR\t\tUYAR\t\n", ""},
     CliCase{"BothWordsLocation", {"--rule", "both", "-w"}, "bir şoför\n", 1, "-:1:5: şoför: AYKIRI 2:1-2,4:1-2\n", ""},
+    // The consonant rules: their verdict and the places of the two letters,
+    // after the vowel rules' columns; the correction last with --suggest.
+    CliCase{"ConsonantsTsv", {"--rule", "unsuz", "--tsv", "--suggest", "kitapda", "gözlükcü", "çocukun", "hakı", "kitabı"}, "", 1,
+            "kitapda\tAYKIRI\t6:5-6\tkitapta\ngözlükcü\tAYKIRI\t6:6-7\tgözlükçü\nçocukun\tAYKIRI\t7:5-6\tçocuğun\n"
+            "hakı\tAYKIRI\t8:3-4\thakkı\nkitabı\tUYAR\t\t\n", ""},
+    CliCase{"AllTsv", {"--rule", "all", "--tsv", "yorgunlukdan", "gözlükçü", "evlar"}, "", 1,
+            "yorgunlukdan\tUYAR\t\tUYAR\t\tAYKIRI\t6:9-10\ngözlükçü\tUYAR\t\tUYAR\t\tUYAR\t\n"
+            "evlar\tUYAR\t\tAYKIRI\t5:1-2\tUYAR\t\n", ""},
+    CliCase{"AllWordsLocation", {"--rule", "all", "-w", "--suggest"}, "Mehmet'de topu çocukun\n", 1,
+            "-:1:1: Mehmet'de: AYKIRI 6:6-8 → Mehmet'te\n-:1:16: çocukun: AYKIRI 7:5-6 → çocuğun\n", ""},
+    CliCase{"ConsonantsReport", {"--rule", "unsuz", "kitapı"}, "", 1,
+            "   Ünlüyle başlayan bir ek gelince kökün sonundaki sert ünsüz yumuşar (ünsüz yumuşaması): p ile ı yan yana "
+            "gelemez. 5. ve 6. harflere dikkat ediniz.\n \n"
+            "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME ÜNSÜZ YUMUŞAMASINA AYKIRIDIR.\n", ""},
+    CliCase{"BothKeepsNoConsonants", {"--rule", "both", "--tsv", "gözlükcü"}, "", 0, "gözlükcü\tUYAR\t\tUYAR\t\n", ""},
+    CliCase{"RuleNamesItsValues", {"--rule", "unsüz", "x"}, "", 2, "", "--rule takes minor, major, both, unsuz or all"},
     // A text counts as breaking when either rule breaks.
     CliCase{"BothCount", {"--rule", "both", "-c", "kitap", "anne", "kapı"}, "", 1,
             "UYAR\t1\nAYKIRI\t2\nTEK\t0\nYOK\t0\nTOPLAM\t3\n", ""},
     CliCase{"MajorQuiet", {"--rule", "major", "-q", "doktor"}, "", 0, "", ""},
-    CliCase{"BadRule", {"--rule", "big", "kitap"}, "", 2, "", "--rule takes minor, major or both"},
+    CliCase{"BadRule", {"--rule", "big", "kitap"}, "", 2, "", "--rule takes minor, major, both, unsuz or all, not 'big'"},
     // The last column: the roots that explained a breach, ROOT/ORIGIN.
     CliCase{"ExplainTsv", {"--explain", "--tsv", "geliyor", "tavuk", "gözlükçılar", "kitap", "el"}, "", 1,
             "geliyor\tISTISNA\t1:2-3\t1:2-3=yor\t\ntavuk\tISTISNA\t1:1-2\t1:1-2=kok\ttavuk/Türkçe\n"
@@ -469,6 +485,17 @@ TEST(CliStreaming, WordsDoNotWaitEither) {
     Streaming run({"-w"});
     run.Write("Doktor geldi.\n");
     EXPECT_EQ(run.ReadUntil("\n"), "-:1:1: Doktor: AYKIRI 2:1-2\n");
+}
+
+TEST(CliCommands, ConsonantInformation) {
+    const Result unsuz = Check({"--info", "--rule", "unsuz"});
+    EXPECT_EQ(unsuz.status, 0);
+    EXPECT_EQ(unsuz.out.substr(0, unsuz.out.find('\n', unsuz.out.find('\n') + 1) + 1),
+              " \n  Ünsüz uyumu kuralları (ekin kelimeye eklendiği yerde):\n");
+    // All: the minor rule's, the major rule's, then the consonant rules', an empty line between each.
+    const Result all = Check({"--info", "--rule", "all"});
+    const Result both = Check({"--info", "--rule", "both"});
+    EXPECT_EQ(all.out, both.out + "\n" + unsuz.out);
 }
 
 TEST(CliCommands, InfoHelpVersion) {

@@ -31,7 +31,7 @@ expect() {
 
 expect '--rule ' uyum-check --ru
 expect '--no-heading ' uyum-check --no
-expect 'both major minor ' uyum-check --rule ''
+expect 'all both major minor unsuz ' uyum-check --rule ''
 expect 'major ' uyum-check --rule ma
 expect 'windows-1252 windows-1254 ' uyum-check --encoding win
 expect 'essay.txt exercises.txt ' uyum-check -f e

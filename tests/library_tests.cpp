@@ -373,6 +373,11 @@ TEST_P(LibraryShortMessage, NamesTheWordTheRuleAndTheCorrection) {
 INSTANTIATE_TEST_SUITE_P(Words, LibraryShortMessage, testing::Values(
     ShortCase{"evlar", uyum::RuleSet::Both, true, "evlar → evler (büyük ünlü uyumu: e'den sonra a gelmez)"},
     ShortCase{"evlar", uyum::RuleSet::Both, false, "evlar (büyük ünlü uyumu: e'den sonra a gelmez)"},
+    // The consonant rules: the two letters; before a vowel breach the root explains (kitap).
+    ShortCase{"kitapda", uyum::RuleSet::All, true, "kitapda → kitapta (ünsüz benzeşmesi: p ile d yan yana gelmez)"},
+    ShortCase{"çocukun", uyum::RuleSet::Consonants, true, "çocukun → çocuğun (ünsüz yumuşaması: k ile u yan yana gelmez)"},
+    ShortCase{"hakı", uyum::RuleSet::Consonants, false, "hakı (ünsüz türemesi: k ile ı yan yana gelmez)"},
+    ShortCase{"evlar", uyum::RuleSet::All, true, "evlar → evler (büyük ünlü uyumu: e'den sonra a gelmez)"},
     // The breach that the correction mends, not the a-e of the root paket
     // that comes first; with no correction, the first.
     ShortCase{"paketlar", uyum::RuleSet::Both, true, "paketlar → paketler (büyük ünlü uyumu: e'den sonra a gelmez)"},
@@ -437,4 +442,59 @@ TEST(LibraryUtf8, FirstInvalidByte) {
         {"ab\x80", 2},              // a continuation alone
     };
     for (const auto& c : cases) EXPECT_EQ(uyum::FirstInvalidUtf8(c.text), c.offset) << c.text;
+}
+
+// The consonant rules: rule 6 to 8 with the places of the two letters, the
+// builder's form first among the suggestions, and where the letters stand.
+TEST(Library, ConsonantRules) {
+    uyum::Checker checker;
+    uyum::CheckOptions options;
+    options.rules = uyum::RuleSet::Consonants;
+    options.suggest = true;
+    const struct {
+        const char* text;
+        int rule, j, k;
+        std::size_t firstByte, secondByte, secondCodePoint;
+        const char* suggestion;
+    } rows[] = {
+        {"kitapda", 6, 5, 6, 4, 5, 5, "kitapta"},
+        {"gözlükcü", 6, 6, 7, 7, 8, 6, "gözlükçü"},  // ö and ü take two bytes each
+        {"çocukun", 7, 5, 6, 5, 6, 5, "çocuğun"},
+        {"hakı", 8, 3, 4, 2, 3, 3, "hakkı"},
+        {"Mehmet'de", 6, 6, 8, 5, 7, 7, "Mehmet'te"},
+    };
+    for (const auto& row : rows) {
+        const uyum::TextResult r = checker.Check(row.text, options);
+        EXPECT_EQ(r.verdict, uyum::Verdict::Breaks) << row.text;
+        EXPECT_EQ(r.consonants, uyum::Verdict::Breaks) << row.text;
+        EXPECT_FALSE(r.minor.has_value());
+        EXPECT_FALSE(r.major.has_value());
+        ASSERT_EQ(r.breaches.size(), 1u) << row.text;
+        EXPECT_EQ(r.breaches[0].rule, row.rule) << row.text;
+        EXPECT_EQ(r.breaches[0].j, row.j) << row.text;
+        EXPECT_EQ(r.breaches[0].k, row.k) << row.text;
+        EXPECT_EQ(r.breaches[0].first.byte, row.firstByte) << row.text;
+        EXPECT_EQ(r.breaches[0].second.byte, row.secondByte) << row.text;
+        EXPECT_EQ(r.breaches[0].second.codePoint, row.secondCodePoint) << row.text;
+        ASSERT_FALSE(r.suggestions.empty()) << row.text;
+        EXPECT_EQ(r.suggestions[0], row.suggestion) << row.text;
+    }
+    for (const char* right : {"kitabı", "topu", "Ahmet'e", "Zeynep'i", "hakkı", "gidiyor"}) {
+        const uyum::TextResult r = checker.Check(right, options);
+        EXPECT_EQ(r.verdict, uyum::Verdict::Obeys) << right;
+        EXPECT_EQ(r.consonants, uyum::Verdict::Obeys) << right;
+    }
+    // All: the vowel rules' breaches first, then the consonants'.
+    options.rules = uyum::RuleSet::All;
+    options.suggest = false;
+    const uyum::TextResult all = checker.Check("kitapda", options);
+    EXPECT_EQ(all.minor, uyum::Verdict::Obeys);
+    EXPECT_EQ(all.major, uyum::Verdict::Breaks);
+    EXPECT_EQ(all.consonants, uyum::Verdict::Breaks);
+    ASSERT_EQ(all.breaches.size(), 2u);
+    EXPECT_EQ(all.breaches[0].rule, 5);
+    EXPECT_EQ(all.breaches[1].rule, 6);
+    EXPECT_EQ(all.report.back(), "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME ÜNSÜZ BENZEŞMESİNE AYKIRIDIR.");
+    // Both stays the vowel rules alone.
+    EXPECT_FALSE(checker.Check("kitapda", {uyum::RuleSet::Both}).consonants.has_value());
 }

@@ -4,6 +4,7 @@
 // words and every name and limit are those of uyum-check.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,7 +13,10 @@
 
 #include "checker.h"
 #include "english.h"
+#include "exercises.h"
+#include "grammar.h"
 #include "labels.h"
+#include "lexicon.h"
 #include "morphology.h"
 #include "outcomes.h"
 #include "rows.h"
@@ -88,8 +92,15 @@ Core& TheCore() {
     return core;
 }
 
+// Rules 0 minor, 1 major, 2 both, 3 unsuz (the consonant rules), 4 all,
+// as uyum-check --rule names them.
+bool Minor(int rules) { return rules == 0 || rules == 2 || rules == 4; }
+bool Major(int rules) { return rules == 1 || rules == 2 || rules == 4; }
+
 // With explanations, the corrections too, as uyum-check --suggest gives them.
-uyum::CheckChoice Choice(int rules, bool explain) { return {rules != 1, rules != 0, explain, explain}; }
+uyum::CheckChoice Choice(int rules, bool explain) {
+    return {Minor(rules), Major(rules), explain, explain, {}, rules == 3 || rules == 4};
+}
 
 void AppendBreaches(const uyum::CheckResult* result, const uyum::Explained* explained, std::string& out, bool& first) {
     if (!result) return;
@@ -232,6 +243,23 @@ void MaskWebAddresses(Text& t) {
     t.offsets = std::move(offsets);
 }
 
+
+// ---- Exercises ------------------------------------------------------------------
+std::string ToBytes(const char16_t* units, int length) {
+    std::string bytes;
+    TheCore().converter.ToCheckBytes(std::u16string_view(units, static_cast<std::size_t>(length)), bytes);
+    return bytes;
+}
+
+void AppendSteps(const std::vector<std::string>& steps, std::string& out) {
+    out.push_back('[');
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        out += i ? "," : "";
+        AppendJson(steps[i], out);
+    }
+    out.push_back(']');
+}
+
 }  // namespace
 
 extern "C" {
@@ -249,13 +277,13 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_facts() {
     AppendLabels(uyum::CountOrder, uyum::VerdictName, out);
     out += ",\"reasonLabels\":";
     AppendLabels(uyum::EveryReason, uyum::ReasonName, out);
-    out += ",\"tsvHeader\":";
+    out += ",\"tables\":true,\"tsvHeader\":";
     AppendJsonUtf8(TsvHeader, out);
     out += "}";
     return out.c_str();
 }
 
-// The check of one word, UTF-16, for rules 0 minor, 1 major, 2 both: its
+// The check of one word, UTF-16, for rules 0 to 4 (Choice): its
 // verdicts, the report as uyum-check prints it (and the one with
 // explanations and corrections), each breach with its reason, the line of
 // corrections of a fault, its NFC text and where each
@@ -428,12 +456,156 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_suffix(const char16_t* word, int wordLengt
     return out.c_str();
 }
 
-// The information text of rules 0 minor, 1 major or 2 both, as uyum-check --info prints it.
+// An exercise drawn by pick from the exercise words of a level (1 to 3):
+// kind 0 a word and the suffixes of one cell of its table, 1 a wrong word
+// (that cell's form built as by a learner who skipped vowel harmony, which
+// the checker finds AYKIRI), 2 a root that takes front suffixes against its
+// vowels (saat) or one like it that follows the rule. {"word", "root",
+// "suffix"}, and for kind 2 "exception" with the form and steps of the
+// root with -(y)I, which say why.
+EMSCRIPTEN_KEEPALIVE const char* uyum_exercise(int kind, int level, unsigned pick) {
+    std::vector<std::string_view> words, exceptions, regular;
+    for (const uyum::exercises::ExerciseWord& w : uyum::exercises::ExerciseWords()) {
+        const bool noun = w.kind == uyum::exercises::TableKind::Noun;
+        if (kind == 0 ? w.level == level : noun && (kind == 2 || w.level <= level)) words.push_back(w.word);
+        if (!noun) continue;
+        const auto found = uyum::lexicon::Find(w.word);
+        const bool inverse = !found.empty() && uyum::lexicon::Root{found[0]}.Has(uyum::lexicon::InverseHarmony);
+        const char last = uyum::grammar::LastVowelOf(w.word);
+        if (inverse) exceptions.push_back(w.word);
+        else if (last == 'a' || last == 'o' || last == 'u' || last == '\xFD') regular.push_back(w.word);
+    }
+    std::string word, root, suffix;
+    bool exception = false;
+    std::string extra;
+    const auto cellOf = [](std::string_view of, unsigned n) -> std::string {
+        const uyum::exercises::Table table = uyum::exercises::TableOf(of);
+        std::vector<const uyum::exercises::Cell*> cells;
+        for (const uyum::exercises::Cell& c : table.cells)
+            if (!c.suffixes.empty()) cells.push_back(&c);
+        return cells.empty() ? std::string() : cells[n % cells.size()]->suffixes;
+    };
+    if (kind == 0 && !words.empty()) {
+        root = word = std::string(words[pick % words.size()]);
+        suffix = cellOf(word, pick / 97);
+    } else if (kind == 1 && !words.empty()) {
+        for (unsigned tries = 0; tries < 64 && word.empty(); ++tries) {
+            root = std::string(words[(pick + tries) % words.size()]);
+            suffix = cellOf(root, pick / 97 + tries * 31);
+            if (suffix.find(' ') != std::string::npos) continue;
+            const uyum::suffixing::Result r = uyum::suffixing::AddSuffixes(root, suffix, uyum::suffixing::Step::Harmony);
+            if (r.status != uyum::suffixing::Status::Built) continue;
+            const uyum::RuleResults& check = TheCore().checker.Check(r.form, {true, true, true, false});
+            if (uyum::Overall(check) == uyum::Verdict::Breaks) word = r.form;
+        }
+    } else if (kind == 2) {
+        const bool takeException = (pick & 1) != 0 && !exceptions.empty();
+        const std::vector<std::string_view>& from = takeException ? exceptions : regular;
+        if (!from.empty()) {
+            root = word = std::string(from[(pick >> 1) % from.size()]);
+            exception = takeException;
+            const uyum::suffixing::Result r = uyum::suffixing::AddSuffixes(word, "-(y)I");
+            extra = std::string(",\"exception\":") + (exception ? "true" : "false") + ",\"form\":";
+            AppendJson(r.form, extra);
+            extra += ",\"steps\":";
+            AppendSteps(r.steps, extra);
+        }
+    }
+    std::string& out = TheCore().answer;
+    out = "{\"kind\":" + std::to_string(kind) + extra + ",\"word\":";
+    AppendJson(word, out);
+    out += ",\"root\":";
+    AppendJson(root, out);
+    out += ",\"suffix\":";
+    AppendJson(suffix, out);
+    out += "}";
+    return out.c_str();
+}
+
+// A learner's form of a word with suffixes, all UTF-16, graded by the core:
+// {"correct", "built", "form", "stepName", "explanation", "steps", "message"}.
+EMSCRIPTEN_KEEPALIVE const char* uyum_grade_form(const char16_t* word, int wordLength, const char16_t* suffixes,
+                                                 int suffixLength, const char16_t* given, int givenLength) {
+    const std::string w = ToBytes(word, wordLength), s = ToBytes(suffixes, suffixLength);
+    const uyum::exercises::Grade g = uyum::exercises::GradeAnswer(w, s, ToBytes(given, givenLength));
+    std::string& out = TheCore().answer;
+    out = g.right ? "{\"correct\":true" : "{\"correct\":false";
+    out += g.built ? ",\"built\":true,\"form\":" : ",\"built\":false,\"form\":";
+    AppendJson(g.form, out);
+    out += ",\"stepName\":";
+    AppendJson(g.stepName, out);
+    out += ",\"explanation\":";
+    AppendJson(g.explanation, out);
+    out += ",\"steps\":";
+    AppendSteps(g.built ? uyum::suffixing::AddSuffixes(w, s).steps : std::vector<std::string>{}, out);
+    out += ",\"message\":";
+    AppendJson(g.message, out);
+    out += "}";
+    return out.c_str();
+}
+
+// A word's tables as uyum-check --table gives them, grouped for the page:
+// {"built", "verb", "stem", "columns", "rows": [{"name", "cells": [{"notation",
+// "form", "steps"} or null]}], "message"}.
+EMSCRIPTEN_KEEPALIVE const char* uyum_table(const char16_t* word, int wordLength) {
+    const uyum::exercises::Table table = uyum::exercises::TableOf(ToBytes(word, wordLength));
+    std::vector<std::string> columns, rows;
+    const auto place = [](std::vector<std::string>& names, const std::string& name) {
+        const auto at = std::find(names.begin(), names.end(), name);
+        if (at != names.end()) return static_cast<std::size_t>(at - names.begin());
+        names.push_back(name);
+        return names.size() - 1;
+    };
+    std::vector<std::vector<const uyum::exercises::Cell*>> grid;
+    for (const uyum::exercises::Cell& cell : table.cells) {
+        const std::size_t r = place(rows, cell.row), c = place(columns, cell.column);
+        if (grid.size() <= r) grid.resize(r + 1);
+        grid[r].resize(std::max(grid[r].size(), c + 1), nullptr);
+        grid[r][c] = &cell;
+    }
+    std::string& out = TheCore().answer;
+    out = table.built ? "{\"built\":true" : "{\"built\":false";
+    out += table.kind == uyum::exercises::TableKind::Verb ? ",\"verb\":true,\"stem\":" : ",\"verb\":false,\"stem\":";
+    AppendJson(table.stem, out);
+    out += ",\"columns\":[";
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        out += c ? "," : "";
+        AppendJson(columns[c], out);
+    }
+    out += "],\"rows\":[";
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        out += r ? ",{\"name\":" : "{\"name\":";
+        AppendJson(rows[r], out);
+        out += ",\"cells\":[";
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            out += c ? "," : "";
+            const uyum::exercises::Cell* cell = c < grid[r].size() ? grid[r][c] : nullptr;
+            if (!cell) {
+                out += "null";
+                continue;
+            }
+            out += "{\"notation\":";
+            AppendJson(cell->suffixes, out);
+            out += ",\"form\":";
+            AppendJson(cell->form, out);
+            out += ",\"steps\":";
+            AppendSteps(cell->steps, out);
+            out += "}";
+        }
+        out += "]}";
+    }
+    out += "],\"message\":";
+    AppendJson(table.message, out);
+    out += "}";
+    return out.c_str();
+}
+
+// The information text of rules 0 to 4 (Choice), as uyum-check --info prints it.
 EMSCRIPTEN_KEEPALIVE const char* uyum_info(int rules) {
     std::string& out = TheCore().answer;
     out.clear();
     JsonLines lines(out);
-    uyum::WriteInformation(rules != 1, rules != 0, lines);
+    uyum::WriteInformation(Minor(rules), Major(rules), lines, rules == 3 || rules == 4);
     lines.Close();
     return out.c_str();
 }

@@ -5,7 +5,7 @@
 (() => {
   const $ = (id) => document.getElementById(id);
   const MaxText = 1024 * 1024;      // characters of running text
-  const RuleNumber = { minor: 0, major: 1, both: 2 };
+  const RuleNumber = { minor: 0, major: 1, both: 2, unsuz: 3, all: 4 };
   // The core's: the most characters of a word (the window's box holds as
   // many), the verdicts in the order of their counts, the Turkish labels of
   // the verdicts and reasons by their codes. Asked of the worker first.
@@ -373,6 +373,274 @@
   }
   window.addEventListener('hashchange', openFragment);
 
+  // ---- A word's tables ----------------------------------------------------------------
+  // Each cell is the core's form, with its notation and the builder's steps
+  // behind a <details>; the table scrolls inside its own box on a phone.
+  function drawTables(result) {
+    const holder = $('cekim-tablolar');
+    holder.replaceChildren();
+    const title = result.verb ? `${result.stem}-: fiil çekimi` : `${result.stem}: isim çekimi`;
+    for (const table of [{ title, columns: result.columns, rows: result.rows }]) {
+      const box = document.createElement('div');
+      box.className = 'cekim-kutu';
+      box.tabIndex = 0;
+      box.setAttribute('role', 'region');
+      box.setAttribute('aria-label', table.title);
+      const element = document.createElement('table');
+      const caption = document.createElement('caption');
+      caption.textContent = table.title;
+      const head = document.createElement('thead');
+      const headRow = document.createElement('tr');
+      headRow.append(document.createElement('td'));
+      for (const column of table.columns) {
+        const th = document.createElement('th');
+        th.scope = 'col';
+        writeNotated(th, column);
+        headRow.append(th);
+      }
+      head.append(headRow);
+      const body = document.createElement('tbody');
+      for (const row of table.rows) {
+        const tr = document.createElement('tr');
+        const th = document.createElement('th');
+        th.scope = 'row';
+        writeNotated(th, row.name);
+        tr.append(th);
+        for (const cell of row.cells) {
+          const td = document.createElement('td');
+          if (cell) {
+            const details = document.createElement('details');
+            const summary = document.createElement('summary');
+            summary.textContent = cell.form;
+            const notation = document.createElement('span');
+            notation.className = 'gosterim-hucre';
+            notation.textContent = cell.notation || '(yalın)';
+            const steps = document.createElement('ol');
+            for (const step of cell.steps) {
+              const item = document.createElement('li');
+              writeNotated(item, step);
+              steps.append(item);
+            }
+            details.append(summary, steps);
+            td.append(details, notation);
+          }
+          tr.append(td);
+        }
+        body.append(tr);
+      }
+      element.append(caption, head, body);
+      box.append(element);
+      holder.append(box);
+    }
+  }
+
+  $('cekim-formu').addEventListener('submit', async (event) => {
+    event.preventDefault();
+    say($('cekim-uyari'), '');
+    try {
+      const { result } = await ask({ type: 'table', word: $('cekim-kelime').value });
+      if (!result.built) {
+        $('cekim-tablolar').replaceChildren();
+        say($('cekim-uyari'), result.message || 'Bu kelimenin tablosu çıkarılamadı.');
+        return;
+      }
+      drawTables(result);
+    } catch (error) {
+      say($('cekim-uyari'), `Tablo gösterilemedi: ${error.message}`);
+    }
+  });
+
+  // ---- Exercises -------------------------------------------------------------------
+  // The word, the suffix and the answer are the core's; the page only draws
+  // (seedably: ?tohum=N in the address, or uyumTohum(N) from a test) and
+  // keeps the score, in this browser alone.
+  let seed = Number(new URLSearchParams(location.search).get('tohum'));
+  if (!Number.isFinite(seed) || !new URLSearchParams(location.search).has('tohum')) {
+    seed = crypto.getRandomValues(new Uint32Array(1))[0];
+  }
+  function random() {  // mulberry32
+    seed = (seed + 0x6d2b79f5) >>> 0;
+    let t = seed;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return (t ^ (t >>> 14)) >>> 0;
+  }
+  window.uyumTohum = (n) => { seed = n >>> 0; };
+
+  const ScoreKey = 'uyum-alistirma-puan';
+  function loadScore() {
+    try {
+      const s = JSON.parse(localStorage.getItem(ScoreKey));
+      if (s && Number.isInteger(s.dogru) && Number.isInteger(s.yanlis)) return s;
+    } catch { /* a closed or broken store: start again */ }
+    return { dogru: 0, yanlis: 0 };
+  }
+  let score = loadScore();
+  function showScore() {
+    $('alistirma-puan').textContent = `Puan: ${score.dogru} doğru, ${score.yanlis} yanlış.`;
+  }
+  function count(right) {
+    if (right) score.dogru++;
+    else score.yanlis++;
+    try {
+      localStorage.setItem(ScoreKey, JSON.stringify(score));
+    } catch { /* kept for this visit only */ }
+    showScore();
+  }
+  $('alistirma-sifirla').addEventListener('click', () => {
+    score = { dogru: 0, yanlis: 0 };
+    try {
+      localStorage.removeItem(ScoreKey);
+    } catch { /* nothing kept */ }
+    showScore();
+  });
+
+  const exerciseForm = $('alistirma-formu');
+  const choices = $('alistirma-secenekler');
+  const outcome = $('alistirma-sonuc');
+  let exercise = null;
+  let drawing = 0;  // the latest question asked for: an earlier answer is dropped
+
+  // DOĞRU or YANLIŞ, what is right, and the builder's steps that make it.
+  function showOutcome(right, lines, steps, stepsTitle) {
+    outcome.replaceChildren();
+    const verdict = document.createElement('p');
+    verdict.className = right ? 'dogru' : 'yanlis';
+    verdict.textContent = right ? 'DOĞRU' : 'YANLIŞ';
+    outcome.append(verdict);
+    for (const line of lines) {
+      const p = document.createElement('p');
+      writeNotated(p, line);
+      outcome.append(p);
+    }
+    if (steps && steps.length) {
+      const title = document.createElement('p');
+      title.textContent = stepsTitle;
+      const list = document.createElement('ol');
+      list.className = 'adimlar';
+      for (const step of steps) {
+        const item = document.createElement('li');
+        writeNotated(item, step);
+        list.append(item);
+      }
+      outcome.append(title, list);
+    }
+    count(right);
+    exercise.answered = true;
+  }
+
+  function choiceButton(text, onChoose) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'secenek';
+    button.textContent = text;
+    button.addEventListener('click', () => {
+      if (exercise.answered) return;
+      button.setAttribute('aria-pressed', 'true');
+      onChoose();
+    });
+    choices.append(button);
+  }
+
+  async function newExercise() {
+    const kind = Number(document.querySelector('input[name="alistirma-turu"]:checked').value);
+    const level = Number(document.querySelector('input[name="alistirma-duzey"]:checked').value);
+    const mine = ++drawing;
+    try {
+      const { result } = await ask({ type: 'exercise', kind, level, pick: random() });
+      if (!result.word) throw new Error('bu düzeyde kelime yok');
+      const check = kind === 1 ? (await ask({ type: 'word', word: result.word, rules: 2 })).result : null;
+      if (mine !== drawing) return;
+      outcome.replaceChildren();
+      choices.replaceChildren();
+      exercise = { ...result, level, answered: false };
+      const question = $('alistirma-soru');
+      if (kind === 0) {
+        const wanted = result.suffix;
+        writeNotated(question, `${result.word} + ${wanted} = ?`);
+        exerciseForm.hidden = false;
+        choices.hidden = true;
+        $('alistirma-cevap').value = '';
+      } else if (kind === 1) {
+        exercise.check = check;
+        question.textContent = `${result.word}: bu yanlış yazılmış kelimede uyumu bozan iki ünlü hangisi?`;
+        exerciseForm.hidden = true;
+        choices.hidden = false;
+        const letter = (c) => check.nfc.slice(check.starts[c], c + 1 < check.starts.length ? check.starts[c + 1] : check.nfc.length);
+        for (let j = 1; j < check.vowels.length; j++) {
+          choiceButton(`${j}. ve ${j + 1}. ünlü: ${letter(check.vowels[j - 1])} – ${letter(check.vowels[j])}`, () => gradePair(j));
+        }
+      } else {
+        question.textContent = `${result.word}: bu kök ünlü uyumunun istisnası mı?`;
+        exerciseForm.hidden = true;
+        choices.hidden = false;
+        choiceButton('Düzenli kök: ekler kökün son ünlüsüne uyar', () => gradeRoot(false));
+        choiceButton('İstisna kök: kalın ünlüye karşın ince ek alır', () => gradeRoot(true));
+      }
+      $('alistirma').hidden = false;
+    } catch (error) {
+      outcome.textContent = `Soru hazırlanamadı: ${error.message}`;
+    }
+  }
+
+  async function gradeForm() {
+    if (!exercise || exercise.answered || exercise.kind !== 0) return;
+    const given = $('alistirma-cevap').value.trim();
+    try {
+      const { result } = await ask({ type: 'grade', word: exercise.word, suffixes: exercise.suffix, answer: given });
+      if (!result.built) {
+        outcome.textContent = result.message;
+        return;
+      }
+      // The step the answer breaks, named, and the core's sentence of it.
+      const lines = result.correct ? [`${exercise.word} + ${exercise.suffix} = ${result.form}`]
+        : [`Sizin cevabınız: ${given || '(boş)'}`, `Doğrusu: ${result.form}`,
+          ...(result.stepName ? [`Bozulan adım: ${result.stepName}`] : []),
+          ...(result.explanation ? [result.explanation] : [])];
+      showOutcome(result.correct, lines, result.steps, 'Adım adım:');
+    } catch (error) {
+      outcome.textContent = `Cevap denetlenemedi: ${error.message}`;
+    }
+  }
+
+  // The pair the learner chose against the breaches that the core's check finds.
+  async function gradePair(j) {
+    const broken = exercise.check.breaches.filter((b) => !b.reason);
+    const right = broken.some((b) => b.j === j);
+    const { result } = await ask({ type: 'suffix', word: exercise.root, suffixes: exercise.suffix });
+    const lines = [...broken.map((b) => b.line.trim())];
+    if (result.built) lines.push(`Doğrusu: ${exercise.root} + ${exercise.suffix} = ${result.form}`);
+    showOutcome(right, lines, result.built ? result.steps : [], 'Adım adım:');
+  }
+
+  function gradeRoot(saidException) {
+    const right = saidException === exercise.exception;
+    const lines = [`${exercise.word}: ${exercise.exception ? 'istisna kök' : 'düzenli kök'}.`,
+      `${exercise.word} + -(y)I = ${exercise.form}`];
+    showOutcome(right, lines, exercise.steps, 'Adım adım:');
+  }
+
+  // For tests and for a teacher's own question: a form exercise of a given word and suffixes.
+  window.uyumAlistirma = ({ word, suffix }) => {
+    drawing++;
+    exercise = { kind: 0, word, root: word, suffix, answered: false };
+    writeNotated($('alistirma-soru'), `${word} + ${suffix} = ?`);
+    exerciseForm.hidden = false;
+    choices.hidden = true;
+    outcome.replaceChildren();
+    $('alistirma-cevap').value = '';
+  };
+
+  exerciseForm.addEventListener('submit', (event) => {
+    event.preventDefault();
+    gradeForm();
+  });
+  $('alistirma-yeni').addEventListener('click', newExercise);
+  for (const radio of document.querySelectorAll('input[name="alistirma-turu"], input[name="alistirma-duzey"]')) {
+    radio.addEventListener('change', newExercise);
+  }
+  showScore();
+
   // ---- Running text --------------------------------------------------------------
   const view = $('metin-gorunum');
   let tsv = '';
@@ -521,6 +789,8 @@
   ask({ type: 'facts' }).then((m) => {
     facts = m.facts;
     drawLegend();
+    $('cekim').hidden = !facts.tables;  // shown once the core builds tables
+    newExercise();
     if (location.hash.length > 1) openFragment();
     else cutBox();
   }, (error) => say($('kelime-uyari'), `Sayfanın denetimi başlatılamadı: ${error.message}`));

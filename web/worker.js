@@ -52,6 +52,14 @@ self.onmessage = async (event) => {
     } else if (m.type === 'suffix') {
       self.postMessage({ id: m.id, type: 'suffix', result: withText(m.word, (w, wordUnits) =>
         withText(m.suffixes, (s, suffixUnits) => answer(core._uyum_suffix(w, wordUnits, s, suffixUnits)))) });
+    } else if (m.type === 'exercise') {
+      self.postMessage({ id: m.id, type: 'exercise', result: answer(core._uyum_exercise(m.kind, m.level, m.pick >>> 0)) });
+    } else if (m.type === 'grade') {
+      self.postMessage({ id: m.id, type: 'grade', result: withText(m.word, (w, wordUnits) =>
+        withText(m.suffixes, (s, suffixUnits) => withText(m.answer, (a, answerUnits) =>
+          answer(core._uyum_grade_form(w, wordUnits, s, suffixUnits, a, answerUnits))))) });
+    } else if (m.type === 'table') {
+      self.postMessage({ id: m.id, type: 'table', result: withText(m.word, (at, units) => answer(core._uyum_table(at, units))) });
     } else if (m.type === 'info') {
       self.postMessage({ id: m.id, type: 'info', lines: answer(core._uyum_info(m.rules)) });
     } else if (m.type === 'text') {

@@ -34,8 +34,10 @@ UYUM_API std::string_view Name(Verdict verdict) noexcept;
 UYUM_API std::string_view Name(Reason reason) noexcept;
 
 // Which harmony rules a check applies: the minor (küçük ünlü uyumu), the
-// major (büyük ünlü uyumu), or both.
-enum class RuleSet { Minor, Major, Both };
+// major (büyük ünlü uyumu), or both; the consonant rules at suffix joints
+// alone (ünsüz benzeşmesi, yumuşaması, türemesi: kitapda, kitapı, hakı), or
+// all of them: both vowel rules and the consonant rules.
+enum class RuleSet { Minor, Major, Both, Consonants, All };
 
 struct CheckOptions {
     RuleSet rules = RuleSet::Minor;
@@ -83,10 +85,12 @@ struct Position {
 
 // A pair of neighbouring vowels that breaks a rule.
 struct BreachInfo {
-    int rule = 0;  // 1 to 3 the minor rule's, 4 and 5 the major rule's
+    // 1 to 3 the minor rule's, 4 and 5 the major rule's; 6 to 8 the
+    // consonant rules': 6 ünsüz benzeşmesi, 7 yumuşaması, 8 türemesi.
+    int rule = 0;
     int j = 0;     // the places of the two vowels among the vowels, from 1;
-    int k = 0;     // k is j + 1
-    Position first, second;  // where the two vowels stand
+    int k = 0;     // k is j + 1; of a consonant rule, the places of the two letters among the characters
+    Position first, second;  // where the two vowels (or letters) stand
     Reason reason = Reason::None;  // with explain, why the breach does not count; else None
 };
 
@@ -96,7 +100,7 @@ struct TextResult {
     // either rule breaks, else Unknown when either cannot judge.
     Verdict verdict = Verdict::NoVowel;
     std::optional<Verdict> minor, major;  // the verdict of each rule checked
-    std::vector<BreachInfo> breaches;         // the minor rule's, then the major rule's
+    std::vector<BreachInfo> breaches;         // the minor rule's, then the major rule's, then the consonant rules''
     std::vector<std::string> report;          // the lines that uyum-check prints for this text alone
     // With suggest, when the text breaks a rule: up to three corrections,
     // best first, known forms by the fewest vowel changes or one space.
@@ -104,6 +108,11 @@ struct TextResult {
     // With parts: the root and each suffix as written (defter, -ler, -im,
     // -de), as uyum-check --parts reads the text; empty when it has no reading.
     std::vector<std::string> parts;
+    // Beside minor and major: the verdict of the consonant rules, when
+    // checked (RuleSet::Consonants, RuleSet::All); Obeys or Breaks. With
+    // suggest, the first suggestion of a text they break is the form the
+    // grammar builds for its roots and suffixes.
+    std::optional<Verdict> consonants;
 
     bool Broken() const { return verdict == Verdict::Breaks; }
 };

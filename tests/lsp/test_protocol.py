@@ -310,3 +310,22 @@ def test_each_message_names_its_word_and_the_report_is_related(home):
         "gözlükçılar → gözlükçüler (küçük ünlü uyumu: ü'den sonra ı gelmez)",
     ]
     server.close()
+
+
+def test_the_consonant_rules_with_all_and_unsuz(home):
+    server = start(home, options={"rule": "all"})
+    found = open_text(server, "Evlar kitapda topu çocukun Zeynep'i.")["diagnostics"]
+    assert [d["message"] for d in found] == [
+        "Evlar → Evler (büyük ünlü uyumu: e'den sonra a gelmez)",
+        "kitapda → kitapta (ünsüz benzeşmesi: p ile d yan yana gelmez)",
+        "çocukun → çocuğun (ünsüz yumuşaması: k ile u yan yana gelmez)",
+    ]
+    # The consonant rules alone: the vowel fault is no longer one.
+    server.notify("workspace/didChangeConfiguration", {"settings": {"uyum": {"rule": "unsuz"}}})
+    server.notify("textDocument/didChange", {"textDocument": {"uri": URI, "version": 2},
+                                             "contentChanges": [{"text": "evlar hakı"}]})
+    published = server.diagnostics(URI)
+    while published["version"] != 2:
+        published = server.diagnostics(URI)
+    assert [d["message"] for d in published["diagnostics"]] == ["hakı → hakkı (ünsüz türemesi: k ile ı yan yana gelmez)"]
+    server.close()

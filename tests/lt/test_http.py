@@ -420,3 +420,26 @@ def test_usage():
     for arguments in (["--listen", "nowhere"], ["--max-text", "lots"], ["--bogus"], ["--words", "/no/such/file"]):
         out = subprocess.run([SERVER, *arguments], capture_output=True, text=True)
         assert out.returncode == 2 and out.stderr.startswith("uyum-lt: ")
+
+
+@pytest.mark.parametrize("parameters, rules", [
+    # Off by default: the vowel rules alone.
+    ({}, ["UYUM_BUYUK"]),
+    ({"enabledRules": "UYUM_UNSUZ"}, ["UYUM_BUYUK", "UYUM_UNSUZ", "UYUM_UNSUZ"]),
+    ({"enabledCategories": "UYUM_UNSUZ"}, ["UYUM_BUYUK", "UYUM_UNSUZ", "UYUM_UNSUZ"]),
+    ({"enabledOnly": "true", "enabledRules": "UYUM_UNSUZ"}, ["UYUM_UNSUZ", "UYUM_UNSUZ"]),
+    ({"enabledOnly": "true", "enabledCategories": "UYUM_UNSUZ"}, ["UYUM_UNSUZ", "UYUM_UNSUZ"]),
+    ({"enabledRules": "UYUM_UNSUZ", "disabledRules": "UYUM_BUYUK"}, ["UYUM_UNSUZ", "UYUM_UNSUZ"]),
+    ({"enabledRules": "UYUM_UNSUZ", "disabledCategories": "UYUM_UNSUZ"}, ["UYUM_BUYUK"]),
+])
+def test_the_consonant_rule_switched_on_as_asked(server, parameters, rules):
+    # evlar breaks the major rule, kitapda and çocukun the consonant rules; topu keeps them.
+    answer = server.check(text="Bu evlar kitapda topu çocukun.", language="tr", **parameters)
+    assert [m["rule"]["id"] for m in answer["matches"]] == rules
+    consonant = [m for m in answer["matches"] if m["rule"]["id"] == "UYUM_UNSUZ"]
+    if consonant:
+        assert [(m["offset"], m["length"], m["replacements"][0]["value"]) for m in consonant] == [
+            (9, 7, "kitapta"), (22, 7, "çocuğun")]
+        assert consonant[0]["rule"]["category"] == {"id": "UYUM_UNSUZ", "name": "Ünsüz uyumu"}
+        assert consonant[0]["shortMessage"] == "kitapda → kitapta (ünsüz benzeşmesi: p ile d yan yana gelmez)"
+        assert consonant[1]["message"].endswith("BU KELİME ÜNSÜZ YUMUŞAMASINA AYKIRIDIR.")

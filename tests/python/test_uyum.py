@@ -3,6 +3,7 @@
 import os
 import re
 import pathlib
+import pickle
 import subprocess
 import threading
 
@@ -293,3 +294,42 @@ def test_running_text_is_checked_against_both_rules_by_default():
     # One word keeps the minor rule alone.
     r = uyum.check("evlar")
     assert (r.verdict, r.major) == ("UYAR", None)
+
+
+@pytest.mark.parametrize(
+    "text, rule, verdict, minor, major, consonants, breaches, suggestions",
+    [
+        # The consonant rules alone: rule 6 to 8, j and k the places of the
+        # two letters, first and second their indices in the str.
+        ("kitapda", "unsuz", "AYKIRI", None, None, "AYKIRI", [(6, 5, 6, 4, 5)], ["kitapta"]),
+        ("gözlükcü", "unsuz", "AYKIRI", None, None, "AYKIRI", [(6, 6, 7, 5, 6)], ["gözlükçü"]),
+        ("çocukun", "unsuz", "AYKIRI", None, None, "AYKIRI", [(7, 5, 6, 4, 5)], ["çocuğun"]),
+        ("hakı", "unsuz", "AYKIRI", None, None, "AYKIRI", [(8, 3, 4, 2, 3)], ["hakkı"]),
+        ("kitabı", "unsuz", "UYAR", None, None, "UYAR", [], []),
+        ("Zeynep'i", "unsuz", "UYAR", None, None, "UYAR", [], []),
+        # All: both vowel rules, then the consonant rules.
+        ("yorgunlukdan", "all", "AYKIRI", "UYAR", "UYAR", "AYKIRI", [(6, 9, 10, 8, 9)], ["yorgunluktan"]),
+        ("gözlükçü", "all", "UYAR", "UYAR", "UYAR", "UYAR", [], []),
+        ("evlar", "all", "AYKIRI", "UYAR", "AYKIRI", "UYAR", [(5, 1, 2, 0, 3)], ["evler", "avlar"]),
+        # Both stays without them (suggest explains: kitap breaks the major rule itself).
+        ("kitapı", "both", "ISTISNA", "UYAR", "ISTISNA", None, [(5, 1, 2, 1, 3)], []),
+    ],
+)
+def test_consonant_rules(text, rule, verdict, minor, major, consonants, breaches, suggestions):
+    r = uyum.check(text, rule=rule, suggest=True)
+    assert (r.verdict, r.minor, r.major, r.consonants) == (verdict, minor, major, consonants)
+    assert [(b.rule, b.j, b.k, b.first, b.second) for b in r.breaches] == breaches
+    assert r.suggestions == suggestions
+    assert pickle.loads(pickle.dumps(r)).consonants == consonants
+
+
+def test_consonant_report_and_rule_names():
+    assert uyum.check("hakı", rule="unsuz").report == [
+        "   Bu kökün son ünsüzü, ünlüyle başlayan bir ekten önce ikizleşir (ünsüz türemesi): k ile ı yan yana "
+        "gelemez. 3. ve 4. harflere dikkat ediniz.",
+        " ",
+        "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME ÜNSÜZ TÜREMESİNE AYKIRIDIR.",
+    ]
+    assert [r.consonants for r in uyum.check_many(["kitapda", "kitapta"], rule="all")] == ["AYKIRI", "UYAR"]
+    with pytest.raises(ValueError, match="'unsuz' or 'all'"):
+        uyum.check("kitap", rule="consonants")
