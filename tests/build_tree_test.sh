@@ -12,7 +12,9 @@ for program in cli/uyum-check lsp/uyum-ls app/uyum; do
   [ "$(command -v "${program#*/}")" = "$build/$program" ] || { echo "PATH: ${program#*/} is $(command -v "${program#*/}")"; exit 1; }
 done
 [ "$(/usr/bin/python3 -c 'import uyum; print(uyum.check("evlar", rule="major").verdict)')" = AYKIRI ]
-/usr/bin/python3 -m uyum.pofilter --listfilters | grep -q "^harmony" || { echo "python3 -m uyum.pofilter has no harmony test"; exit 1; }
+# Read whole first: grep -q would stop reading, and pofilter fail on the closed pipe.
+filters=$(/usr/bin/python3 -m uyum.pofilter --listfilters)
+grep -q "^harmony" <<<"$filters" || { echo "python3 -m uyum.pofilter has no harmony test"; exit 1; }
 for page in uyum uyum-check uyum-ls; do
   [ "$(man -w "$page")" = "$build/man/man1/$page.1.gz" ] || { echo "man -w $page: $(man -w "$page")"; exit 1; }
 done
