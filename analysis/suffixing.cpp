@@ -751,10 +751,12 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
     std::size_t stemEnd = form.size();
     std::string letters, letterOrigins;
     // The first reason of a step, from its line: the text after the step's name.
+    // Without reasons asked for there is no room for them.
     const auto keep = [&](Step step, std::string_view line) {
+        if (!withReasons) return;
         std::string& kept = result.reasons[static_cast<std::size_t>(step)];
         const std::size_t colon = line.find(": ");
-        if (withReasons && kept.empty()) kept = std::string(colon == std::string_view::npos ? line : line.substr(colon + 2));
+        if (kept.empty()) kept = std::string(colon == std::string_view::npos ? line : line.substr(colon + 2));
     };
     for (std::size_t k = 0; k < arcs.size(); ++k) {
         const Arc arc{arcs[k]};
