@@ -9,6 +9,7 @@
 #include "exercises.h"
 #include "morphology.h"
 #include "suffixing.h"
+#include "windows1254_helpers.h"
 #include "windows1254_text.h"
 
 namespace {
@@ -16,18 +17,8 @@ namespace {
 using uyum::exercises::GradeAnswer;
 using uyum::exercises::TableOf;
 
-std::string W(std::string_view utf8) {
-    static uyum::text::TextConverter converter;
-    std::string out;
-    EXPECT_TRUE(converter.Utf8ToCheckBytes(utf8, out)) << utf8;
-    return out;
-}
-
-std::string U(std::string_view windows1254) {
-    std::string out;
-    uyum::text::AppendUtf8(windows1254, out);
-    return out;
-}
+using uyum::testing::U;
+using uyum::testing::W;
 
 struct Answer {
     const char* word;
