@@ -1,22 +1,21 @@
 // Any bytes, of any length, give a report of the right form.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "require.h"
 #include "explain.h"
 #include "forms.h"
 #include "suggest.h"
 #include "verdicts.h"
 #include "lexicon.h"
 #include "harmony.h"
+#include "morphology.h"
 
 namespace {
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
 
 // Reads a plain decimal number at text's start, no sign, no leading zero.
 unsigned TakeNumber(std::string_view& text) {
@@ -155,8 +154,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const std::size_t space = c.find(' ');
             if (space != std::string::npos) {
                 Require(c.size() == word.size() + 1 && c.substr(0, space) + c.substr(space + 1) == std::string(word));
-                Require(uyum::IsKnownForm(uyum::TurkishLower(c.substr(0, space))) &&
-                        uyum::IsKnownForm(uyum::TurkishLower(c.substr(space + 1))));
+                // Each word is the lexicon's, or the grammar's (iki ü'lü: a letter's name and its suffix).
+                for (const std::string& part : {c.substr(0, space), c.substr(space + 1)}) {
+                    const std::string lowered = uyum::TurkishLower(part);
+                    std::array<uyum::morphology::Analysis, 1> one;
+                    Require(uyum::IsKnownForm(lowered) || uyum::morphology::Analyse(lowered, one) > 0);
+                }
                 continue;
             }
             Require(c.size() == word.size() && uyum::IsKnownForm(uyum::TurkishLower(c)));

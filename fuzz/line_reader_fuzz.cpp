@@ -8,13 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "require.h"
 #include "line_reader.h"
-
-namespace {
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider provider(data, size);

@@ -7,14 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "require.h"
 #include "request.h"
 #include "windows1254_text.h"
 
 namespace {
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
 
 void Offsets(const uyum::lt::Annotated& annotated) {
     const std::string& text = annotated.text();

@@ -7,16 +7,9 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "require.h"
 #include "morphology.h"
 #include "suffixing.h"
-
-namespace {
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);

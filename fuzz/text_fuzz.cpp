@@ -8,15 +8,12 @@
 
 #include <vector>
 
+#include "require.h"
 #include "documents.h"
 #include "windows1254_text.h"
 #include "words.h"
 
 namespace {
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
 
 uyum::text::TextConverter& Utf8() {
     static uyum::text::TextConverter converter;
