@@ -11,13 +11,29 @@ namespace uyum::ranking {
 namespace {
 
 // What a unit of the table's cost weighs against the counts' likelihood, in natural logarithms.
-constexpr double CostWeight = 0.1;
+constexpr double CostWeight = 0.5;
 
 std::uint32_t CountOf(const detail::Count* table, std::size_t size, std::string_view key) {
     const detail::Count* end = table + size;
     const detail::Count* at =
         std::lower_bound(table, end, key, [](const detail::Count& c, std::string_view k) { return c.key < k; });
     return at != end && at->key == key ? at->count : 0;
+}
+
+// FNV-1a, 64 bits, fed piece by piece: the key of a reading's kind, unwritten.
+struct Hash {
+    std::uint64_t value = 0xCBF29CE484222325u;
+    Hash& operator<<(std::string_view text) {
+        for (unsigned char c : text) value = (value ^ c) * 0x100000001B3u;
+        return *this;
+    }
+};
+
+std::uint32_t CountOf(std::uint64_t hash) {
+    const detail::HashedCount* end = detail::KindCounts + detail::KindCountsSize;
+    const detail::HashedCount* at = std::lower_bound(detail::KindCounts, end, hash,
+                                                     [](const detail::HashedCount& c, std::uint64_t h) { return c.hash < h; });
+    return at != end && at->hash == hash ? at->count : 0;
 }
 
 int CostOf(std::string_view what) { return static_cast<int>(CountOf(detail::Costs, detail::CostsSize, what)); }
@@ -58,7 +74,7 @@ struct Lookup {
     std::vector<std::uint16_t> arcCosts;    // by grammar::Arc
     std::array<std::uint32_t, 8> totals{};  // by grammar::Kind
     std::array<int, 8> kindCosts{};
-    int lowerCaseName = 0, changedStem = 0, uncommonRoot = 0;
+    int suffix = 0, lowerCaseName = 0, changedStem = 0, uncommonRoot = 0;
 
     Lookup() : rootCounts(lexicon::RootCount), arcCosts(grammar::detail::ArcCount) {
         for (std::size_t k = 0; k < detail::RootCountsSize; ++k) {
@@ -86,6 +102,7 @@ struct Lookup {
             totals[kind] = CountOf(detail::KindTotals, detail::KindTotalsSize, name);
             kindCosts[kind] = CostOf("kind " + std::string(name));
         }
+        suffix = CostOf("suffix");
         lowerCaseName = CostOf("lower-case-name");
         changedStem = CostOf("changed-stem");
         uncommonRoot = CostOf("uncommon-root");
@@ -103,14 +120,16 @@ Weight WeightOf(std::string_view word, const morphology::Analysis& analysis) {
     const Lookup& tables = Tables();
     const lexicon::Root root{analysis.root};
     const grammar::Kind kind = grammar::KindOf(root);
-    std::string key(KindName(kind));
+    Hash key;
+    key << KindName(kind);
     int cost = tables.kindCosts[static_cast<std::size_t>(kind)];
     for (const morphology::Morpheme& m : analysis.Morphemes()) {
-        (key += '+') += grammar::Arc{m.arc}.Tag();
+        key << "+" << grammar::Arc{m.arc}.Tag();
         cost += tables.arcCosts[m.arc];
     }
+    const int suffixCost = tables.suffix * analysis.count;
     const std::uint32_t rootCount = tables.rootCounts[analysis.root];
-    const std::uint32_t kindCount = CountOf(detail::KindCounts, detail::KindCountsSize, key);
+    const std::uint32_t kindCount = CountOf(key.value);
     const std::uint32_t total = tables.totals[static_cast<std::size_t>(kind)];
     Weight weight;
     weight.counted = rootCount > 0 || kindCount > 0;
@@ -121,10 +140,13 @@ Weight WeightOf(std::string_view word, const morphology::Analysis& analysis) {
     if (kind == grammar::Kind::Name && !word.empty() && grammar::Lowered(word.substr(0, 1)) == word.substr(0, 1))
         cost += tables.lowerCaseName;
     const std::string_view written = root.Written();
-    if (written.size() != analysis.rootEnd || grammar::Lowered(written) != grammar::Lowered(word.substr(0, analysis.rootEnd)))
+    // ben/bana, sen/sana: a stem the lexicon marks is no guess.
+    if (!root.Has(lexicon::Bana) &&
+        (written.size() != analysis.rootEnd || grammar::Lowered(written) != grammar::Lowered(word.substr(0, analysis.rootEnd))))
         cost += tables.changedStem;
     if (!root.Has(lexicon::Common)) cost += tables.uncommonRoot;
     weight.cost = cost;
+    weight.suffixCost = suffixCost;
     weight.rootLength = analysis.rootEnd;
     return weight;
 }
@@ -143,7 +165,7 @@ std::size_t Likeliest(std::span<const Weight> weights, std::span<const bool> lef
     for (std::size_t k = 0; k < weights.size(); ++k) counted = counted || (!leftOut[k] && weights[k].counted);
     // The table's order weighs in beside the counts, which come from a few
     // hundred thousand words of messages and tell close readings apart badly.
-    const auto score = [&](const Weight& w) { return counted ? w.likelihood - CostWeight * w.cost : 0.0; };
+    const auto score = [&](const Weight& w) { return counted ? w.likelihood - CostWeight * (w.cost - w.suffixCost) : 0.0; };
     std::size_t chosen = weights.size();
     for (std::size_t k = 0; k < weights.size(); ++k) {
         if (leftOut[k]) continue;

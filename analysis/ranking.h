@@ -23,6 +23,7 @@ struct Weight {
     double likelihood = 0;  // from the counts; comparable between readings of one word
     bool counted = false;   // its root or its kind is in the counts
     int cost = 0;           // from the table of reading kinds
+    int suffixCost = 0;     // the part of it for the number of suffixes
     int rootLength = 0;
 };
 Weight WeightOf(std::string_view word, const morphology::Analysis& analysis);

@@ -12,7 +12,12 @@ struct Count {
 };
 extern const Count RootCounts[];
 extern const std::size_t RootCountsSize;
-extern const Count KindCounts[];
+// By the FNV-1a hash of the key.
+struct HashedCount {
+    std::uint64_t hash;
+    std::uint32_t count;
+};
+extern const HashedCount KindCounts[];
 extern const std::size_t KindCountsSize;
 extern const Count KindTotals[];  // by a root's kind alone: Noun, Verb
 extern const std::size_t KindTotalsSize;
