@@ -1,7 +1,8 @@
 // Which reading of a word a reader would choose: the likeliest by the counts
 // of data/counts/ (made from Debian's Turkish messages by
-// data/make-counts.py), and where they cannot tell, the order of reading
-// kinds of data/grammar/reading-order.tsv.
+// data/make-counts.py), weighed with the order of reading kinds of
+// data/grammar/reading-order.tsv, which alone decides where nothing was
+// counted. docs/explanations.md gives the reasons.
 #pragma once
 
 #include <span>
@@ -27,11 +28,11 @@ struct Weight {
     int rootLength = 0;
 };
 Weight WeightOf(std::string_view word, const morphology::Analysis& analysis);
-// Two readings that the reader sees as one: either's likelihood, the lower cost.
+// Two readings that the reader sees as one: their likelihoods added, the lower cost.
 Weight Joined(const Weight& a, const Weight& b);
-// Which of the weights comes first, leaving out those marked: of the readings
-// whose likelihood is near the highest counted (all, when none was
-// counted), the cheapest kind, then the likeliest, then the longest root.
+// Which of the weights comes first, leaving out those marked: the highest
+// likelihood less the table's cost (not counting its suffixes), where any
+// was counted; then the lowest cost; then the longest root.
 std::size_t Likeliest(std::span<const Weight> weights, std::span<const bool> leftOut);
 
 }  // namespace uyum::ranking
