@@ -142,4 +142,15 @@ with open(f"{data}/counts/kinds.tsv", "w", encoding="utf-8") as f:
     for (k, t), c in sorted(kinds.items(), key=lambda x: (-round(x[1]), x[0])):
         if round(c) >= MIN_KIND:
             f.write(f"{k}\t{t}\t{round(c)}\n")
+# The person of a possessive, over every reading kind: how often "its" stands against "your".
+persons = collections.Counter()
+for (k, t), c in kinds.items():
+    for tag in re.split(r"[+^]", t):
+        if re.fullmatch(r"P[123](SG|PL)", tag):
+            persons[(k, tag)] += c
+with open(f"{data}/counts/persons.tsv", "w", encoding="utf-8") as f:
+    f.write(header + "# 1 left out. The possessives of the readings of kinds.tsv, by the root's kind.\nkind\tperson\tcount\n")
+    for (k, tag), c in sorted(persons.items(), key=lambda x: (x[0][0], -round(x[1]), x[0][1])):
+        if round(c) >= 1:
+            f.write(f"{k}\t{tag}\t{round(c)}\n")
 print(f"make-counts: {len(forms)} forms, {len(readings)} read; {len(roots)} roots, {len(kinds)} kinds", file=sys.stderr)
