@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "morphology.h"
@@ -249,6 +250,73 @@ TEST(Analysis, SegmentsWords) {
         uyum::morphology::Analysis analysis;
         EXPECT_FALSE(uyum::morphology::BestAnalysis(W(word), analysis)) << word;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A root or a suffix as the table writes it: Turkish lower case, no circumflex.
+std::string Folded(std::string_view text) {
+    std::string folded = uyum::grammar::Lowered(text);
+    for (char& c : folded) {
+        if (c == '\xE2') c = 'a';  // â î û
+        if (c == '\xEE') c = 'i';
+        if (c == '\xFB') c = 'u';
+    }
+    return folded;
+}
+
+// The suffixes of a reading as they stand in the word, without a name's apostrophe.
+std::vector<std::string> SuffixesOf(const std::string& word, const uyum::morphology::Analysis& analysis) {
+    std::vector<std::string> suffixes;
+    for (const uyum::morphology::Morpheme& m : analysis.Morphemes()) {
+        std::string part = word.substr(m.begin, m.end - m.begin);
+        if (!part.empty() && (part[0] == '\'' || part[0] == uyum::grammar::RightQuote)) part.erase(0, 1);
+        suffixes.push_back(Folded(part));
+    }
+    return suffixes;
+}
+
+// The words of Debian's messages segmented by hand (tests/fixtures/readings.tsv):
+// the rows marked core hold, each reading first or not first as the row says.
+TEST(Readings, ReaderChoosesTheseFirst) {
+    std::ifstream file(UYUM_FIXTURES "/readings.tsv");
+    ASSERT_TRUE(file) << "no fixture";
+    std::string line;
+    int rows = 0, core = 0;
+    bool header = true;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        if (std::exchange(header, false)) continue;
+        std::istringstream fields(line);
+        std::string word, root, parts, expect, mark;
+        std::getline(fields, word, '\t');
+        std::getline(fields, root, '\t');
+        std::getline(fields, parts, '\t');
+        std::getline(fields, expect, '\t');
+        std::getline(fields, mark, '\t');
+        ++rows;
+        if (mark != "core") continue;
+        ++core;
+        std::vector<std::string> suffixes;
+        for (std::size_t at = parts.find(" + -"); at != std::string::npos; at = parts.find(" + -", at + 1)) {
+            const std::size_t next = parts.find(" + -", at + 1);
+            suffixes.push_back(Folded(W(parts.substr(at + 4, next == std::string::npos ? std::string::npos : next - at - 4))));
+        }
+        const std::string w = W(word);
+        uyum::morphology::Analysis analysis;
+        const bool read = uyum::morphology::BestAnalysis(w, analysis);
+        const bool same = read && Folded(uyum::lexicon::Root{analysis.root}.Written()) == Folded(W(root)) &&
+                          SuffixesOf(w, analysis) == suffixes;
+        const std::string shown = read ? U(uyum::morphology::PartsText(w, analysis)) : "no reading";
+        if (expect == "first")
+            EXPECT_TRUE(same) << word << ": " << parts << " (" << root << ") first, not " << shown;
+        else
+            EXPECT_FALSE(same) << word << ": not " << parts << " (" << root << ") first";
+    }
+    EXPECT_GE(rows, 200);
+    EXPECT_GE(core, 200);
 }
 
 }  // namespace
