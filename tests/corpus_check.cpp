@@ -3,9 +3,10 @@
 // out AYKIRI, the original their first suggestion. What judges both forms
 // stands outside the check: the original is one of the right forms of
 // Starlang's list of misspellings, and the changed form is not, nor is it
-// written anywhere in the prose.
+// written anywhere in the prose; and the original is no bare word of
+// Starlang's dictionary, so that the vowel changed is a suffix's.
 //
-//   corpus_check PROSE.txt MISSPELLINGS.txt
+//   corpus_check PROSE.txt MISSPELLINGS.txt DICTIONARY.txt
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -35,8 +36,8 @@ std::string ChangeLastVowel(const std::string& word) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: corpus_check PROSE.txt MISSPELLINGS.txt\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: corpus_check PROSE.txt MISSPELLINGS.txt DICTIONARY.txt\n");
         return 2;
     }
     std::ifstream in(argv[1]);
@@ -48,8 +49,11 @@ int main(int argc, char** argv) {
         std::string wrong, right;
         if (fields >> wrong >> right) rightForms.insert(right);
     }
-    if (prose.empty() || rightForms.empty()) {
-        std::fprintf(stderr, "corpus_check: no prose, or no list of misspellings\n");
+    std::ifstream dictionary(argv[3]);
+    std::set<std::string> bare;
+    for (std::string line; std::getline(dictionary, line);) bare.insert(line.substr(0, line.find(' ')));
+    if (prose.empty() || rightForms.empty() || bare.empty()) {
+        std::fprintf(stderr, "corpus_check: no prose, no list of misspellings or no dictionary\n");
         return 2;
     }
     uyum::Checker checker;
@@ -64,10 +68,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> missed;
     for (const uyum::WordResult& w : words) {
         const std::string& word = w.text;
-        // Small letters only, five or more bytes, obeying both rules, a right form of the list.
+        // Small letters only, five or more bytes, obeying both rules, a right form of the list, suffixed.
         if (word.size() < 5 || w.result.verdict != uyum::Verdict::Obeys || !seen.insert(word).second) continue;
         if (word.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ'\xE2") != std::string::npos) continue;
-        if (!rightForms.count(word)) continue;
+        if (!rightForms.count(word) || bare.count(word)) continue;
         const std::string changed = ChangeLastVowel(word);
         if (changed.empty() || written.count(changed) || rightForms.count(changed)) continue;
         const uyum::TextResult r = checker.Check(changed, suggest);
