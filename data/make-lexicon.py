@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Turns the vendored lexicon (data/nuve/) and uyum's own words
-(data/uyum-words.tsv) into a C++ source of sorted tables, compiled into
+"""Turns the vendored lexicon (data/nuve/), uyum's own words
+(data/uyum-words.tsv) and the entries of Starlang's dictionary that nuve
+lacks (data/starlang/) into a C++ source of sorted tables, compiled into
 the programs so that nothing is parsed at start-up.
 
     make-lexicon.py DATA_DIR VOWEL_TABLE OUTPUT.cpp
@@ -70,7 +71,7 @@ def origin_index(origin):
 SOFTENING = {"YUMUSAMA_kğ": 1, "YUMUSAMA_kg": 2, "YUMUSAMA_td": 3, "YUMUSAMA_çc": 4, "YUMUSAMA_pb": 5, "YUMUSAMA_gğ": 6}
 CHANGES = {"DUSME_SON_UNLU": 8, "CIFTLESME_SON_UNSUZ": 16, "OZEL_o": 32, "OZEL_bana": 64, "OZEL_benim": 128,
            "OZEL_su": 256, "OZEL_de": 512, "OZEL_ye": 512, "ZAMAN_kü": 1024, "INCELME_SAPKA_A": 2048}
-PRONOUN, NUMBER = 4096, 8192
+PRONOUN, NUMBER, LISTED_ONLY = 4096, 8192, 32768
 
 
 def changes_of(root, surfaces, rules, pos):
@@ -177,21 +178,163 @@ def compound_split(word):
 
 
 with open(f"{data}/starlang/turkish_dictionary.txt", encoding="utf-8") as f:
-    for line in f:
-        fields = line.split()
-        if len(fields) < 2 or not {"CL_ISIM", "IS_ADJ"} & set(fields[1:]):
+    dictionary = [(line.split()[0], set(line.split()[1:])) for line in f if len(line.split()) >= 2]
+for word, marks in dictionary:
+    if not {"CL_ISIM", "IS_ADJ"} & marks:
+        continue
+    word = lower(word)
+    try:
+        if word in known or w1254(word) in keys:
             continue
-        word = lower(fields[0])
-        try:
-            if word in known or w1254(word) in keys:
-                continue
-        except UnicodeEncodeError:
+    except UnicodeEncodeError:
+        continue
+    found = compound_split(word)
+    if found:
+        at, (first, first_origin), (second, second_origin) = found
+        add(word, [word], POS["SIFAT" if "CL_ISIM" not in marks else "ISIM"], "", SPLIT,
+            w1254(word[:at] + "|" + word[at:]), w1254(f"{first}/{first_origin}+{second}/{second_origin}"))
+
+# Every other entry of the dictionary that nuve lacks, with the facts its
+# marks give: CL_ISIM a noun, IS_ADJ (IS_PUREADJ) an adjective, IS_ADVERB an
+# adverb, CL_FIIL a verb, IS_OA a proper name, IS_KIS an abbreviation, IS_SAYI
+# a number; IS_SD (F_SD of a verb) the last consonant softens, IS_KG as renk,
+# IS_UD the last vowel drops (isim/ismi), IS_ST the last consonant doubles
+# (zan/zannı), IS_UU front suffixes after a back vowel (federal/federali),
+# IS_SU a y before a vowel (su/suyu), IS_KI -ki after it, IS_KU -kü (dün/dünkü).
+# A name or abbreviation is taken only where no common word has its letters:
+# the dictionary marks many common words as names too (usta, genç, sevgili).
+# IS_DUP (mırıl mırıl), conjunctions and interjections read only bare.
+def upper(text):
+    return text.replace("i", "İ").replace("ı", "I").upper()
+
+
+def changed_stem(root, changes):
+    """The stem before a vowel, as grammar::ChangedStem makes it (kitab, ism, zann)."""
+    soft = {1: ("k", "ğ"), 2: ("k", "g"), 3: ("t", "d"), 4: ("ç", "c"), 5: ("p", "b"), 6: ("g", "ğ")}.get(changes & 7)
+    stem = root[:-1] + soft[1] if soft and root.endswith(soft[0]) else root
+    if changes & 8:
+        at = max(k for k in range(len(stem)) if stem[k] in VOWELS + "âîû")
+        if at >= 1:
+            stem = stem[:at] + stem[at + 1:]
+    if changes & 16:
+        stem += stem[-1]
+    return stem
+
+
+def softening(word):
+    if word.endswith("nk") or word.endswith("ng"):
+        return 2 if word.endswith("k") else 0
+    return {"k": 1, "t": 3, "ç": 4, "p": 5, "g": 6}.get(word[-1], 0)
+
+
+# A word the grammar already reads from one of nuve's roots and a common
+# derivational suffix (berber|lik, program|la|ma, bak|ıl) is left to the
+# grammar: as a root of its own it would be shown unsplit.
+DERIVING = {  # suffix id: (what it follows, what it makes), 1 a noun or adjective, 2 a verb, 3 a number
+    "IY_ISIM_CU": (1, 1), "IY_ISIM_lUK": (1, 1), "IY_SIFAT_lU": (1, 1),
+    "IY_SIFAT_sUz": (1, 1), "IY_ZARF_CA": (1, 1),
+    "IY_FIIL_lA": (1, 2), "IY_FIIL_lAş": (1, 2),
+    "FY_EDILGEN_(U)n": (2, 2), "FY_EDILGEN_Ul_(U)n": (2, 2), "FY_ETTIRGEN_DUr_(U)t": (2, 2), "FY_DONUSLU_n": (2, 2),
+    "SAYI_SIRA_(U)ncU": (3, 1), "SAYI_ULESTIRME_(ş)Ar": (3, 1),
+    "FIILIMSI_ISIM_mA": (2, 1), "FIILIMSI_ISIM_mAk": (2, 1), "FIILIMSI_ISIM_(y)Uş": (2, 1), "FY_TANIMLAMA_(y)UcU": (2, 1),
+}
+deriving = {}  # surface -> set of (follows, makes)
+for r in rows("nuve/suffixes.tsv"):
+    if r["id"] in DERIVING:
+        for surface in r["surfaces"].split():
+            deriving.setdefault(surface, set()).add(DERIVING[r["id"]])
+FRONT = {"a": "e", "ı": "i", "o": "ö", "u": "ü"}
+nuve_stems = {}  # a key of nuve's roots -> set of (class, last vowel)
+for r in rows("nuve/roots.tsv"):
+    cls = {"ISIM": 1, "SIFAT": 1, "FIIL": 2, "SAYI": 3}.get(r["pos"], 0)
+    if not cls:
+        continue
+    vowels = [c for c in plain(lower(r["root"])) if c in VOWELS]
+    if not vowels:
+        continue
+    last = vowels[-1]
+    if any(x.startswith("OZEL_INCELME") for x in r["rules"].split()):
+        last = FRONT.get(last, last)
+    for form in [r["root"]] + r["surfaces"].split():
+        nuve_stems.setdefault(lower(form), set()).add((cls, last))
+
+
+def derived(word, cls=0, last=None):
+    """Whether word is a root of nuve's and derivational suffixes (cls, last: of what comes before)."""
+    if cls == 0:
+        return any(derived(word[at:], c, v) for at in range(2, len(word)) for c, v in nuve_stems.get(word[:at], ()))
+    for end in range(1, len(word) + 1):
+        surface = word[:end]
+        vowels = [c for c in surface if c in VOWELS]
+        if vowels and vowels[0] in BREAKING[last]:
             continue
-        found = compound_split(word)
-        if found:
-            at, (first, first_origin), (second, second_origin) = found
-            add(word, [word], POS["SIFAT" if "CL_ISIM" not in fields else "ISIM"], "", SPLIT,
-                w1254(word[:at] + "|" + word[at:]), w1254(f"{first}/{first_origin}+{second}/{second_origin}"))
+        for follows, makes in deriving.get(surface, ()):
+            if follows == cls and (end == len(word) or derived(word[end:], makes, vowels[-1] if vowels else last)):
+                return True
+    return False
+
+
+# A verb of a noun or adjective and a light verb (fark|et, boş|ver) is read
+# as a compound verb, of nuve's roots: not taken as a root of its own.
+LIGHT_VERBS = ("et", "ol", "eyle", "ver")
+
+
+def compound_verb(word):
+    return any(word.endswith(v) and len(word) - len(v) >= 3 and
+               any(c == 1 for c, _ in nuve_stems.get(word[:-len(v)], ())) for v in LIGHT_VERBS)
+
+
+WORD_CLASSES = {"CL_ISIM": "ISIM", "IS_ADJ": "SIFAT", "IS_PUREADJ": "SIFAT", "IS_ADVERB": "ZARF", "CL_FIIL": "FIIL"}
+OTHER = {"CL_NONE", "IS_INTERJ", "IS_CONJ", "IS_POSTP", "IS_DET", "IS_DUP"}
+LETTERS = set("abcçdefgğhıijklmnoöprsştuüvyzâîûqwx") | set("áàäéèëíìïóòúùñ")
+earlier_keys = set(keys)  # nuve's and uyum's, and the compounds: for the common roots below
+common_keys = {key for key, indices in keys.items() if any(roots[i][1] not in (NAME, ABBREVIATION) for i in indices)}
+for entry, marks in dictionary:
+    word = lower(entry)
+    if word in known or not set(word) <= LETTERS or {"IS_HEADER", "EK", "IS_QUES"} & marks:
+        continue
+    try:
+        key = w1254(word)
+    except UnicodeEncodeError:
+        continue  # a letter Windows-1254 lacks: no typed word could match it
+    if key in keys and any(roots[i][4] for i in keys[key]):
+        continue  # a compound above
+    if "IS_SAYI" in marks and set(word) <= set("ıivx"):
+        continue  # a Roman numeral
+    classes = sorted({WORD_CLASSES[m] for m in marks if m in WORD_CLASSES}, key=["ISIM", "SIFAT", "ZARF", "FIIL"].index)
+    if "IS_SAYI" in marks:
+        classes = ["SAYI"]
+    if "FIIL" in classes and compound_verb(word):
+        classes.remove("FIIL")
+    forms = [word] + ([plain(word)] if plain(word) != word else [])
+    # A root of one or two letters, or of no vowel (dy, kg, gps), is a symbol
+    # or unit: as a root it would read many a misspelling.
+    short = len(word) < 3 or not any(c in VOWELS + "âîû" for c in word)
+    if classes and not short and key not in common_keys and not derived(word):
+        flags = (INVERSE if "IS_UU" in marks and "IS_UUU" not in marks else 0) | (TIME if {"IS_KI", "IS_KU"} & marks else 0)
+        for pos in classes:
+            changes = LISTED_ONLY | (NUMBER if pos == "SAYI" else 0)
+            if "IS_KU" in marks:
+                changes |= 1024
+            if "IS_SU" in marks:
+                changes |= 256
+            if pos == "FIIL":
+                changes |= 3 if "F_SD" in marks and word.endswith("t") else 0
+            else:
+                changes |= softening(word) if "IS_SD" in marks else 0
+                changes |= 8 if "IS_UD" in marks else 0
+                changes |= 16 if "IS_ST" in marks and "IS_STT" not in marks else 0
+            stem = changed_stem(word, changes)
+            add(word, forms + ([stem] if stem != word else []), 0 if pos == "SAYI" else POS[pos], "", flags, changes=changes)
+    elif classes:
+        continue  # a common word, read from nuve's roots or skipped above
+    elif "IS_KIS" in marks and key not in keys:
+        add(upper(word), forms, ABBREVIATION, "", 0, changes=LISTED_ONLY)
+    elif "IS_OA" in marks and key not in keys:
+        name = upper(word[0]) + word[1:]
+        add(name, [name, plain(name)], NAME, "", 0, changes=LISTED_ONLY)
+    elif OTHER & marks and not short and key not in keys:
+        add(word, forms, 0, "", 0, changes=LISTED_ONLY)
 
 # Each surface of a suffix, with what it follows: 1 a noun (or adjective,
 # adverb), 2 a verb stem: the suffixes of verbs are those whose id begins
@@ -222,10 +365,16 @@ with open(f"{data}/starlang/turkish_misspellings.txt", encoding="utf-8") as f:
             form = w1254(lower(fields[1]))
         except UnicodeEncodeError:
             continue
-        for end in range(len(form), 1, -1):
-            if form[:end] in keys:
-                begun[form[:end]] = begun.get(form[:end], 0) + 1
-                break
+        # The longest key, and the longest of the keys before the rest of
+        # Starlang's dictionary, so that those roots' marks stay as they were.
+        longest = set()
+        for among in (keys, earlier_keys):
+            for end in range(len(form), 1, -1):
+                if form[:end] in among:
+                    longest.add(form[:end])
+                    break
+        for key in longest:
+            begun[key] = begun.get(key, 0) + 1
 for key, count in begun.items():
     if count >= COMMON_FORMS:
         for index in keys[key]:
@@ -284,7 +433,7 @@ if problems:
     sys.exit("make-lexicon.py: the tables cannot hold the data: " + "; ".join(problems))
 
 with open(output, "w", encoding="ascii") as out:
-    out.write("// Generated by data/make-lexicon.py from data/nuve/ and data/uyum-words.tsv; do not edit.\n")
+    out.write("// Generated by data/make-lexicon.py from data/nuve/, data/uyum-words.tsv and data/starlang/; do not edit.\n")
     out.write('#include "lexicon.h"\n\nnamespace uyum::lexicon {\n\n')
     out.write(f"const RootRecord Roots[] = {{\n" + ",\n".join(root_rows) + "};\n")
     out.write(f"const std::size_t RootCount = {len(roots)};\n")
