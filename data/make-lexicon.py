@@ -387,13 +387,30 @@ def literal(data):
 
 
 strings = bytearray()
-offsets = {}
+offsets = {}  # each text -> where it is in strings
+
+
+def pack(texts):
+    """Writes each text once, the longest first; one that begins or ends a
+    text written before it points into that one (kitap in kitaplık, ğe in
+    öğe): the page carries every byte."""
+    within = {}
+    for text in sorted(set(texts), key=lambda t: (-len(t), t)):
+        if text in within:
+            offsets[text] = within[text]
+            continue
+        at = len(strings)
+        strings.extend(text)
+        offsets[text] = at
+        for end in range(1, len(text) + 1):
+            within.setdefault(text[:end], at)
+            within.setdefault(text[-end:], at + len(text) - end)
+
+
+pack([r[0] for r in roots] + [t for r in roots if r[3] & SPLIT for t in (r[4], r[5])] + list(keys) + suffixes)
 
 
 def place(text):
-    if text not in offsets:
-        offsets[text] = len(strings)
-        strings.extend(text)
     return offsets[text]
 
 
