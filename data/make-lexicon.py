@@ -307,10 +307,18 @@ for entry, marks in dictionary:
     if "FIIL" in classes and compound_verb(word):
         classes.remove("FIIL")
     forms = [word] + ([plain(word)] if plain(word) != word else [])
+    if plain(word) in known:
+        # nuve's, written without the circumflex (ahlak for ahlâk); only a
+        # circumflex that marks front suffixes comes in, as written (infilâk-i).
+        if "IS_UU" not in marks:
+            continue
+        forms = [word]
+    elif w1254(plain(word)) in keys:
+        key = w1254(plain(word))  # the word another entry has without its circumflex
     # A root of one or two letters, or of no vowel (dy, kg, gps), is a symbol
     # or unit: as a root it would read many a misspelling.
     short = len(word) < 3 or not any(c in VOWELS + "âîû" for c in word)
-    if classes and not short and key not in common_keys and not derived(word):
+    if classes and not short and key not in common_keys and not derived(plain(word)):
         flags = (INVERSE if "IS_UU" in marks and "IS_UUU" not in marks else 0) | (TIME if {"IS_KI", "IS_KU"} & marks else 0)
         for pos in classes:
             changes = LISTED_ONLY | (NUMBER if pos == "SAYI" else 0)
@@ -420,11 +428,18 @@ for index, (d, p, o, fl, s, pa, ch) in enumerate(roots):
     if fl & SPLIT:
         given.append(f"{{{index}u, {place(s)}, {len(s)}, {place(pa)}, {len(pa)}}}")
     root_rows.append(f"{{{place(d) << 8 | len(d)}u, {ch}, {o}, {p | fl << 3}}}")
-key_rows = []
+# The roots of each key, written once: a key whose roots are a run of
+# another's (kitab's of kitap's) points into that one's.
 links = []
-for key in sorted(keys):
-    key_rows.append(f"{{{place(key) << 8 | len(key)}u, {len(links) << 8 | len(keys[key])}u}}")
-    links.extend(keys[key])
+runs = {}
+for key in sorted(keys, key=lambda k: (-len(keys[k]), k)):
+    run = tuple(keys[key])
+    if run not in runs:
+        for a in range(len(run)):
+            for b in range(a + 1, len(run) + 1):
+                runs.setdefault(run[a:b], len(links) + a)
+        links.extend(run)
+key_rows = [f"{{{place(key) << 8 | len(key)}u, {runs[tuple(keys[key])] << 8 | len(keys[key])}u}}" for key in sorted(keys)]
 suffix_rows = [f"{{{place(s)}, {len(s)}, {suffix_classes[s]}}}" for s in suffixes]
 
 # Every packing limit of analysis/lexicon.h, checked before anything is
