@@ -235,6 +235,9 @@ DERIVING = {  # suffix id: (what it follows, what it makes), 1 a noun or adjecti
     "IY_SIFAT_sUz": (1, 1), "IY_ZARF_CA": (1, 1),
     "IY_FIIL_lA": (1, 2), "IY_FIIL_lAş": (1, 2),
     "FY_EDILGEN_(U)n": (2, 2), "FY_EDILGEN_Ul_(U)n": (2, 2), "FY_ETTIRGEN_DUr_(U)t": (2, 2), "FY_DONUSLU_n": (2, 2),
+    "FC_YF_YETERLILIK_(y)Abil": (2, 2), "FY_OLUMSUZLUK_mA": (2, 2), "FIILIMSI_SIFAT_(y)An": (2, 1),
+    "FIILIMSI_SIFAT_mAz": (2, 1), "FIILIMSI_SIFAT_mUş": (2, 1), "FIILIMSI_SIFAT_DUK": (2, 1),
+    "FIILIMSI_SIFAT_(y)AcAK": (2, 1), "FC_ZAMAN_GENIS_(U)r": (2, 1),
     "SAYI_SIRA_(U)ncU": (3, 1), "SAYI_ULESTIRME_(ş)Ar": (3, 1),
     "FIILIMSI_ISIM_mA": (2, 1), "FIILIMSI_ISIM_mAk": (2, 1), "FIILIMSI_ISIM_(y)Uş": (2, 1), "FY_TANIMLAMA_(y)UcU": (2, 1),
 }
