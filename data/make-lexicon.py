@@ -227,29 +227,78 @@ def softening(word):
     return {"k": 1, "t": 3, "ç": 4, "p": 5, "g": 6}.get(word[-1], 0)
 
 
-# A word the grammar already reads from one of nuve's roots and a common
-# derivational suffix (berber|lik, program|la|ma, bak|ıl) is left to the
-# grammar: as a root of its own it would be shown unsplit.
-DERIVING = {  # suffix id: (what it follows, what it makes), 1 a noun or adjective, 2 a verb, 3 a number
-    "IY_ISIM_CU": (1, 1), "IY_ISIM_lUK": (1, 1), "IY_SIFAT_lU": (1, 1),
-    "IY_SIFAT_sUz": (1, 1), "IY_ZARF_CA": (1, 1),
-    "IY_FIIL_lA": (1, 2), "IY_FIIL_lAş": (1, 2),
-    "FY_EDILGEN_(U)n": (2, 2), "FY_EDILGEN_Ul_(U)n": (2, 2), "FY_ETTIRGEN_DUr_(U)t": (2, 2), "FY_DONUSLU_n": (2, 2),
-    "FC_YF_YETERLILIK_(y)Abil": (2, 2), "FY_OLUMSUZLUK_mA": (2, 2), "FIILIMSI_SIFAT_(y)An": (2, 1),
-    "FIILIMSI_SIFAT_mAz": (2, 1), "FIILIMSI_SIFAT_mUş": (2, 1), "FIILIMSI_SIFAT_DUK": (2, 1),
-    "FIILIMSI_SIFAT_(y)AcAK": (2, 1), "FC_ZAMAN_GENIS_(U)r": (2, 1),
-    "SAYI_SIRA_(U)ncU": (3, 1), "SAYI_ULESTIRME_(ş)Ar": (3, 1),
-    "FIILIMSI_ISIM_mA": (2, 1), "FIILIMSI_ISIM_mAk": (2, 1), "FIILIMSI_ISIM_(y)Uş": (2, 1), "FY_TANIMLAMA_(y)UcU": (2, 1),
+# A word the grammar already reads from one of nuve's roots and its suffixes
+# (berber|lik, program|la|ma, yer|in|e, ol|du) is left to the grammar: as a
+# root of its own, or a name, it would be shown unsplit. The suffixes are
+# nuve's, each with what it follows and what it makes: 1 a noun, adjective,
+# adverb or pronoun, 2 a verb, 3 a number. A noun or verb of the dictionary
+# is left out only where derivational suffixes, participles or the aorist make
+# it (DERIVING); an adverb, adjective, postposition or name where any suffixes
+# do (yerine, tarafından, Eden, Alma), as the grammar reads inflected forms
+# only after these. -(I)msI, -CIk, -CAsInA, and -sAl before another suffix,
+# make words of which the grammar reads few (mavimsi, küçücük, yapısalcı).
+DERIVING = {
+    "IY_ISIM_CU", "IY_ISIM_lUK", "IY_SIFAT_lU", "IY_SIFAT_sUz", "IY_ZARF_CA", "IY_SIFAT_sAl", "IY_FIIL_lA", "IY_FIIL_lAş",
+    "FY_EDILGEN_(U)n", "FY_EDILGEN_Ul_(U)n", "FY_ETTIRGEN_DUr_(U)t", "FY_DONUSLU_n", "FY_OLUMSUZLUK_mA",
+    "FY_TANIMLAMA_(y)UcU", "FC_YF_YETERLILIK_(y)Abil", "FC_ZAMAN_GENIS_(U)r",
+    "FIILIMSI_ISIM_mA", "FIILIMSI_ISIM_mAk", "FIILIMSI_ISIM_(y)Uş", "FIILIMSI_SIFAT_(y)An", "FIILIMSI_SIFAT_mAz",
+    "FIILIMSI_SIFAT_mUş", "FIILIMSI_SIFAT_DUK", "FIILIMSI_SIFAT_(y)AcAK", "SAYI_SIRA_(U)ncU", "SAYI_ULESTIRME_(ş)Ar",
 }
-deriving = {}  # surface -> set of (follows, makes)
+FEW_READ = {"IY_SIFAT_(U)msU", "IY_ISIM_KUCULTME_CUK", "IY_ZARF_CAsInA", "FIILIMSI_ZARF_CAsInA"}
+
+
+def follows_and_makes(suffix):
+    if suffix in FEW_READ:
+        return None
+    if suffix.startswith("IY_FIIL_"):
+        return 1, 2
+    if suffix.startswith(("FY_", "FC_YF_")):
+        return 2, 2
+    if suffix.startswith(("FC_", "FIILIMSI_")):
+        return 2, 1
+    if suffix.startswith("SAYI_"):
+        return 3, 1
+    if suffix.startswith(("IC_", "IY_", "EKFIIL_")):
+        return 1, 1
+    return None
+
+
+deriving = {}  # of DERIVING's suffixes: surface -> set of (follows, makes)
+# The endings after them, in their order: a noun's plural, possessive, case
+# and -ki, then the copula's; a verb's tense or mood and person. Each of a slot's surfaces.
+NOUN_SLOTS = (("IC_COGUL_",), ("IC_SAHIPLIK_",), ("IC_HAL_",), ("IC_AITLIK_",), ("EKFIIL_",))
+VERB_SLOTS = (("FC_ZAMAN_", "FC_KIP_"), ("EKFIIL_SAHIS_",))
+slot_surfaces = {slot: set() for slot in NOUN_SLOTS + VERB_SLOTS}
 for r in rows("nuve/suffixes.tsv"):
-    if r["id"] in DERIVING:
-        for surface in r["surfaces"].split():
-            deriving.setdefault(surface, set()).add(DERIVING[r["id"]])
+    classes_of = follows_and_makes(r["id"])
+    surfaces = [x for x in r["surfaces"].split() if x.isalpha()]
+    if classes_of and r["id"] in DERIVING:
+        for surface in surfaces:
+            deriving.setdefault(surface, set()).add(classes_of)
+    for slot in slot_surfaces:
+        if r["id"].startswith(slot):
+            slot_surfaces[slot].update(surfaces)
+
+
+def ending(rest, cls, last):
+    """Whether rest is endings in their slots after a word of class cls whose last vowel is last."""
+    def fill(rest, slots, last):
+        if not rest:
+            return True
+        for k, slot in enumerate(slots):
+            for surface in slot_surfaces[slot]:
+                vowels = [c for c in surface if c in VOWELS]
+                if rest.startswith(surface) and not (vowels and vowels[0] in BREAKING[last]):
+                    if fill(rest[len(surface):], slots[k + 1:], vowels[-1] if vowels else last):
+                        return True
+        return False
+    return fill(rest, NOUN_SLOTS if cls != 2 else VERB_SLOTS, last)
+
+
 FRONT = {"a": "e", "ı": "i", "o": "ö", "u": "ü"}
 nuve_stems = {}  # a key of nuve's roots -> set of (class, last vowel)
 for r in rows("nuve/roots.tsv"):
-    cls = {"ISIM": 1, "SIFAT": 1, "FIIL": 2, "SAYI": 3}.get(r["pos"], 0)
+    cls = 3 if r["pos"] == "SAYI" else 2 if r["pos"] == "FIIL" else 1 if r["pos"] in ("ISIM", "SIFAT", "ZARF", "EDAT") or r["pos"].startswith("ZAMIR") else 0
     if not cls:
         continue
     vowels = [c for c in plain(lower(r["root"])) if c in VOWELS]
@@ -262,17 +311,25 @@ for r in rows("nuve/roots.tsv"):
         nuve_stems.setdefault(lower(form), set()).add((cls, last))
 
 
-def derived(word, cls=0, last=None):
-    """Whether word is a root of nuve's and derivational suffixes (cls, last: of what comes before)."""
+def derived(word, endings=False, cls=0, last=None):
+    """Whether word is a root of nuve's and derivational suffixes, then with
+    endings, those of its inflection (cls, last: of what comes before)."""
     if cls == 0:
-        return any(derived(word[at:], c, v) for at in range(2, len(word)) for c, v in nuve_stems.get(word[:at], ()))
+        if word.endswith(("casına", "cesine", "çasına", "çesine")):
+            return False  # -CAsInA, which the grammar reads after few words
+        return any(derived(word[at:], endings, c, v) for at in range(2, len(word)) for c, v in nuve_stems.get(word[:at], ()))
+    if endings and ending(word, cls, last):
+        return True
     for end in range(1, len(word) + 1):
         surface = word[:end]
         vowels = [c for c in surface if c in VOWELS]
         if vowels and vowels[0] in BREAKING[last]:
             continue
+        if surface in ("sal", "sel") and end < len(word):
+            continue
         for follows, makes in deriving.get(surface, ()):
-            if follows == cls and (end == len(word) or derived(word[end:], makes, vowels[-1] if vowels else last)):
+            if (follows == cls or (follows, cls) == (1, 3)) and (
+                    end == len(word) or derived(word[end:], endings, makes, vowels[-1] if vowels else last)):
                 return True
     return False
 
@@ -321,7 +378,7 @@ for entry, marks in dictionary:
     # A root of one or two letters, or of no vowel (dy, kg, gps), is a symbol
     # or unit: as a root it would read many a misspelling.
     short = len(word) < 3 or not any(c in VOWELS + "âîû" for c in word)
-    if classes and not short and key not in common_keys and not derived(plain(word)):
+    if classes and not short and key not in common_keys and not derived(plain(word), not {"CL_ISIM", "CL_FIIL"} & marks):
         flags = (INVERSE if "IS_UU" in marks and "IS_UUU" not in marks else 0) | (TIME if {"IS_KI", "IS_KU"} & marks else 0)
         for pos in classes:
             changes = LISTED_ONLY | (NUMBER if pos == "SAYI" else 0)
@@ -341,10 +398,10 @@ for entry, marks in dictionary:
         continue  # a common word, read from nuve's roots or skipped above
     elif "IS_KIS" in marks and key not in keys:
         add(upper(word), forms, ABBREVIATION, "", 0, changes=LISTED_ONLY)
-    elif "IS_OA" in marks and key not in keys:
+    elif "IS_OA" in marks and key not in keys and not derived(plain(word), True):
         name = upper(word[0]) + word[1:]
         add(name, [name, plain(name)], NAME, "", 0, changes=LISTED_ONLY)
-    elif OTHER & marks and not short and key not in keys:
+    elif OTHER & marks and not short and key not in keys and not derived(plain(word), True):
         add(word, forms, 0, "", 0, changes=LISTED_ONLY)
 
 # Each surface of a suffix, with what it follows: 1 a noun (or adjective,
