@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "lexicon.h"
 #include "morphology.h"
 #include "suffixing.h"
 #include "windows1254_helpers.h"
@@ -247,6 +248,41 @@ TEST(Analysis, SegmentsWords) {
     // -Iyor never drops its I after an a or e (yazmayor).
     for (const char* word : {"xqzt", "evlerlar", "evlar", "kitapler", "masaler", "geliyorlır", "evki", "karndı", "yazndı",
                              "bilildi", "yazmayor", "istemeyor"}) {
+        uyum::morphology::Analysis analysis;
+        EXPECT_FALSE(uyum::morphology::BestAnalysis(W(word), analysis)) << word;
+    }
+}
+
+// Roots that only Starlang's dictionary has, read with the facts its marks
+// give: the root as the lexicon holds it, then the reading.
+TEST(Analysis, ReadsStarlangsRoots) {
+    struct Row {
+        const char* word;
+        const char* root;
+        const char* parts;
+    };
+    const Row rows[] = {
+        {"hükümet", "hükümet", "hükümet"},
+        {"hükümetin", "hükümet", "hükümet + -in"},
+        {"öğeler", "öğe", "öğe + -ler"},
+        {"öğesi", "öğe", "öğe + -si"},
+        {"sensörü", "sensör", "sensör + -ü"},
+        {"akriliği", "akrilik", "akriliğ + -i"},      // IS_SD: the k softens
+        {"meddücezri", "meddücezir", "meddücezr + -i"},  // IS_UD: the last vowel drops
+        {"infilâki", "infilâk", "infilâk + -i"},      // IS_UU: front suffixes after a
+        {"Keiko'nun", "Keiko", "Keiko + -nun"},       // IS_OA: a name, with its capital
+        {"Madison'da", "Madison", "Madison + -da"},
+    };
+    for (const Row& row : rows) {
+        uyum::morphology::Analysis analysis;
+        ASSERT_TRUE(uyum::morphology::BestAnalysis(W(row.word), analysis)) << row.word;
+        EXPECT_EQ(U(uyum::lexicon::Root{analysis.root}.Written()), row.root) << row.word;
+        EXPECT_EQ(U(uyum::morphology::PartsText(W(row.word), analysis)), row.parts) << row.word;
+    }
+    // Misspellings of those words stay unread: a vowel of the wrong harmony,
+    // a letter without its marks, a suffix of the wrong harmony.
+    for (const char* word : {"hukumet", "hükümat", "hükümetlar", "sensor", "sensorü", "sensörlar", "öğelar",
+                             "infilâkı", "Madison'de"}) {
         uyum::morphology::Analysis analysis;
         EXPECT_FALSE(uyum::morphology::BestAnalysis(W(word), analysis)) << word;
     }
