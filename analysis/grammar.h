@@ -94,7 +94,7 @@ struct State {
 };
 
 // Where a lexicon entry's suffixes start, by its kind.
-enum class Kind : std::uint8_t { Noun, Adjective, Adverb, Verb, Name, Pronoun, Number, None };
+enum class Kind : std::uint8_t { Noun, Adjective, Adverb, Verb, Name, Pronoun, Number, Question, None };
 Kind KindOf(lexicon::Root root);
 std::span<const std::uint16_t> StartStates(Kind kind);
 
@@ -149,6 +149,21 @@ struct Form {
 
 // The form a notation takes after what stands before it.
 Form Realise(std::string_view notation, Before before);
+
+// What stands before the first suffix on a root's stem as written: the
+// stem's last letter, and the vowel its base ends in, which a dropped vowel
+// still gives its harmony (hacim > hacm-i, vakit > vakt-i).
+Before StemBefore(lexicon::Root root, std::string_view base, std::string_view stem, bool front = false);
+
+// An abbreviation as it is said: by the names of its letters (ABD: a-be-de,
+// TV: te-ve), or as a word where it can be said as one (NATO, ASELSAN).
+// Its suffixes follow the last vowel and letter of that.
+bool ReadsAsWord(std::string_view lowered);
+std::string_view LetterName(char lowered);  // empty for a vowel
+// The letters as said, each name after a - into shown when it is given.
+std::string Spoken(std::string_view lowered, std::string* shown = nullptr);
+// What the suffixes of an abbreviation follow: BeforeOf its spoken form.
+Before AbbreviationBefore(std::string_view lowered);
 
 // The stem a root's entry takes before a suffix: kitab, karn, hakk, on, suy,
 // di; the root itself when it marks no change.

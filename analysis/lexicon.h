@@ -46,6 +46,7 @@ enum Change : std::uint16_t {
     // Begins several of the words that people meant to write, by a list of
     // misspellings and their right forms: a root people write.
     Common = 16384,
+    Question = 32768,  // the question particle mi, mı, mu, mü: its person and tense endings follow it
 };
 
 // A root by its place in Roots.

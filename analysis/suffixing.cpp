@@ -28,8 +28,9 @@ using grammar::RightQuote;
 
 // ---- The texts of the steps ------------------------------------------------
 constexpr std::string_view InLexicon = ": sözlükte "_w1254;
-constexpr std::array<std::string_view, 7> KindNames{
-    "bir isim"_w1254, "bir sıfat"_w1254, "bir zarf"_w1254, "bir fiil"_w1254, "bir özel ad"_w1254, "bir zamir"_w1254, ""};
+constexpr std::array<std::string_view, 8> KindNames{
+    "bir isim"_w1254, "bir sıfat"_w1254, "bir zarf"_w1254, "bir fiil"_w1254, "bir özel ad"_w1254, "bir zamir"_w1254, "",
+    "bir soru eki"_w1254};
 constexpr std::string_view NotInLexicon =
     ": sözlükte yok; kökün ses değişmeleri bilinmediğinden düzenli kurallar uygulanır."_w1254;
 constexpr std::string_view NameLine = ": özel ad; ekler kesme işaretiyle ayrılır."_w1254;
@@ -288,50 +289,7 @@ struct Start {
     bool timeWord = false;  // -ki may follow it bare (dünkü, yarınki)
 };
 
-// TDK's names of the letters, which an abbreviation read letter by letter takes its suffixes from.
-std::string_view LetterName(char lowered) {
-    switch (static_cast<unsigned char>(lowered)) {
-        case 'b': return "be"; case 'c': return "ce"; case 'd': return "de"; case 'f': return "fe";
-        case 'g': return "ge"; case 'h': return "he"; case 'j': return "je"; case 'k': return "ke";
-        case 'l': return "le"; case 'm': return "me"; case 'n': return "ne"; case 'p': return "pe";
-        case 'r': return "re"; case 's': return "se"; case 't': return "te"; case 'v': return "ve";
-        case 'y': return "ye"; case 'z': return "ze"; case 'q': return "ku"; case 'w': return "ve";
-        case 'x': return "iks";
-        default: break;
-    }
-    if (lowered == L("ç"_w1254)) return "\xE7" "e";
-    if (lowered == L("ş"_w1254)) return "\xFE" "e";
-    if (lowered == SoftG) return "\xF0" "e";
-    return {};
-}
-
-// An abbreviation of two vowels or more with no cluster at its ends reads as a word: NATO, ODTÜ.
-bool ReadsAsWord(std::string_view lowered) {
-    const std::size_t vowelsIn = grammar::VowelCount(lowered);
-    const auto consonant = [&](std::size_t k) { return !grammar::IsVowel(lowered[k]); };
-    const std::size_t n = lowered.size();
-    if (vowelsIn < 2 || n < 4) return false;
-    if ((consonant(0) && consonant(1)) || (consonant(n - 1) && consonant(n - 2))) return false;
-    for (std::size_t k = 2; k < n; ++k)
-        if (consonant(k) && consonant(k - 1) && consonant(k - 2)) return false;
-    return true;
-}
-
-std::string Spoken(std::string_view lowered, std::string& shown) {
-    std::string spoken;
-    for (char c : lowered) {
-        const std::string_view name = LetterName(c);
-        if (!shown.empty()) shown += '-';
-        if (name.empty()) {
-            spoken += c;
-            shown += c;
-        } else {
-            spoken += name;
-            shown += name;
-        }
-    }
-    return spoken;
-}
+using grammar::ReadsAsWord;
 
 struct Path {
     std::vector<std::uint16_t> arcs;  // the arcs that carry a suffix, in order
@@ -645,8 +603,7 @@ std::vector<Start> StartsOf(std::string_view word) {
         s.name = s.abbreviation = true;
         s.stem = std::string(word);
         s.readAsWord = ReadsAsWord(lowered);
-        std::string shown;
-        s.spoken = s.readAsWord ? lowered : Spoken(lowered, shown);
+        s.spoken = s.readAsWord ? lowered : grammar::Spoken(lowered);
         starts.push_back(s);
         return starts;
     }
@@ -710,7 +667,7 @@ std::string RootLine(const Start& start, std::string_view word) {
     std::string line(word);
     if (start.abbreviation) {
         std::string shown;
-        Spoken(Lowered(word), shown);
+        grammar::Spoken(Lowered(word), &shown);
         line += start.readAsWord ? AbbreviationWord : AbbreviationLetters;
         line += start.readAsWord ? Lowered(word) : shown;
         line += AbbreviationEnd;
@@ -824,11 +781,12 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
                 const std::string_view made = changed.View();
                 std::size_t same = 0;
                 while (same < form.size() && same < made.size() && form[same] == made[same]) ++same;
+                const std::string base = form;
                 form = std::string(made);
                 origins.resize(same);
                 origins.append(form.size() - same, static_cast<char>(change));
                 stemEnd = form.size();
-                before = grammar::BeforeOf(form, front);
+                before = grammar::StemBefore(root, base, form, front);
                 rootChanged = true;
                 suffix = grammar::Realise(notation, before);
                 surface = suffix.View();

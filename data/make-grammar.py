@@ -115,7 +115,7 @@ for s in machine:
     flags = (1 if s.get("start") == "yes" else 0) | (2 if s.get("end") == "yes" else 0)
     states.append((place(s.get("name")), first, len(arcs) - first, flags))
 
-KINDS = ["noun", "adjective", "adverb", "verb", "name", "pronoun", "number"]
+KINDS = ["noun", "adjective", "adverb", "verb", "name", "pronoun", "number", "question"]
 kind_rows = {r["kind"]: r["states"].split() for r in rows("grammar/root-states.tsv")}
 problems = []
 if list(kind_rows) != KINDS:

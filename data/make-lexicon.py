@@ -71,10 +71,11 @@ SOFTENING = {"YUMUSAMA_kğ": 1, "YUMUSAMA_kg": 2, "YUMUSAMA_td": 3, "YUMUSAMA_ç
 CHANGES = {"DUSME_SON_UNLU": 8, "CIFTLESME_SON_UNSUZ": 16, "OZEL_o": 32, "OZEL_bana": 64, "OZEL_benim": 128,
            "OZEL_su": 256, "OZEL_de": 512, "OZEL_ye": 512, "ZAMAN_kü": 1024, "INCELME_SAPKA_A": 2048}
 PRONOUN, NUMBER = 4096, 8192
+QUESTION = 32768  # nuve's SORU: the particle mi and its endings (miyim, mıydı)
 
 
 def changes_of(root, surfaces, rules, pos):
-    bits = PRONOUN if pos.startswith("ZAMIR") else NUMBER if pos == "SAYI" else 0
+    bits = PRONOUN if pos.startswith("ZAMIR") else NUMBER if pos == "SAYI" else QUESTION if pos == "SORU" else 0
     for rule in rules:
         bits |= SOFTENING.get(rule, 0) | CHANGES.get(rule, 0)
     # Where the rule and the surface disagree (his: DUSME_SON_UNLU, hiss),
