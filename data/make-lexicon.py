@@ -107,6 +107,7 @@ def add(display, forms, pos, origin, flags, split=b"", parts=b"", changes=0):
 
 nominal = {}  # a noun's or adjective's key -> (root, origin), the first entry: for the compounds below
 known = set()  # nuve's roots
+nuve_entries = []  # (root index, row)
 for r in rows("nuve/roots.tsv"):
     known.add(lower(r["root"]))
     if r["pos"] in ("ISIM", "SIFAT"):
@@ -118,7 +119,52 @@ for r in rows("nuve/roots.tsv"):
     pos = NAME if r["pos"] == "OZEL" else POS.get(r["pos"], 0)
     forms = [r["root"]] + r["surfaces"].split()
     forms += [plain(f) for f in forms if plain(f) != f]
+    before = len(roots)
     add(r["root"], forms, pos, r["origin"], flags, changes=changes_of(r["root"], r["surfaces"].split(), rules, r["pos"]))
+    if len(roots) > before:
+        nuve_entries.append((before, r))
+
+
+# The sound changes Starlang's dictionary marks on a noun or adjective of
+# nuve's that marks none itself: a last consonant that softens (blok/bloğu,
+# güç/gücü), a vowel that drops (metin/metni). The changed stem is a key, as
+# nuve's surfaces are. Kept apart from the import of Starlang's own entries.
+def starlang_changes():
+    marks = {}
+    with open(f"{data}/starlang/turkish_dictionary.txt", encoding="utf-8") as f:
+        for line in f:
+            fields = line.split()
+            if len(fields) >= 2:
+                marks.setdefault(lower(fields[0]), set()).update(fields[1:])
+    softened = {"k": ("ğ", 1), "ç": ("c", 4), "p": ("b", 5), "t": ("d", 3), "g": ("ğ", 6)}
+    vowels = "aeıioöuüâîû"
+    for index, r in nuve_entries:
+        rules = r["rules"].split()
+        if r["pos"] not in ("ISIM", "SIFAT") or r["surfaces"] or any(
+                x.startswith(("YUMUSAMA", "DUSME", "CIFTLESME")) for x in rules):
+            continue
+        word, given = lower(r["root"]), marks.get(lower(r["root"]), set())
+        stem, bits = None, 0
+        if "IS_SD" in given and word[-1:] in softened and len(word) > 2:
+            letter, bits = ("g", 2) if word.endswith("nk") else softened[word[-1]]
+            stem = word[:-1] + letter
+        elif "IS_UD" in given and len(word) > 2 and word[-2] in vowels and word[-1] not in vowels \
+                and word[-3] not in vowels:
+            stem, bits = word[:-2] + word[-1], 8
+        if stem is None:
+            continue
+        try:
+            key = w1254(stem)
+        except UnicodeEncodeError:
+            continue
+        d, p, o, fl, sp, pa, ch = roots[index]
+        roots[index] = (d, p, o, fl, sp, pa, ch | bits)
+        keys.setdefault(key, [])
+        if index not in keys[key]:
+            keys[key].append(index)
+
+
+starlang_changes()
 for r in rows("nuve/names.tsv"):
     add(r["name"], [r["name"], plain(r["name"])], NAME, "", 0)
 # The Turkish names of languages, regions and cities that ICU gives (Kopenhag).

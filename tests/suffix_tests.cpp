@@ -319,10 +319,12 @@ TEST(Analysis, NamesTakeLiLikAndCaBare) {
         EXPECT_FALSE(Reads(word)) << word;
 }
 
-// A dropped vowel still gives the suffix its harmony: hacim > hacm-i.
-TEST(Analysis, ADroppedVowelKeepsItsHarmony) {
+// A dropped vowel still gives the suffix its harmony: hacim > hacm-i. The
+// changes Starlang's dictionary marks where nuve's entry marks none: blok > bloğ-u.
+TEST(Analysis, SoundChangesOfKnownRoots) {
     const std::pair<const char*, const char*> cases[] = {
         {"hacmi", "hacm + -i"}, {"vakti", "vakt + -i"}, {"hapsi", "haps + -i"}, {"karnı", "karn + -ı"},
+        {"bloğu", "bloğ + -u"}, {"metni", "metn + -i"}, {"gücü", "güc + -ü"},   {"adedi", "aded + -i"},
     };
     for (const auto& [word, parts] : cases) EXPECT_TRUE(ReadsAs(word, parts)) << word;
     for (const char* word : {"hacmı", "vaktı"}) EXPECT_FALSE(Reads(word)) << word;
