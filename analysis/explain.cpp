@@ -423,8 +423,10 @@ public:
         if (SuffixReason(b, e)) return e;
         // A capitalised word that reads as a listed name is one (Kemal, Kopenhag), compounds aside.
         if (listedName_) return {Reason::Name};
+        // A known name's suffix that does not follow it is a fault, whatever else the name is (NATO'ye).
+        if (nameEnd_ != std::string_view::npos && first < nameEnd_ && p > nameEnd_ && !SaidLikeItsName()) return e;
         Facts();
-        if (!(Compound(first, p, e) || Root(first, p, e) || Name(first, e) || Foreign(e) || Listed(p, e) || Loan(e)))
+        if (!(Compound(first, p, e) || Root(first, p, e) || Name(first, p, e) || Foreign(e) || Listed(p, e) || Loan(e)))
             e = {};  // none holds: the breach is not explained
         return e;
     }
@@ -452,6 +454,8 @@ public:
     // Whether the word reads as Turkish, or as a name, or as foreign: then a
     // breach is no fault, and no correction is sought.
     bool HasReading() { return HasLexicalReading() || English(); }
+    // A suffix after a name's apostrophe that does not follow the name as it is said.
+    bool WrongNameSuffix() { return nameEnd_ != std::string_view::npos && !SaidLikeItsName(); }
     // Whether the word begins with one the user listed: then it is no fault.
     bool IsListed() const { return userStem_ > 0; }
     // Compounds, invariable suffixes or a listed word read it too, but less surely.
@@ -610,10 +614,31 @@ private:
         return false;
     }
     // A name before an apostrophe, and the suffix after it, which follows the name as it is said.
-    bool Name(std::size_t first, Explanation& e) const {
+    // Across the apostrophe only where the word reads so (ABD'ye, Paris'te), or where the
+    // analyser reads no name there, or one written otherwise than said (Google), whose saying
+    // it does not know (Shakespeare'e): Ankara'ye and Sekme'ya are faults.
+    bool Name(std::size_t first, std::size_t p, Explanation& e) {
         if (nameEnd_ == std::string_view::npos || first >= nameEnd_) return false;
+        if (p > nameEnd_ && !SaidLikeItsName()) return false;
         e.reason = Reason::Name;
         return true;
+    }
+    bool SaidLikeItsName() {
+        if (saidLikeName_ < 0) {
+            std::array<morphology::Analysis, 8> found;
+            bool said = morphology::Analyse(w_, found) > 0;
+            if (!said) {
+                const std::size_t heads = morphology::Analyse(std::string_view(w_).substr(0, nameEnd_), found);
+                said = heads == 0 || std::any_of(found.begin(), found.begin() + heads, [](const morphology::Analysis& a) {
+                           const lexicon::Root root{a.root};
+                           const std::string_view written = root.Written();
+                           return root.Pos() == lexicon::PartOfSpeech::Abbreviation &&
+                                  std::any_of(written.begin(), written.end(), [](char c) { return IsLetter(c) && !IsUpper(c); });
+                       });
+            }
+            saidLikeName_ = said ? 1 : 0;
+        }
+        return saidLikeName_ == 1;
     }
     bool Foreign(Explanation& e) {
         if (facts_.root != NoRoot) return false;
@@ -652,6 +677,7 @@ private:
     std::size_t nameEnd_ = std::string_view::npos;
     bool listedName_ = false;
     int isEnglish_ = -1;  // not asked yet
+    int saidLikeName_ = -1;
     int identifier_ = -1;
     WordFacts facts_;
 
@@ -854,7 +880,8 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         // gets its corrections.
         if (explainedAll) return;
         if (!corrected) lexical = Correct(typed);
-        if (capitalisedName(lexical)) {
+        // Not a known name's wrong suffix (Ankara'ye), which stays a fault.
+        if (capitalisedName(lexical) && !word.WrongNameSuffix()) {
             unexplainedAsName();
             return;
         }
