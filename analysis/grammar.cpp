@@ -246,6 +246,10 @@ std::span<const std::uint16_t> StartStates(Kind kind) {
     return {detail::KindStates + range.first, range.count};
 }
 
+std::span<const std::uint16_t> AbbreviationStartStates() {
+    return {detail::AbbreviationStates, detail::AbbreviationStateCount};
+}
+
 bool TakesAoristIr(std::string_view verb) {
     if (VowelCount(verb) != 1 || IsVowel(verb.back())) return true;
     return std::binary_search(detail::AoristIr, detail::AoristIr + detail::AoristIrCount, verb);

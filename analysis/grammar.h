@@ -58,6 +58,8 @@ extern const ArcRecord Arcs[];
 extern const std::size_t ArcCount;
 extern const std::uint16_t KindStates[];
 extern const KindRange KindRanges[];
+extern const std::uint16_t AbbreviationStates[];
+extern const std::size_t AbbreviationStateCount;
 extern const std::string_view AoristIr[];
 extern const std::size_t AoristIrCount;
 extern const std::string_view BareWords[];
@@ -97,6 +99,8 @@ struct State {
 enum class Kind : std::uint8_t { Noun, Adjective, Adverb, Verb, Name, Pronoun, Number, Question, None };
 Kind KindOf(lexicon::Root root);
 std::span<const std::uint16_t> StartStates(Kind kind);
+// An abbreviation's: a name's, but none where a suffix follows it bare.
+std::span<const std::uint16_t> AbbreviationStartStates();
 
 // ---- Sounds ----------------------------------------------------------------
 

@@ -33,12 +33,15 @@ public:
         current_.rootEnd = static_cast<std::uint8_t>(end);
         needs_ = needs;
         mustYor_ = mustYor;
-        const grammar::Kind kind = grammar::KindOf(lexicon::Root{root});
+        const lexicon::Root entry{root};
+        const grammar::Kind kind = grammar::KindOf(entry);
         if (kind == grammar::Kind::None) {
             if (end == w_.size() && needs == Needs::Nothing && !mustYor) Record();
             return;
         }
-        for (std::uint16_t state : grammar::StartStates(kind)) From(state, end, before, 0);
+        const bool abbreviation = entry.Pos() == lexicon::PartOfSpeech::Abbreviation;
+        for (std::uint16_t state : abbreviation ? grammar::AbbreviationStartStates() : grammar::StartStates(kind))
+            From(state, end, before, 0);
     }
 
     // A reading of the letters before end, then a name's suffixes after it.
@@ -48,7 +51,7 @@ public:
         current_ = head;
         needs_ = Needs::Nothing;
         mustYor_ = false;
-        for (std::uint16_t state : grammar::StartStates(grammar::Kind::Name)) From(state, end, before, 0);
+        for (std::uint16_t state : grammar::AbbreviationStartStates()) From(state, end, before, 0);  // after an apostrophe
     }
 
 private:
@@ -143,6 +146,16 @@ bool FrontSuffixes(lexicon::Root root) {
     return root.Has(lexicon::InverseHarmony) || root.Has(lexicon::FrontCircumflex);
 }
 
+// Whether a suffix is a case, a possessive or a person ending, which no label ends in.
+bool Inflects(const Morpheme& m) {
+    static constexpr std::string_view Endings[] = {"DAT",  "LOC",  "ABL",  "GEN",  "ACC",  "INS",  "EQU",
+                                                   "P1SG", "P2SG", "P3SG", "P1PL", "P2PL", "P3PL", "A1SG",
+                                                   "A2SG", "A1PL", "A2PL"};
+    std::string_view tag = Arc{m.arc}.Tag();
+    tag.remove_prefix(std::min(tag.size(), tag.find_last_of("+^") + 1));
+    return std::find(std::begin(Endings), std::end(Endings), tag) != std::end(Endings);
+}
+
 // An abbreviation written in capitals takes its suffixes as it is said
 // (ABD'ye, TV'nin; NATO'ya); one that is not (Google) as it is written.
 bool SaidByLetters(lexicon::Root root) {
@@ -202,6 +215,8 @@ std::size_t Analyse(std::string_view word, std::span<Analysis> found) {
             const lexicon::Root root{heads[k].root};
             // A name's own suffixes were read from its root above.
             if (heads[k].count == 0 && grammar::KindOf(root) == grammar::Kind::Name) continue;
+            // A label is a stem (Sekme, Yazdır, Kitaplar), with no case, possessive or person (ham-a'ma).
+            if (std::any_of(heads[k].Morphemes().begin(), heads[k].Morphemes().end(), Inflects)) continue;
             const Before before = heads[k].count == 0 ? grammar::BeforeOf(head, FrontSuffixes(root)) : grammar::BeforeOf(head);
             search.Label(heads[k], apostrophe, before);
         }

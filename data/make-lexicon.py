@@ -144,14 +144,15 @@ def starlang_changes():
                 x.startswith(("YUMUSAMA", "DUSME", "CIFTLESME")) for x in rules):
             continue
         word, given = lower(r["root"]), marks.get(lower(r["root"]), set())
-        stem, bits = None, 0
+        stem, bits = word, 0
         if "IS_SD" in given and word[-1:] in softened and len(word) > 2:
             letter, bits = ("g", 2) if word.endswith("nk") else softened[word[-1]]
             stem = word[:-1] + letter
-        elif "IS_UD" in given and len(word) > 2 and word[-2] in vowels and word[-1] not in vowels \
+        # Both where both are marked: kayıt/kaydı.
+        if "IS_UD" in given and len(word) > 2 and word[-2] in vowels and word[-1] not in vowels \
                 and word[-3] not in vowels:
-            stem, bits = word[:-2] + word[-1], 8
-        if stem is None:
+            stem, bits = stem[:-2] + stem[-1], bits | 8
+        if bits == 0:
             continue
         try:
             key = w1254(stem)

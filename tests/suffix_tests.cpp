@@ -290,7 +290,8 @@ TEST(Analysis, LabelsBeforeAnApostrophe) {
         {"Tamam'ı", "Tamam + -ı"},   {"Pencere'de", "Pencere + -de"},
     };
     for (const auto& [word, parts] : cases) EXPECT_TRUE(ReadsAs(word, parts)) << word;
-    for (const char* word : {"Dosya'yi", "Dolar'e", "Sekme'ya", "Saat'a", "Pencere'da", "Kaydet'a"})
+    // Nor is an inflected form a label (ham-a'ma, mu-sun'uz).
+    for (const char* word : {"Dosya'yi", "Dolar'e", "Sekme'ya", "Saat'a", "Pencere'da", "Kaydet'a", "hama'ma", "musun'uz"})
         EXPECT_FALSE(Reads(word)) << word;
 }
 
@@ -312,10 +313,11 @@ TEST(Analysis, NamesTakeLiLikAndCaBare) {
     const std::pair<const char*, const char*> cases[] = {
         {"Amerikalı", "Amerika + -lı"},       {"Ankaralı", "Ankara + -lı"},  {"İstanbullu", "İstanbul + -lu"},
         {"Avrupalılar", "Avrupa + -lı + -lar"}, {"Almanlık", "Alman + -lık"}, {"Ankaralıyım", "Ankara + -lı + -yım"},
-        {"Ankara'lı", "Ankara + -lı"},
+        {"Ankara'lı", "Ankara + -lı"},       {"ABD'li", "ABD + -li"},
     };
     for (const auto& [word, parts] : cases) EXPECT_TRUE(ReadsAs(word, parts)) << word;
-    for (const char* word : {"Amerikali", "Ankarali", "İstanbullı", "Almanlik", "Avrupaliler"})
+    // An abbreviation keeps its apostrophe (ABD'li), a letter takes nothing bare (f-li-m).
+    for (const char* word : {"Amerikali", "Ankarali", "İstanbullı", "Almanlik", "Avrupaliler", "ABDli", "flim", "gce"})
         EXPECT_FALSE(Reads(word)) << word;
 }
 
@@ -327,7 +329,8 @@ TEST(Analysis, SoundChangesOfKnownRoots) {
         {"bloğu", "bloğ + -u"}, {"metni", "metn + -i"}, {"gücü", "güc + -ü"},   {"adedi", "aded + -i"},
     };
     for (const auto& [word, parts] : cases) EXPECT_TRUE(ReadsAs(word, parts)) << word;
-    for (const char* word : {"hacmı", "vaktı"}) EXPECT_FALSE(Reads(word)) << word;
+    EXPECT_TRUE(ReadsAs("kaydı", "kayd + -ı"));  // both changes where both are marked
+    for (const char* word : {"hacmı", "vaktı", "kayıdı"}) EXPECT_FALSE(Reads(word)) << word;
 }
 
 }  // namespace
