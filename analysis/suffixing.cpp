@@ -34,6 +34,8 @@ constexpr std::array<std::string_view, 8> KindNames{
 constexpr std::string_view NotInLexicon =
     ": sözlükte yok; kökün ses değişmeleri bilinmediğinden düzenli kurallar uygulanır."_w1254;
 constexpr std::string_view NameLine = ": özel ad; ekler kesme işaretiyle ayrılır."_w1254;
+// TDK: a name's derivational suffix is written bare (Ankaralı, Almanlık).
+constexpr std::string_view NameBareLine = ": özel ad; yapım ekleri kesme işaretiyle ayrılmaz."_w1254;
 constexpr std::string_view AbbreviationLetters = ": kısaltma; harfleriyle okunur ("_w1254;
 constexpr std::string_view AbbreviationWord = ": kısaltma; bir kelime gibi okunur ("_w1254;
 constexpr std::string_view AbbreviationEnd = "), ekler bu okunuşa uyar ve kesme işaretiyle ayrılır."_w1254;
@@ -695,7 +697,8 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
              const std::vector<std::string>& typed, Step undone, bool withReasons) {
     Result result;
     result.status = Status::Built;
-    result.steps.push_back(RootLine(start, word));
+    const bool bare = start.name && !start.abbreviation && !arcs.empty() && Arc{arcs.front()}.Notation()[0] != '\'';
+    result.steps.push_back(bare ? std::string(word) + std::string(NameBareLine) : RootLine(start, word));
     std::string form = start.name ? std::string(word) : start.stem;
     std::string& origins = result.origins;
     if (withReasons) result.reasons.resize(StepCount);
@@ -978,7 +981,7 @@ Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step
     std::uint16_t deepestState = 0;
     bool deepestSet = false;
     for (const Start& start : starts) {
-        for (std::uint16_t state : grammar::StartStates(start.kind)) {
+        for (std::uint16_t state : start.abbreviation ? grammar::AbbreviationStartStates() : grammar::StartStates(start.kind)) {
             const Searched& found = grammarOfPieces.From(
                 state, start.kind == Kind::Verb ? std::string_view(start.stem) : std::string_view(), start.timeWord);
             if (found.best.cost < best.cost) {
