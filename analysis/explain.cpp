@@ -5,6 +5,7 @@
 
 #include "letters.h"
 #include "forms.h"
+#include "grammar.h"
 #include "lexicon.h"
 #include "morphology.h"
 #include "suggest.h"
@@ -615,8 +616,11 @@ private:
     }
     // A name before an apostrophe, and the suffix after it, which follows the name as it is said.
     // Across the apostrophe only where the word reads so (ABD'ye, Paris'te), or where the
-    // analyser reads no name there, or one written otherwise than said (Google), whose saying
-    // it does not know (Shakespeare'e): Ankara'ye and Sekme'ya are faults.
+    // saying of what stands before it is not known: no name, root or stem the analyser reads
+    // (Shakespeare'e), a common word that English has too (file'dan), capitals that are no
+    // abbreviation of the lexicon and no word (RAM'e), one written otherwise than said
+    // (Google); or where no suffix follows (Mi'kmaq). So Ankara'ye, DOSYA'nin and Sekme'ya
+    // are faults.
     bool Name(std::size_t first, std::size_t p, Explanation& e) {
         if (nameEnd_ == std::string_view::npos || first >= nameEnd_) return false;
         if (p > nameEnd_ && !SaidLikeItsName()) return false;
@@ -624,21 +628,30 @@ private:
         return true;
     }
     bool SaidLikeItsName() {
-        if (saidLikeName_ < 0) {
-            std::array<morphology::Analysis, 8> found;
-            bool said = morphology::Analyse(w_, found) > 0;
-            if (!said) {
-                const std::size_t heads = morphology::Analyse(std::string_view(w_).substr(0, nameEnd_), found);
-                said = heads == 0 || std::any_of(found.begin(), found.begin() + heads, [](const morphology::Analysis& a) {
-                           const lexicon::Root root{a.root};
-                           const std::string_view written = root.Written();
-                           return root.Pos() == lexicon::PartOfSpeech::Abbreviation &&
-                                  std::any_of(written.begin(), written.end(), [](char c) { return IsLetter(c) && !IsUpper(c); });
-                       });
-            }
-            saidLikeName_ = said ? 1 : 0;
-        }
+        if (saidLikeName_ < 0) saidLikeName_ = SaidUnknownOrAsRead() ? 1 : 0;
         return saidLikeName_ == 1;
+    }
+    bool SaidUnknownOrAsRead() {
+        std::array<morphology::Analysis, 16> found;
+        if (morphology::Analyse(w_, found) > 0) return true;
+        const std::string_view head = std::string_view(w_).substr(0, nameEnd_), typedHead = typed_.substr(0, nameEnd_);
+        if (!lexicon::ReadsAsSuffixes(std::string_view(w_).substr(nameEnd_ + 1), lexicon::AfterNoun)) return true;
+        const bool english = english_ != nullptr && (english_->Knows(typedHead) || english_->Knows(head));
+        const bool capitals = typedHead.size() >= 2 && std::none_of(typedHead.begin(), typedHead.end(), [](char c) {
+                                  return IsLetter(c) && !IsUpper(c);
+                              });
+        const std::size_t heads = morphology::Analyse(head, found);
+        const auto known = [&](const morphology::Analysis& a) {
+            const lexicon::Root root{a.root};
+            const std::string_view written = root.Written();
+            const bool inCapitals = std::none_of(written.begin(), written.end(), [](char c) { return IsLetter(c) && !IsUpper(c); });
+            if (root.Pos() == lexicon::PartOfSpeech::Abbreviation) return inCapitals;
+            // A name only with its capital: tail'ın is no Tail's.
+            if (root.Pos() == lexicon::PartOfSpeech::Name) return a.count == 0 && IsUpper(typedHead[0]);
+            // A common word, unless English has it too (file'dan) or it is capitals said by their letters.
+            return morphology::IsStem(a) && !english && (!capitals || grammar::ReadsAsWord(head));
+        };
+        return std::none_of(found.begin(), found.begin() + heads, known);
     }
     bool Foreign(Explanation& e) {
         if (facts_.root != NoRoot) return false;

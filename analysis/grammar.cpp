@@ -153,6 +153,7 @@ std::string_view LetterName(char lowered) {
 // Two vowels or more, and no cluster at its ends or of three letters inside:
 // NATO, ODTÜ, ASELSAN are said as words; ABD, TRT, İTÜ, AİHM by their letters.
 bool ReadsAsWord(std::string_view lowered) {
+    if (std::binary_search(detail::SaidAsWords, detail::SaidAsWords + detail::SaidAsWordCount, lowered)) return true;
     const std::size_t vowelsIn = VowelCount(lowered);
     const auto consonant = [&](std::size_t k) { return !IsVowel(lowered[k]); };
     const std::size_t n = lowered.size();

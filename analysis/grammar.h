@@ -64,6 +64,8 @@ extern const std::string_view AoristIr[];
 extern const std::size_t AoristIrCount;
 extern const std::string_view BareWords[];
 extern const std::size_t BareWordCount;
+extern const std::string_view SaidAsWords[];
+extern const std::size_t SaidAsWordCount;
 extern const std::string_view AfterLetters;
 extern const EditCosts Costs;
 extern const char Strings[];
@@ -160,7 +162,8 @@ Form Realise(std::string_view notation, Before before);
 Before StemBefore(lexicon::Root root, std::string_view base, std::string_view stem, bool front = false);
 
 // An abbreviation as it is said: by the names of its letters (ABD: a-be-de,
-// TV: te-ve), or as a word where it can be said as one (NATO, ASELSAN).
+// TV: te-ve), or as a word where it can be said as one (NATO, ASELSAN) or
+// is (ROM, YÖK: data/grammar/said-as-words.txt).
 // Its suffixes follow the last vowel and letter of that.
 bool ReadsAsWord(std::string_view lowered);
 std::string_view LetterName(char lowered);  // empty for a vowel

@@ -146,16 +146,6 @@ bool FrontSuffixes(lexicon::Root root) {
     return root.Has(lexicon::InverseHarmony) || root.Has(lexicon::FrontCircumflex);
 }
 
-// Whether a suffix is a case, a possessive or a person ending, which no label ends in.
-bool Inflects(const Morpheme& m) {
-    static constexpr std::string_view Endings[] = {"DAT",  "LOC",  "ABL",  "GEN",  "ACC",  "INS",  "EQU",
-                                                   "P1SG", "P2SG", "P3SG", "P1PL", "P2PL", "P3PL", "A1SG",
-                                                   "A2SG", "A1PL", "A2PL"};
-    std::string_view tag = Arc{m.arc}.Tag();
-    tag.remove_prefix(std::min(tag.size(), tag.find_last_of("+^") + 1));
-    return std::find(std::begin(Endings), std::end(Endings), tag) != std::end(Endings);
-}
-
 // An abbreviation written in capitals takes its suffixes as it is said
 // (ABD'ye, TV'nin; NATO'ya); one that is not (Google) as it is written.
 bool SaidByLetters(lexicon::Root root) {
@@ -167,6 +157,19 @@ bool SaidByLetters(lexicon::Root root) {
 }
 
 }  // namespace
+
+bool Inflects(const Morpheme& m) {
+    static constexpr std::string_view Endings[] = {"DAT",  "LOC",  "ABL",  "GEN",  "ACC",  "INS",  "EQU",
+                                                   "P1SG", "P2SG", "P3SG", "P1PL", "P2PL", "P3PL", "A1SG",
+                                                   "A2SG", "A1PL", "A2PL"};
+    std::string_view tag = Arc{m.arc}.Tag();
+    tag.remove_prefix(std::min(tag.size(), tag.find_last_of("+^") + 1));
+    return std::find(std::begin(Endings), std::end(Endings), tag) != std::end(Endings);
+}
+
+bool IsStem(const Analysis& analysis) {
+    return std::none_of(analysis.Morphemes().begin(), analysis.Morphemes().end(), Inflects);
+}
 
 std::size_t Analyse(std::string_view word, std::span<Analysis> found) {
     const std::string w = Lowered(word.substr(0, 255));
@@ -216,7 +219,7 @@ std::size_t Analyse(std::string_view word, std::span<Analysis> found) {
             // A name's own suffixes were read from its root above.
             if (heads[k].count == 0 && grammar::KindOf(root) == grammar::Kind::Name) continue;
             // A label is a stem (Sekme, Yazdır, Kitaplar), with no case, possessive or person (ham-a'ma).
-            if (std::any_of(heads[k].Morphemes().begin(), heads[k].Morphemes().end(), Inflects)) continue;
+            if (!IsStem(heads[k])) continue;
             const Before before = heads[k].count == 0 ? grammar::BeforeOf(head, FrontSuffixes(root)) : grammar::BeforeOf(head);
             search.Label(heads[k], apostrophe, before);
         }

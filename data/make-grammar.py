@@ -150,6 +150,7 @@ for name in abbreviation_names:
         abbreviation_states.append(index_of[name])
 aorist = sorted(w.encode("cp1254") for w in words("grammar/aorist-ir.txt"))
 bare = sorted(w.encode("cp1254") for w in words("grammar/bare-words.txt"))
+said = sorted(w.encode("cp1254") for w in words("grammar/said-as-words.txt"))
 
 if len(LETTERS) > 31:
     problems.append("after.tsv: too many letters for a mask")
@@ -211,6 +212,9 @@ with open(output, "w", encoding="ascii") as out:
     out.write("const std::string_view BareWords[] = {" + ", ".join(
         f"{{{literal(w)}, {len(w)}}}" for w in bare) + "};\n")
     out.write(f"const std::size_t BareWordCount = {len(bare)};\n")
+    out.write("const std::string_view SaidAsWords[] = {" + ", ".join(
+        f"{{{literal(w)}, {len(w)}}}" for w in said) + "};\n")
+    out.write(f"const std::size_t SaidAsWordCount = {len(said)};\n")
     out.write("const TableCellRecord TableCells[] = {\n" + ",\n".join(
         f"{{{t}, {r}u, {c}u, {n}u}}" for t, r, c, n in cells) + "};\n")
     out.write(f"const std::size_t TableCellCount = {len(cells)};\n")

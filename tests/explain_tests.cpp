@@ -123,6 +123,10 @@ INSTANTIATE_TEST_SUITE_P(Words, Reasons, testing::Values(
     ExplainCase{"Paris'ta"_w1254, "4:1=ozel,5:2"},
     ExplainCase{"Sekme'ya"_w1254, "5:2"},                     // a label: sek-me before the apostrophe
     ExplainCase{"Dosya'yi"_w1254, "4:2"},
+    ExplainCase{"DOSYA'nin"_w1254, "4:2"},                    // capitals said as a word
+    // Not known how it is said: a name without its capital (tail'ın is no Tail's), no suffix after it.
+    ExplainCase{"tail'ın"_w1254, "4:1=ozel,5:2=ozel"},
+    ExplainCase{"Mi'kmaq"_w1254, "5:1=ozel"},
     // The question particle and its endings, in harmony with it or not.
     ExplainCase{"musunuz"_w1254, ""},
     ExplainCase{"mıydı"_w1254, ""},

@@ -273,11 +273,13 @@ TEST(Analysis, AbbreviationsAsTheyAreSaid) {
         {"ABD'ye", "ABD + -ye"},         {"TV'nin", "TV + -nin"},     {"TRT'de", "TRT + -de"},
         {"CD'yi", "CD + -yi"},           {"THY'ye", "THY + -ye"},     {"AB'den", "AB + -den"},
         {"NATO'ya", "NATO + -ya"},       {"ASELSAN'ın", "ASELSAN + -ın"}, {"NASA'da", "NASA + -da"},
-        {"ABD'deki", "ABD + -de + -ki"}, {"TV'ler", "TV + -ler"},
+        {"ABD'deki", "ABD + -de + -ki"}, {"TV'ler", "TV + -ler"},     {"YÖK'te", "YÖK + -te"},  // said as a word
+        {"ROM'a", "ROM + -a"},
     };
     for (const auto& [word, parts] : cases) EXPECT_TRUE(ReadsAs(word, parts)) << word;
     // The suffix of the letters as written, or of a word said by its letters.
-    for (const char* word : {"ABD'ya", "ABD'a", "TV'nın", "TRT'te", "CD'yı", "THY'ya", "NATO'ye", "ASELSAN'in", "NASA'de"})
+    for (const char* word : {"ABD'ya", "ABD'a", "TV'nın", "TRT'te", "CD'yı", "THY'ya", "NATO'ye", "ASELSAN'in", "NASA'de",
+                             "YÖK'de", "ROM'ye"})
         EXPECT_FALSE(Reads(word)) << word;
 }
 
