@@ -340,11 +340,13 @@ public:
             // -ki follows a word bare only where it tells a time: dünkü, not evki.
             if (taken == 0 && grammar::IsBareKi(arc) && !timeWord_) continue;
             // Prefer the inflections and the suffixes with a name to far derivations;
-            // a name's apostrophe before its first suffix, and there alone.
+            // a name's apostrophe before its first suffix, and there alone, but for a
+            // derivation that NameRoot gives bare (Ankaralı, Almanlık).
             const bool apostrophe = arc.Notation()[0] == '\'';
-            const int weight = level * 10 + (arc.Name().empty() ? 4 : 0) +
-                               (arc.Tag().find("^DB") != std::string_view::npos ? 1 : 0) +
-                               (apostrophe && taken > 0 ? 20 : 0) + (name_ && taken == 0 && !apostrophe ? 10 : 0);
+            const bool derivation = arc.Tag().find("^DB") != std::string_view::npos;
+            const int weight = level * 10 + (arc.Name().empty() ? 4 : 0) + (derivation ? 1 : 0) +
+                               (apostrophe && taken > 0 ? 20 : 0) + (name_ && taken == 0 && !apostrophe ? 10 : 0) +
+                               (name_ && taken == 0 && apostrophe && derivation ? 2 : 0);
             current_.push_back(a);
             // Only the first suffix after a verb's root sees the root as its stem.
             From(arc.To(), taken + 1, 0, cost + weight, {}, length + 1);
