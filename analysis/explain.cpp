@@ -5,6 +5,7 @@
 
 #include "letters.h"
 #include "forms.h"
+#include "grammar.h"
 #include "lexicon.h"
 #include "morphology.h"
 #include "suggest.h"
@@ -425,8 +426,10 @@ public:
         if (SuffixReason(b, e)) return e;
         // A capitalised word that reads as a listed name is one (Kemal, Kopenhag), compounds aside.
         if (listedName_) return {Reason::Name};
+        // A known name's suffix that does not follow it is a fault, whatever else the name is (NATO'ye).
+        if (nameEnd_ != std::string_view::npos && first < nameEnd_ && p > nameEnd_ && !SaidLikeItsName()) return e;
         Facts();
-        if (!(Compound(first, p, e) || Root(first, p, e) || Name(first, e) || Foreign(e) || Listed(p, e) || Loan(e)))
+        if (!(Compound(first, p, e) || Root(first, p, e) || Name(first, p, e) || Foreign(e) || Listed(p, e) || Loan(e)))
             e = {};  // none holds: the breach is not explained
         return e;
     }
@@ -454,6 +457,8 @@ public:
     // Whether the word reads as Turkish, or as a name, or as foreign: then a
     // breach is no fault, and no correction is sought.
     bool HasReading() { return HasLexicalReading() || English(); }
+    // A suffix after a name's apostrophe that does not follow the name as it is said.
+    bool WrongNameSuffix() { return nameEnd_ != std::string_view::npos && !SaidLikeItsName(); }
     // Whether the word begins with one the user listed: then it is no fault.
     bool IsListed() const { return userStem_ > 0; }
     // Compounds, invariable suffixes or a listed word read it too, but less surely.
@@ -612,10 +617,43 @@ private:
         return false;
     }
     // A name before an apostrophe, and the suffix after it, which follows the name as it is said.
-    bool Name(std::size_t first, Explanation& e) const {
+    // Across the apostrophe only where the word reads so (ABD'ye, Paris'te), or where the
+    // saying of what stands before it is not known: no name, root or stem the analyser reads
+    // (Shakespeare'e), a common word that English has too (file'dan), capitals that are no
+    // abbreviation of the lexicon and no word (RAM'e), one written otherwise than said
+    // (Google); or where no suffix follows (Mi'kmaq). So Ankara'ye, DOSYA'nin and Sekme'ya
+    // are faults.
+    bool Name(std::size_t first, std::size_t p, Explanation& e) {
         if (nameEnd_ == std::string_view::npos || first >= nameEnd_) return false;
+        if (p > nameEnd_ && !SaidLikeItsName()) return false;
         e.reason = Reason::Name;
         return true;
+    }
+    bool SaidLikeItsName() {
+        if (saidLikeName_ < 0) saidLikeName_ = SaidUnknownOrAsRead() ? 1 : 0;
+        return saidLikeName_ == 1;
+    }
+    bool SaidUnknownOrAsRead() {
+        std::array<morphology::Analysis, 16> found;
+        if (morphology::Analyse(w_, found) > 0) return true;
+        const std::string_view head = std::string_view(w_).substr(0, nameEnd_), typedHead = typed_.substr(0, nameEnd_);
+        if (!lexicon::ReadsAsSuffixes(std::string_view(w_).substr(nameEnd_ + 1), lexicon::AfterNoun)) return true;
+        const bool english = english_ != nullptr && (english_->Knows(typedHead) || english_->Knows(head));
+        const bool capitals = typedHead.size() >= 2 && std::none_of(typedHead.begin(), typedHead.end(), [](char c) {
+                                  return IsLetter(c) && !IsUpper(c);
+                              });
+        const std::size_t heads = morphology::Analyse(head, found);
+        const auto known = [&](const morphology::Analysis& a) {
+            const lexicon::Root root{a.root};
+            const std::string_view written = root.Written();
+            const bool inCapitals = std::none_of(written.begin(), written.end(), [](char c) { return IsLetter(c) && !IsUpper(c); });
+            if (root.Pos() == lexicon::PartOfSpeech::Abbreviation) return inCapitals;
+            // A name only with its capital: tail'ın is no Tail's.
+            if (root.Pos() == lexicon::PartOfSpeech::Name) return a.count == 0 && IsUpper(typedHead[0]);
+            // A common word, unless English has it too (file'dan) or it is capitals said by their letters.
+            return morphology::IsStem(a) && !english && (!capitals || grammar::ReadsAsWord(head));
+        };
+        return std::none_of(found.begin(), found.begin() + heads, known);
     }
     bool Foreign(Explanation& e) {
         if (facts_.root != NoRoot) return false;
@@ -654,6 +692,7 @@ private:
     std::size_t nameEnd_ = std::string_view::npos;
     bool listedName_ = false;
     int isEnglish_ = -1;  // not asked yet
+    int saidLikeName_ = -1;
     int identifier_ = -1;
     WordFacts facts_;
 
@@ -856,7 +895,8 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         // gets its corrections.
         if (explainedAll) return;
         if (!corrected) lexical = Correct(typed);
-        if (capitalisedName(lexical)) {
+        // Not a known name's wrong suffix (Ankara'ye), which stays a fault.
+        if (capitalisedName(lexical) && !word.WrongNameSuffix()) {
             unexplainedAsName();
             return;
         }

@@ -127,6 +127,63 @@ Form Realise(std::string_view notation, Before before) {
     return form;
 }
 
+Before StemBefore(lexicon::Root root, std::string_view base, std::string_view stem, bool front) {
+    Before before = BeforeOf(stem, front);
+    if (stem != base && root.Has(lexicon::DropsVowel) && LastVowelOf(base) != 0) before.lastVowel = LastVowelOf(base);
+    return before;
+}
+
+std::string_view LetterName(char lowered) {
+    switch (static_cast<unsigned char>(lowered)) {
+        case 'b': return "be"; case 'c': return "ce"; case 'd': return "de"; case 'f': return "fe";
+        case 'g': return "ge"; case 'h': return "he"; case 'j': return "je"; case 'k': return "ke";
+        case 'l': return "le"; case 'm': return "me"; case 'n': return "ne"; case 'p': return "pe";
+        case 'r': return "re"; case 's': return "se"; case 't': return "te"; case 'v': return "ve";
+        case 'y': return "ye"; case 'z': return "ze"; case 'w': return "ve";  // çift ve
+        case 'x': return "iks";
+        default: break;
+    }
+    if (lowered == 'q') return "k\xFC";  // kü
+    if (lowered == CCedilla) return "\xE7" "e";
+    if (lowered == L("ş"_w1254)) return "\xFE" "e";
+    if (lowered == SoftG) return "\xF0" "e";  // yumuşak ge
+    return {};
+}
+
+// Two vowels or more, and no cluster at its ends or of three letters inside:
+// NATO, ODTÜ, ASELSAN are said as words; ABD, TRT, İTÜ, AİHM by their letters.
+bool ReadsAsWord(std::string_view lowered) {
+    if (std::binary_search(detail::SaidAsWords, detail::SaidAsWords + detail::SaidAsWordCount, lowered)) return true;
+    const std::size_t vowelsIn = VowelCount(lowered);
+    const auto consonant = [&](std::size_t k) { return !IsVowel(lowered[k]); };
+    const std::size_t n = lowered.size();
+    if (vowelsIn < 2 || n < 4) return false;
+    if ((consonant(0) && consonant(1)) || (consonant(n - 1) && consonant(n - 2))) return false;
+    for (std::size_t k = 2; k < n; ++k)
+        if (consonant(k) && consonant(k - 1) && consonant(k - 2)) return false;
+    return true;
+}
+
+std::string Spoken(std::string_view lowered, std::string* shown) {
+    std::string spoken;
+    for (char c : lowered) {
+        const std::string_view name = LetterName(c);
+        if (shown != nullptr && !shown->empty()) *shown += '-';
+        if (name.empty()) {
+            spoken += c;
+            if (shown != nullptr) *shown += c;
+        } else {
+            spoken += name;
+            if (shown != nullptr) *shown += name;
+        }
+    }
+    return spoken;
+}
+
+Before AbbreviationBefore(std::string_view lowered) {
+    return BeforeOf(ReadsAsWord(lowered) ? std::string(lowered) : Spoken(lowered));
+}
+
 Stem ChangedStem(lexicon::Root root, std::string_view base) {
     Stem stem;
     const std::size_t n = std::min(base.size(), stem.chars.size() - 2);
@@ -170,8 +227,9 @@ Stem ChangedStem(lexicon::Root root, std::string_view base) {
 
 Kind KindOf(lexicon::Root root) {
     using lexicon::PartOfSpeech;
-    if (root.Has(lexicon::Pronoun)) return Kind::Pronoun;
-    if (root.Has(lexicon::Number)) return Kind::Number;
+    if (root.Is(lexicon::Pronoun)) return Kind::Pronoun;
+    if (root.Is(lexicon::Number)) return Kind::Number;
+    if (root.Is(lexicon::Question)) return Kind::Question;
     switch (root.Pos()) {
         case PartOfSpeech::Noun: return Kind::Noun;
         case PartOfSpeech::Adjective: return Kind::Adjective;
@@ -187,6 +245,10 @@ std::span<const std::uint16_t> StartStates(Kind kind) {
     if (kind == Kind::None) return {};
     const detail::KindRange range = detail::KindRanges[static_cast<std::size_t>(kind)];
     return {detail::KindStates + range.first, range.count};
+}
+
+std::span<const std::uint16_t> AbbreviationStartStates() {
+    return {detail::AbbreviationStates, detail::AbbreviationStateCount};
 }
 
 bool TakesAoristIr(std::string_view verb) {

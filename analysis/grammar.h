@@ -58,10 +58,14 @@ extern const ArcRecord Arcs[];
 extern const std::size_t ArcCount;
 extern const std::uint16_t KindStates[];
 extern const KindRange KindRanges[];
+extern const std::uint16_t AbbreviationStates[];
+extern const std::size_t AbbreviationStateCount;
 extern const std::string_view AoristIr[];
 extern const std::size_t AoristIrCount;
 extern const std::string_view BareWords[];
 extern const std::size_t BareWordCount;
+extern const std::string_view SaidAsWords[];
+extern const std::size_t SaidAsWordCount;
 extern const std::string_view AfterLetters;
 extern const EditCosts Costs;
 extern const char Strings[];
@@ -94,9 +98,11 @@ struct State {
 };
 
 // Where a lexicon entry's suffixes start, by its kind.
-enum class Kind : std::uint8_t { Noun, Adjective, Adverb, Verb, Name, Pronoun, Number, None };
+enum class Kind : std::uint8_t { Noun, Adjective, Adverb, Verb, Name, Pronoun, Number, Question, None };
 Kind KindOf(lexicon::Root root);
 std::span<const std::uint16_t> StartStates(Kind kind);
+// An abbreviation's: a name's, but none where a suffix follows it bare.
+std::span<const std::uint16_t> AbbreviationStartStates();
 
 // ---- Sounds ----------------------------------------------------------------
 
@@ -149,6 +155,22 @@ struct Form {
 
 // The form a notation takes after what stands before it.
 Form Realise(std::string_view notation, Before before);
+
+// What stands before the first suffix on a root's stem as written: the
+// stem's last letter, and the vowel its base ends in, which a dropped vowel
+// still gives its harmony (hacim > hacm-i, vakit > vakt-i).
+Before StemBefore(lexicon::Root root, std::string_view base, std::string_view stem, bool front = false);
+
+// An abbreviation as it is said: by the names of its letters (ABD: a-be-de,
+// TV: te-ve), or as a word where it can be said as one (NATO, ASELSAN) or
+// is (ROM, YÖK: data/grammar/said-as-words.txt).
+// Its suffixes follow the last vowel and letter of that.
+bool ReadsAsWord(std::string_view lowered);
+std::string_view LetterName(char lowered);  // empty for a vowel
+// The letters as said, each name after a - into shown when it is given.
+std::string Spoken(std::string_view lowered, std::string* shown = nullptr);
+// What the suffixes of an abbreviation follow: BeforeOf its spoken form.
+Before AbbreviationBefore(std::string_view lowered);
 
 // The stem a root's entry takes before a suffix: kitab, karn, hakk, on, suy,
 // di; the root itself when it marks no change.

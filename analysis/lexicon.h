@@ -41,8 +41,12 @@ enum Change : std::uint16_t {
     Narrows = 512,         // de-/diyecek, ye-/yiyecek
     TakesKu = 1024,        // dün/dünkü
     FrontCircumflex = 2048,  // hâl/hâli
+    // A pair of bits naming the root's kind, read with Root::Is: a pronoun,
+    // a number (bir, iki: its suffixes are a noun's), or both, the question
+    // particle (mi, mı, mu, mü: its person and tense endings follow it).
     Pronoun = 4096,
-    Number = 8192,  // bir, iki: its suffixes are a noun's
+    Number = 8192,
+    Question = Pronoun | Number,
     // Begins several of the words that people meant to write, by a list of
     // misspellings and their right forms: a root people write.
     Common = 16384,
@@ -110,6 +114,8 @@ struct Root {
     PartOfSpeech Pos() const { return static_cast<PartOfSpeech>(Record().kind & 7); }
     bool Has(Flag flag) const { return ((Record().kind >> 3) & flag) != 0; }
     bool Has(Change change) const { return (Record().changes & change) != 0; }
+    // Whether the root is of the kind that Pronoun, Number or Question names.
+    bool Is(Change kind) const { return (Record().changes & Question) == kind; }
     Change SofteningOf() const { return static_cast<Change>(Record().changes & Softening); }
 };
 

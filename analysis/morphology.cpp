@@ -34,12 +34,25 @@ public:
         current_.rootEnd = static_cast<std::uint8_t>(end);
         needs_ = needs;
         mustYor_ = mustYor;
-        const grammar::Kind kind = grammar::KindOf(lexicon::Root{root});
+        const lexicon::Root entry{root};
+        const grammar::Kind kind = grammar::KindOf(entry);
         if (kind == grammar::Kind::None) {
             if (end == w_.size() && needs == Needs::Nothing && !mustYor) Record();
             return;
         }
-        for (std::uint16_t state : grammar::StartStates(kind)) From(state, end, before, 0);
+        const bool abbreviation = entry.Pos() == lexicon::PartOfSpeech::Abbreviation;
+        for (std::uint16_t state : abbreviation ? grammar::AbbreviationStartStates() : grammar::StartStates(kind))
+            From(state, end, before, 0);
+    }
+
+    // A reading of the letters before end, then a name's suffixes after it.
+    void Label(const Analysis& head, std::size_t end, Before before) {
+        if (head.count >= MaxMorphemes) return;
+        timeWord_ = false;
+        current_ = head;
+        needs_ = Needs::Nothing;
+        mustYor_ = false;
+        for (std::uint16_t state : grammar::AbbreviationStartStates()) From(state, end, before, 0);  // after an apostrophe
     }
 
 private:
@@ -140,7 +153,30 @@ bool FrontSuffixes(lexicon::Root root) {
     return root.Has(lexicon::InverseHarmony) || root.Has(lexicon::FrontCircumflex);
 }
 
+// An abbreviation written in capitals takes its suffixes as it is said
+// (ABD'ye, TV'nin; NATO'ya); one that is not (Google) as it is written.
+bool SaidByLetters(lexicon::Root root) {
+    if (root.Pos() != lexicon::PartOfSpeech::Abbreviation) return false;
+    const std::string_view written = root.Written();
+    return std::none_of(written.begin(), written.end(), [](char c) {
+        return static_cast<char>(TurkishLowerTable[static_cast<unsigned char>(c)]) == c && grammar::Capital(c) != c;
+    });
+}
+
 }  // namespace
+
+bool Inflects(const Morpheme& m) {
+    static constexpr std::string_view Endings[] = {"DAT",  "LOC",  "ABL",  "GEN",  "ACC",  "INS",  "EQU",
+                                                   "P1SG", "P2SG", "P3SG", "P1PL", "P2PL", "P3PL", "A1SG",
+                                                   "A2SG", "A1PL", "A2PL"};
+    std::string_view tag = Arc{m.arc}.Tag();
+    tag.remove_prefix(std::min(tag.size(), tag.find_last_of("+^") + 1));
+    return std::find(std::begin(Endings), std::end(Endings), tag) != std::end(Endings);
+}
+
+bool IsStem(const Analysis& analysis) {
+    return std::none_of(analysis.Morphemes().begin(), analysis.Morphemes().end(), Inflects);
+}
 
 std::size_t Analyse(std::string_view word, std::span<Analysis> found) {
     const std::string w = Lowered(word.substr(0, 255));
@@ -154,13 +190,18 @@ std::size_t Analyse(std::string_view word, std::span<Analysis> found) {
             const std::string base = Lowered(root.Written());
             const grammar::Stem changed = grammar::ChangedStem(root, base);
             Needs needs = Needs::Nothing;
-            if (key != base && key == changed.View()) {
+            const bool changedStem = key != base && key == changed.View();
+            if (changedStem) {
                 needs = root.Has(lexicon::Narrows) ? Needs::Y
                         : root.Has(lexicon::Bana)  ? Needs::Dative
                         : root.Has(lexicon::PronominalN) || root.Has(lexicon::TakesY) ? Needs::Nothing
                                                                                        : Needs::Vowel;
             }
-            search.Root(index, key.size(), grammar::BeforeOf(key, FrontSuffixes(root)), needs, false);
+            const bool front = FrontSuffixes(root);
+            const Before before = SaidByLetters(root) ? grammar::AbbreviationBefore(key)
+                                  : changedStem       ? grammar::StemBefore(root, base, key, front)
+                                                      : grammar::BeforeOf(key, front);
+            search.Root(index, key.size(), before, needs, false);
         }
     }
     // -(I)yor narrows a verb's last a or e: başla-, başlıyor.
@@ -171,6 +212,23 @@ std::size_t Analyse(std::string_view word, std::span<Analysis> found) {
             for (lexicon::RootIndex index : lexicon::Find(key))
                 if (grammar::KindOf(lexicon::Root{index}) == grammar::Kind::Verb)
                     search.Root(index, p - 1, grammar::BeforeOf(std::string_view(w).substr(0, p - 1)), Needs::Nothing, true);
+        }
+    }
+    // A common word or a form before an apostrophe is read as a name or a
+    // label (Dosya'yı, Dolar'a, Sekme'ye, Kaydet'e): what follows is a name's.
+    const std::size_t apostrophe = w.find('\'');
+    if (apostrophe != std::string::npos && apostrophe > 0 && apostrophe + 1 < w.size()) {
+        const std::string_view head = std::string_view(w).substr(0, apostrophe);
+        std::array<Analysis, 16> heads;
+        const std::size_t headCount = Analyse(head, heads);
+        for (std::size_t k = 0; k < headCount; ++k) {
+            const lexicon::Root root{heads[k].root};
+            // A name's own suffixes were read from its root above.
+            if (heads[k].count == 0 && grammar::KindOf(root) == grammar::Kind::Name) continue;
+            // A label is a stem (Sekme, Yazdır, Kitaplar), with no case, possessive or person (ham-a'ma).
+            if (!IsStem(heads[k])) continue;
+            const Before before = heads[k].count == 0 ? grammar::BeforeOf(head, FrontSuffixes(root)) : grammar::BeforeOf(head);
+            search.Label(heads[k], apostrophe, before);
         }
     }
     return search.Count();

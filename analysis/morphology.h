@@ -34,6 +34,12 @@ struct Analysis {
 // many, at most found.size(). No two give the same parts.
 std::size_t Analyse(std::string_view word, std::span<Analysis> found);
 
+// Whether a suffix is a case, a possessive or a person ending; a stem has
+// none (Sekme, Yazdır, Kitaplar), and only a stem is a label before an
+// apostrophe (Kitaplar'a, not ham-a'ma).
+bool Inflects(const Morpheme& morpheme);
+bool IsStem(const Analysis& analysis);
+
 // The reading a reader would choose, which a learner is shown: the likeliest
 // by the counts of text, then by the order of reading kinds (ranking.h);
 // false when the word has none.

@@ -49,6 +49,7 @@ std::string_view KindName(grammar::Kind kind) {
         case grammar::Kind::Name: return "Name";
         case grammar::Kind::Pronoun: return "Pronoun";
         case grammar::Kind::Number: return "Number";
+        case grammar::Kind::Question: return "Question";
         case grammar::Kind::None: break;
     }
     return "Other";

@@ -28,11 +28,14 @@ using grammar::RightQuote;
 
 // ---- The texts of the steps ------------------------------------------------
 constexpr std::string_view InLexicon = ": sözlükte "_w1254;
-constexpr std::array<std::string_view, 7> KindNames{
-    "bir isim"_w1254, "bir sıfat"_w1254, "bir zarf"_w1254, "bir fiil"_w1254, "bir özel ad"_w1254, "bir zamir"_w1254, ""};
+constexpr std::array<std::string_view, 8> KindNames{
+    "bir isim"_w1254, "bir sıfat"_w1254, "bir zarf"_w1254, "bir fiil"_w1254, "bir özel ad"_w1254, "bir zamir"_w1254, "",
+    "bir soru eki"_w1254};
 constexpr std::string_view NotInLexicon =
     ": sözlükte yok; kökün ses değişmeleri bilinmediğinden düzenli kurallar uygulanır."_w1254;
 constexpr std::string_view NameLine = ": özel ad; ekler kesme işaretiyle ayrılır."_w1254;
+// TDK: a name's derivational suffix is written bare (Ankaralı, Almanlık).
+constexpr std::string_view NameBareLine = ": özel ad; yapım ekleri kesme işaretiyle ayrılmaz."_w1254;
 constexpr std::string_view AbbreviationLetters = ": kısaltma; harfleriyle okunur ("_w1254;
 constexpr std::string_view AbbreviationWord = ": kısaltma; bir kelime gibi okunur ("_w1254;
 constexpr std::string_view AbbreviationEnd = "), ekler bu okunuşa uyar ve kesme işaretiyle ayrılır."_w1254;
@@ -288,50 +291,7 @@ struct Start {
     bool timeWord = false;  // -ki may follow it bare (dünkü, yarınki)
 };
 
-// TDK's names of the letters, which an abbreviation read letter by letter takes its suffixes from.
-std::string_view LetterName(char lowered) {
-    switch (static_cast<unsigned char>(lowered)) {
-        case 'b': return "be"; case 'c': return "ce"; case 'd': return "de"; case 'f': return "fe";
-        case 'g': return "ge"; case 'h': return "he"; case 'j': return "je"; case 'k': return "ke";
-        case 'l': return "le"; case 'm': return "me"; case 'n': return "ne"; case 'p': return "pe";
-        case 'r': return "re"; case 's': return "se"; case 't': return "te"; case 'v': return "ve";
-        case 'y': return "ye"; case 'z': return "ze"; case 'q': return "ku"; case 'w': return "ve";
-        case 'x': return "iks";
-        default: break;
-    }
-    if (lowered == L("ç"_w1254)) return "\xE7" "e";
-    if (lowered == L("ş"_w1254)) return "\xFE" "e";
-    if (lowered == SoftG) return "\xF0" "e";
-    return {};
-}
-
-// An abbreviation of two vowels or more with no cluster at its ends reads as a word: NATO, ODTÜ.
-bool ReadsAsWord(std::string_view lowered) {
-    const std::size_t vowelsIn = grammar::VowelCount(lowered);
-    const auto consonant = [&](std::size_t k) { return !grammar::IsVowel(lowered[k]); };
-    const std::size_t n = lowered.size();
-    if (vowelsIn < 2 || n < 4) return false;
-    if ((consonant(0) && consonant(1)) || (consonant(n - 1) && consonant(n - 2))) return false;
-    for (std::size_t k = 2; k < n; ++k)
-        if (consonant(k) && consonant(k - 1) && consonant(k - 2)) return false;
-    return true;
-}
-
-std::string Spoken(std::string_view lowered, std::string& shown) {
-    std::string spoken;
-    for (char c : lowered) {
-        const std::string_view name = LetterName(c);
-        if (!shown.empty()) shown += '-';
-        if (name.empty()) {
-            spoken += c;
-            shown += c;
-        } else {
-            spoken += name;
-            shown += name;
-        }
-    }
-    return spoken;
-}
+using grammar::ReadsAsWord;
 
 struct Path {
     std::vector<std::uint16_t> arcs;  // the arcs that carry a suffix, in order
@@ -380,11 +340,13 @@ public:
             // -ki follows a word bare only where it tells a time: dünkü, not evki.
             if (taken == 0 && grammar::IsBareKi(arc) && !timeWord_) continue;
             // Prefer the inflections and the suffixes with a name to far derivations;
-            // a name's apostrophe before its first suffix, and there alone.
+            // a name's apostrophe before its first suffix, and there alone, but for a
+            // derivation that NameRoot gives bare (Ankaralı, Almanlık).
             const bool apostrophe = arc.Notation()[0] == '\'';
-            const int weight = level * 10 + (arc.Name().empty() ? 4 : 0) +
-                               (arc.Tag().find("^DB") != std::string_view::npos ? 1 : 0) +
-                               (apostrophe && taken > 0 ? 20 : 0) + (name_ && taken == 0 && !apostrophe ? 10 : 0);
+            const bool derivation = arc.Tag().find("^DB") != std::string_view::npos;
+            const int weight = level * 10 + (arc.Name().empty() ? 4 : 0) + (derivation ? 1 : 0) +
+                               (apostrophe && taken > 0 ? 20 : 0) + (name_ && taken == 0 && !apostrophe ? 10 : 0) +
+                               (name_ && taken == 0 && apostrophe && derivation ? 2 : 0);
             current_.push_back(a);
             // Only the first suffix after a verb's root sees the root as its stem.
             From(arc.To(), taken + 1, 0, cost + weight, {}, length + 1);
@@ -645,8 +607,7 @@ std::vector<Start> StartsOf(std::string_view word) {
         s.name = s.abbreviation = true;
         s.stem = std::string(word);
         s.readAsWord = ReadsAsWord(lowered);
-        std::string shown;
-        s.spoken = s.readAsWord ? lowered : Spoken(lowered, shown);
+        s.spoken = s.readAsWord ? lowered : grammar::Spoken(lowered);
         starts.push_back(s);
         return starts;
     }
@@ -691,7 +652,7 @@ std::vector<Start> StartsOf(std::string_view word) {
     const auto rank = [](const Start& s) {
         if (s.root < 0) return 100;
         const lexicon::Root root{static_cast<lexicon::RootIndex>(s.root)};
-        const int marks = std::popcount(static_cast<unsigned>(root.Record().changes & ~(lexicon::Pronoun | lexicon::Number))) +
+        const int marks = std::popcount(static_cast<unsigned>(root.Record().changes & ~lexicon::Question)) +
                           (root.Has(lexicon::InverseHarmony) ? 1 : 0);
         return (s.kind == Kind::Pronoun ? 0 : 50) - marks;
     };
@@ -710,7 +671,7 @@ std::string RootLine(const Start& start, std::string_view word) {
     std::string line(word);
     if (start.abbreviation) {
         std::string shown;
-        Spoken(Lowered(word), shown);
+        grammar::Spoken(Lowered(word), &shown);
         line += start.readAsWord ? AbbreviationWord : AbbreviationLetters;
         line += start.readAsWord ? Lowered(word) : shown;
         line += AbbreviationEnd;
@@ -738,7 +699,8 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
              const std::vector<std::string>& typed, Step undone, bool withReasons) {
     Result result;
     result.status = Status::Built;
-    result.steps.push_back(RootLine(start, word));
+    const bool bare = start.name && !start.abbreviation && !arcs.empty() && Arc{arcs.front()}.Notation()[0] != '\'';
+    result.steps.push_back(bare ? std::string(word) + std::string(NameBareLine) : RootLine(start, word));
     std::string form = start.name ? std::string(word) : start.stem;
     std::string& origins = result.origins;
     if (withReasons) result.reasons.resize(StepCount);
@@ -770,7 +732,7 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
             exception = BenimLine;
         }
         if (first && known && undone != Step::Exception && root.Has(lexicon::TakesY) &&
-            (last == "GEN" || (last == "P3SG" && !root.Has(lexicon::Pronoun)))) {
+            (last == "GEN" || (last == "P3SG" && !root.Is(lexicon::Pronoun)))) {
             notation = last == "GEN" ? "yIn" : "yI";
             exception = TakesYLine;
         }
@@ -824,11 +786,12 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
                 const std::string_view made = changed.View();
                 std::size_t same = 0;
                 while (same < form.size() && same < made.size() && form[same] == made[same]) ++same;
+                const std::string base = form;
                 form = std::string(made);
                 origins.resize(same);
                 origins.append(form.size() - same, static_cast<char>(change));
                 stemEnd = form.size();
-                before = grammar::BeforeOf(form, front);
+                before = grammar::StemBefore(root, base, form, front);
                 rootChanged = true;
                 suffix = grammar::Realise(notation, before);
                 surface = suffix.View();
@@ -1020,7 +983,7 @@ Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step
     std::uint16_t deepestState = 0;
     bool deepestSet = false;
     for (const Start& start : starts) {
-        for (std::uint16_t state : grammar::StartStates(start.kind)) {
+        for (std::uint16_t state : start.abbreviation ? grammar::AbbreviationStartStates() : grammar::StartStates(start.kind)) {
             const Searched& found = grammarOfPieces.From(
                 state, start.kind == Kind::Verb ? std::string_view(start.stem) : std::string_view(), start.timeWord);
             if (found.best.cost < best.cost) {

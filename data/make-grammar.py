@@ -94,6 +94,17 @@ extra = {}
 for r in rows("grammar/extra-arcs.tsv"):
     extra.setdefault(r["from"], []).append((r["to"], r["tag"], r["surface"]))
 
+# A state that extra-arcs.tsv starts from and the machine lacks is one of
+# uyum's own, where a root may start (NameRoot: what a name takes bare).
+own_states = []
+for r in rows("grammar/extra-arcs.tsv"):
+    if r["from"] not in index_of and r["from"] not in own_states:
+        own_states.append(r["from"])
+for name in own_states:
+    index_of[name] = len(state_names)
+    state_names.append(name)
+    machine.append(ET.Element("state", {"name": name, "start": "yes", "end": "no"}))
+
 states = []
 arcs = []
 arc_keys = set()
@@ -115,8 +126,10 @@ for s in machine:
     flags = (1 if s.get("start") == "yes" else 0) | (2 if s.get("end") == "yes" else 0)
     states.append((place(s.get("name")), first, len(arcs) - first, flags))
 
-KINDS = ["noun", "adjective", "adverb", "verb", "name", "pronoun", "number"]
+KINDS = ["noun", "adjective", "adverb", "verb", "name", "pronoun", "number", "question"]
 kind_rows = {r["kind"]: r["states"].split() for r in rows("grammar/root-states.tsv")}
+# An abbreviation starts where a name does, but takes nothing bare (ABD'li, not ABDli).
+abbreviation_names = kind_rows.pop("abbreviation", [])
 problems = []
 if list(kind_rows) != KINDS:
     problems.append(f"root-states.tsv must give the kinds {KINDS} in this order")
@@ -129,8 +142,15 @@ for kind in KINDS:
         else:
             kind_states.append(index_of[name])
     kind_ranges.append((begin, len(kind_states) - begin))
+abbreviation_states = []
+for name in abbreviation_names:
+    if name not in index_of:
+        problems.append(f"root-states.tsv: no state {name}")
+    else:
+        abbreviation_states.append(index_of[name])
 aorist = sorted(w.encode("cp1254") for w in words("grammar/aorist-ir.txt"))
 bare = sorted(w.encode("cp1254") for w in words("grammar/bare-words.txt"))
+said = sorted(w.encode("cp1254") for w in words("grammar/said-as-words.txt"))
 
 if len(LETTERS) > 31:
     problems.append("after.tsv: too many letters for a mask")
@@ -183,6 +203,8 @@ with open(output, "w", encoding="ascii") as out:
         f"{{{t}, {g}u, {n}u, {m}u, {a}u}}" for t, g, n, m, a in arcs) + "};\n")
     out.write(f"const std::size_t ArcCount = {len(arcs)};\n")
     out.write("const std::uint16_t KindStates[] = {" + ",".join(map(str, kind_states)) + "};\n")
+    out.write("const std::uint16_t AbbreviationStates[] = {" + ",".join(map(str, abbreviation_states or [0])) + "};\n")
+    out.write(f"const std::size_t AbbreviationStateCount = {len(abbreviation_states)};\n")
     out.write("const KindRange KindRanges[] = {" + ", ".join(f"{{{b}, {c}}}" for b, c in kind_ranges) + "};\n")
     out.write("const std::string_view AoristIr[] = {" + ", ".join(
         f"{{{literal(w)}, {len(w)}}}" for w in aorist) + "};\n")
@@ -190,6 +212,9 @@ with open(output, "w", encoding="ascii") as out:
     out.write("const std::string_view BareWords[] = {" + ", ".join(
         f"{{{literal(w)}, {len(w)}}}" for w in bare) + "};\n")
     out.write(f"const std::size_t BareWordCount = {len(bare)};\n")
+    out.write("const std::string_view SaidAsWords[] = {" + ", ".join(
+        f"{{{literal(w)}, {len(w)}}}" for w in said) + "};\n")
+    out.write(f"const std::size_t SaidAsWordCount = {len(said)};\n")
     out.write("const TableCellRecord TableCells[] = {\n" + ",\n".join(
         f"{{{t}, {r}u, {c}u, {n}u}}" for t, r, c, n in cells) + "};\n")
     out.write(f"const std::size_t TableCellCount = {len(cells)};\n")

@@ -72,10 +72,13 @@ SOFTENING = {"YUMUSAMA_kğ": 1, "YUMUSAMA_kg": 2, "YUMUSAMA_td": 3, "YUMUSAMA_ç
 CHANGES = {"DUSME_SON_UNLU": 8, "CIFTLESME_SON_UNSUZ": 16, "OZEL_o": 32, "OZEL_bana": 64, "OZEL_benim": 128,
            "OZEL_su": 256, "OZEL_de": 512, "OZEL_ye": 512, "ZAMAN_kü": 1024, "INCELME_SAPKA_A": 2048}
 PRONOUN, NUMBER, LISTED_ONLY = 4096, 8192, 32768
+# nuve's SORU: the particle mi and its endings (miyim, mıydı); with PRONOUN and
+# NUMBER, a pair of bits that names the kind of root.
+QUESTION = PRONOUN | NUMBER
 
 
 def changes_of(root, surfaces, rules, pos):
-    bits = PRONOUN if pos.startswith("ZAMIR") else NUMBER if pos == "SAYI" else 0
+    bits = PRONOUN if pos.startswith("ZAMIR") else NUMBER if pos == "SAYI" else QUESTION if pos == "SORU" else 0
     for rule in rules:
         bits |= SOFTENING.get(rule, 0) | CHANGES.get(rule, 0)
     # Where the rule and the surface disagree (his: DUSME_SON_UNLU, hiss),
@@ -107,6 +110,7 @@ def add(display, forms, pos, origin, flags, split=b"", parts=b"", changes=0):
 
 nominal = {}  # a noun's or adjective's key -> (root, origin), the first entry: for the compounds below
 known = set()  # nuve's roots
+nuve_entries = []  # (root index, row)
 for r in rows("nuve/roots.tsv"):
     known.add(lower(r["root"]))
     if r["pos"] in ("ISIM", "SIFAT"):
@@ -118,7 +122,53 @@ for r in rows("nuve/roots.tsv"):
     pos = NAME if r["pos"] == "OZEL" else POS.get(r["pos"], 0)
     forms = [r["root"]] + r["surfaces"].split()
     forms += [plain(f) for f in forms if plain(f) != f]
+    before = len(roots)
     add(r["root"], forms, pos, r["origin"], flags, changes=changes_of(r["root"], r["surfaces"].split(), rules, r["pos"]))
+    if len(roots) > before:
+        nuve_entries.append((before, r))
+
+
+# The sound changes Starlang's dictionary marks on a noun or adjective of
+# nuve's that marks none itself: a last consonant that softens (blok/bloğu,
+# güç/gücü), a vowel that drops (metin/metni). The changed stem is a key, as
+# nuve's surfaces are. Kept apart from the import of Starlang's own entries.
+def starlang_changes():
+    marks = {}
+    with open(f"{data}/starlang/turkish_dictionary.txt", encoding="utf-8") as f:
+        for line in f:
+            fields = line.split()
+            if len(fields) >= 2:
+                marks.setdefault(lower(fields[0]), set()).update(fields[1:])
+    softened = {"k": ("ğ", 1), "ç": ("c", 4), "p": ("b", 5), "t": ("d", 3), "g": ("ğ", 6)}
+    vowels = "aeıioöuüâîû"
+    for index, r in nuve_entries:
+        rules = r["rules"].split()
+        if r["pos"] not in ("ISIM", "SIFAT") or r["surfaces"] or any(
+                x.startswith(("YUMUSAMA", "DUSME", "CIFTLESME")) for x in rules):
+            continue
+        word, given = lower(r["root"]), marks.get(lower(r["root"]), set())
+        stem, bits = word, 0
+        if "IS_SD" in given and word[-1:] in softened and len(word) > 2:
+            letter, bits = ("g", 2) if word.endswith("nk") else softened[word[-1]]
+            stem = word[:-1] + letter
+        # Both where both are marked: kayıt/kaydı.
+        if "IS_UD" in given and len(word) > 2 and word[-2] in vowels and word[-1] not in vowels \
+                and word[-3] not in vowels:
+            stem, bits = stem[:-2] + stem[-1], bits | 8
+        if bits == 0:
+            continue
+        try:
+            key = w1254(stem)
+        except UnicodeEncodeError:
+            continue
+        d, p, o, fl, sp, pa, ch = roots[index]
+        roots[index] = (d, p, o, fl, sp, pa, ch | bits)
+        keys.setdefault(key, [])
+        if index not in keys[key]:
+            keys[key].append(index)
+
+
+starlang_changes()
 for r in rows("nuve/names.tsv"):
     add(r["name"], [r["name"], plain(r["name"])], NAME, "", 0)
 # The Turkish names of languages, regions and cities that ICU gives (Kopenhag).
@@ -344,6 +394,24 @@ def compound_verb(word):
                any(c == 1 for c, _ in nuve_stems.get(word[:-len(v)], ())) for v in LIGHT_VERBS)
 
 
+# A known name with -lI, -lIk or -CA, in any vowel, is the grammar's to read
+# or to refuse (İstanbullu; İstanbullı is a misspelling), not a name of its own.
+NAME_SUFFIXES = [a + b for a in ("l", "c", "ç") for b in "aeıiuü"] + ["l" + v + "k" for v in "ıiuü"]
+
+
+def name_derived(word):
+    for suffix in NAME_SUFFIXES:
+        stem = word[:-len(suffix)]
+        if word.endswith(suffix) and len(stem) >= 3:
+            try:
+                indices = keys.get(w1254(stem), ())
+            except UnicodeEncodeError:
+                continue
+            if any(roots[i][1] == NAME for i in indices):
+                return True
+    return False
+
+
 WORD_CLASSES = {"CL_ISIM": "ISIM", "IS_ADJ": "SIFAT", "IS_PUREADJ": "SIFAT", "IS_ADVERB": "ZARF", "CL_FIIL": "FIIL"}
 OTHER = {"CL_NONE", "IS_INTERJ", "IS_CONJ", "IS_POSTP", "IS_DET", "IS_DUP"}
 LETTERS = set("abcçdefgğhıijklmnoöprsştuüvyzâîûqwx") | set("áàäéèëíìïóòúùñ")
@@ -398,7 +466,7 @@ for entry, marks in dictionary:
         continue  # a common word, read from nuve's roots or skipped above
     elif "IS_KIS" in marks and key not in keys:
         add(upper(word), forms, ABBREVIATION, "", 0, changes=LISTED_ONLY)
-    elif "IS_OA" in marks and key not in keys and not derived(plain(word), True):
+    elif "IS_OA" in marks and key not in keys and not derived(plain(word), True) and not name_derived(word):
         name = upper(word[0]) + word[1:]
         add(name, [name, plain(name)], NAME, "", 0, changes=LISTED_ONLY)
     elif OTHER & marks and not short and key not in keys and not derived(plain(word), True):

@@ -258,6 +258,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
     CliCase{"Utf16WithoutMark", {"--encoding", "UTF-16LE", "--tsv"}, std::string("d\0o\0k\0t\0o\0r\0\n\0", 14), 1,
             "doktor\tAYKIRI\t2:1-2\n", ""},
     CliCase{"DoubleDashEndsOptions", {"--tsv", "--", "--info", "-ki"}, "", 1, "--info\tAYKIRI\t1:1-2\n-ki\tTEK\t\n", ""},
+    // A name's suffix as the name is said (a-be-de), a known name's wrong one, the question particle's endings.
+    CliCase{"WordsNamesAndTheQuestionParticle", {"-w", "--explain", "--rule", "both"},
+            "ABD'ye mi gittiniz, musunuz? Ankara'ye NATO'ya musınız.\n", 1,
+            "-:1:1: ABD'ye: ISTISNA 4:1-2 (4:1-2=ozel)\n-:1:30: Ankara'ye: AYKIRI 4:3-4\n"
+            "-:1:40: NATO'ya: ISTISNA 1:1-2 (1:1-2=ozel)\n-:1:48: musınız: AYKIRI 3:1-2\n", ""},
     CliCase{"WordsFromStdin", {"-w", "--rule", "minor"}, "Doktor, bugün\n\n  kitap müzik.\n", 1,
             "-:1:1: Doktor: AYKIRI 2:1-2\n-:3:9: müzik: AYKIRI 3:1-2\n", ""},
     CliCase{"WordsByteOrderMarkIsNoColumn", {"-w"}, "\xEF\xBB\xBF" "doktor\n", 1, "-:1:1: doktor: AYKIRI 2:1-2\n", ""},

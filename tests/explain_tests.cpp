@@ -114,6 +114,24 @@ INSTANTIATE_TEST_SUITE_P(Words, Reasons, testing::Values(
     ExplainCase{"NATO'ya"_w1254, "1:1=ozel"},                 // capitals: an abbreviation, not the root nato
     ExplainCase{"Bash'in"_w1254, "4:1=ozel"},                 // the suffix follows the name as it is said
     ExplainCase{"ikame'yi"_w1254, "5:1=kok,4:2=kok"},         // the root before the apostrophe
+    ExplainCase{"ABD'ye"_w1254, "4:1=ozel"},                  // a-be-de: the suffix follows de
+    ExplainCase{"TV'nin"_w1254, ""},                          // te-ve
+    ExplainCase{"Shakespeare'e"_w1254, "4:1=ozel,5:3=ozel,4:4=ozel"},  // no name the analyser reads: said unknown
+    // A known name's suffix that does not follow it as it is said: a fault, not the name's.
+    ExplainCase{"Ankara'ye"_w1254, "4:3"},
+    ExplainCase{"NATO'ye"_w1254, "1:1=ozel,4:2"},             // the name's own pair stays the name's
+    ExplainCase{"Paris'ta"_w1254, "4:1=ozel,5:2"},
+    ExplainCase{"Sekme'ya"_w1254, "5:2"},                     // a label: sek-me before the apostrophe
+    ExplainCase{"Dosya'yi"_w1254, "4:2"},
+    ExplainCase{"DOSYA'nin"_w1254, "4:2"},                    // capitals said as a word
+    // Not known how it is said: a name without its capital (tail'ın is no Tail's), no suffix after it.
+    ExplainCase{"tail'ın"_w1254, "4:1=ozel,5:2=ozel"},
+    ExplainCase{"Mi'kmaq"_w1254, "5:1=ozel"},
+    // The question particle and its endings, in harmony with it or not.
+    ExplainCase{"musunuz"_w1254, ""},
+    ExplainCase{"mıydı"_w1254, ""},
+    ExplainCase{"musınız"_w1254, "3:1"},
+    ExplainCase{"müydı"_w1254, "3:1,5:1"},
     // ozel: a capitalised name of the lexicon or of ICU's places and languages, before a compound or a root.
     ExplainCase{"Moskova"_w1254, "2:1=ozel"},
     ExplainCase{"Kopenhag"_w1254, "4:1=ozel,5:2=ozel"},
@@ -321,6 +339,12 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"okulde"_w1254, "AYKIRI 4:2 > okulda"_w1254},
     JudgeCase{"gözlükçılar"_w1254, "AYKIRI 3:2,5:2 > gözlükçüler"_w1254},
     JudgeCase{"Arabaler"_w1254, "AYKIRI 4:3 > Arabalar"_w1254},          // the word's own case
+    // A name's suffix as the name is said; the question particle's endings.
+    JudgeCase{"ABD'ye"_w1254, "ISTISNA 4:1=ozel"_w1254},
+    JudgeCase{"Ankara'ye"_w1254, "AYKIRI 4:3"_w1254},                     // a capitalised name, but its suffix is wrong
+    JudgeCase{"Sekme'ya"_w1254, "AYKIRI 5:2"_w1254},
+    JudgeCase{"musınız"_w1254, "AYKIRI 3:1 > musunuz"_w1254},
+    JudgeCase{"mısunuz"_w1254, "AYKIRI 1:1 > mısınız"_w1254},
     JudgeCase{"sıralame"_w1254, "AYKIRI 4:3 > sıralama"_w1254},          // not sıra + lame (Fransızca)
     JudgeCase{"aralarunda"_w1254, "AYKIRI 1:3 > aralarında"_w1254},      // not arala + run (Norveç)
     // Two words run together, the first a bare one that stands apart: the

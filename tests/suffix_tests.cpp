@@ -2,6 +2,7 @@
 // textbook cases worked out by hand.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -353,6 +354,89 @@ TEST(Readings, ReaderChoosesTheseFirst) {
     }
     EXPECT_GE(rows, 200);
     EXPECT_GE(core, 200);
+}
+
+// Whether one of the word's readings has these parts.
+bool ReadsAs(std::string_view word, std::string_view parts) {
+    std::array<uyum::morphology::Analysis, 64> found;
+    const std::size_t count = uyum::morphology::Analyse(W(word), found);
+    for (std::size_t k = 0; k < count; ++k)
+        if (U(uyum::morphology::PartsText(W(word), found[k])) == parts) return true;
+    return false;
+}
+
+bool Reads(std::string_view word) {
+    std::array<uyum::morphology::Analysis, 4> found;
+    return uyum::morphology::Analyse(W(word), found) > 0;
+}
+
+// An abbreviation's suffixes follow it as it is said: by its letters' names
+// (ABD a-be-de, TV te-ve, THY te-he-ye) or as a word (NATO, ASELSAN).
+TEST(Analysis, AbbreviationsAsTheyAreSaid) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ABD'ye", "ABD + -ye"},         {"TV'nin", "TV + -nin"},     {"TRT'de", "TRT + -de"},
+        {"CD'yi", "CD + -yi"},           {"THY'ye", "THY + -ye"},     {"AB'den", "AB + -den"},
+        {"NATO'ya", "NATO + -ya"},       {"ASELSAN'ın", "ASELSAN + -ın"}, {"NASA'da", "NASA + -da"},
+        {"ABD'deki", "ABD + -de + -ki"}, {"TV'ler", "TV + -ler"},     {"YÖK'te", "YÖK + -te"},  // said as a word
+        {"ROM'a", "ROM + -a"},
+    };
+    for (const auto& [word, parts] : cases) EXPECT_TRUE(ReadsAs(word, parts)) << word;
+    // The suffix of the letters as written, or of a word said by its letters.
+    for (const char* word : {"ABD'ya", "ABD'a", "TV'nın", "TRT'te", "CD'yı", "THY'ya", "NATO'ye", "ASELSAN'in", "NASA'de",
+                             "YÖK'de", "ROM'ye"})
+        EXPECT_FALSE(Reads(word)) << word;
+}
+
+// A common word or a form before an apostrophe is a name or a label, and
+// takes a name's suffixes after it.
+TEST(Analysis, LabelsBeforeAnApostrophe) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Dosya'yı", "Dosya + -yı"}, {"Dolar'a", "Dolar + -a"},       {"Sekme'ye", "Sek + -me + -ye"},
+        {"Kaydet'e", "Kaydet + -e"}, {"Saat'e", "Saat + -e"},         {"Kitaplar'a", "Kitap + -lar + -a"},
+        {"Tamam'ı", "Tamam + -ı"},   {"Pencere'de", "Pencere + -de"},
+    };
+    for (const auto& [word, parts] : cases) EXPECT_TRUE(ReadsAs(word, parts)) << word;
+    // Nor is an inflected form a label (ham-a'ma, mu-sun'uz).
+    for (const char* word : {"Dosya'yi", "Dolar'e", "Sekme'ya", "Saat'a", "Pencere'da", "Kaydet'a", "hama'ma", "musun'uz"})
+        EXPECT_FALSE(Reads(word)) << word;
+}
+
+// The question particle takes its person and tense endings as a word of its own.
+TEST(Analysis, TheQuestionParticle) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"musunuz", "mu + -sunuz"}, {"mısın", "mı + -sın"},   {"miyim", "mi + -yim"},   {"miyiz", "mi + -yiz"},
+        {"mıydı", "mı + -ydı"},     {"miydi", "mi + -ydi"},   {"müydü", "mü + -ydü"},   {"mısınız", "mı + -sınız"},
+        {"mıymış", "mı + -ymış"},   {"miymiş", "mi + -ymiş"}, {"mudur", "mu + -dur"},   {"midir", "mi + -dir"},
+        {"müsün", "mü + -sün"},     {"miydim", "mi + -ydi + -m"}, {"mi", "mi"},
+    };
+    for (const auto& [word, parts] : cases) EXPECT_TRUE(ReadsAs(word, parts)) << word;
+    for (const char* word : {"musınız", "mısunuz", "miyım", "müydı", "mıdir", "mısiniz"})
+        EXPECT_FALSE(Reads(word)) << word;
+}
+
+// A name takes -lI, -lIk and a language's -CA without an apostrophe.
+TEST(Analysis, NamesTakeLiLikAndCaBare) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Amerikalı", "Amerika + -lı"},       {"Ankaralı", "Ankara + -lı"},  {"İstanbullu", "İstanbul + -lu"},
+        {"Avrupalılar", "Avrupa + -lı + -lar"}, {"Almanlık", "Alman + -lık"}, {"Ankaralıyım", "Ankara + -lı + -yım"},
+        {"Ankara'lı", "Ankara + -lı"},       {"ABD'li", "ABD + -li"},
+    };
+    for (const auto& [word, parts] : cases) EXPECT_TRUE(ReadsAs(word, parts)) << word;
+    // An abbreviation keeps its apostrophe (ABD'li), a letter takes nothing bare (f-li-m).
+    for (const char* word : {"Amerikali", "Ankarali", "İstanbullı", "Almanlik", "Avrupaliler", "ABDli", "flim", "gce"})
+        EXPECT_FALSE(Reads(word)) << word;
+}
+
+// A dropped vowel still gives the suffix its harmony: hacim > hacm-i. The
+// changes Starlang's dictionary marks where nuve's entry marks none: blok > bloğ-u.
+TEST(Analysis, SoundChangesOfKnownRoots) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"hacmi", "hacm + -i"}, {"vakti", "vakt + -i"}, {"hapsi", "haps + -i"}, {"karnı", "karn + -ı"},
+        {"bloğu", "bloğ + -u"}, {"metni", "metn + -i"}, {"gücü", "güc + -ü"},   {"adedi", "aded + -i"},
+    };
+    for (const auto& [word, parts] : cases) EXPECT_TRUE(ReadsAs(word, parts)) << word;
+    EXPECT_TRUE(ReadsAs("kaydı", "kayd + -ı"));  // both changes where both are marked
+    for (const char* word : {"hacmı", "vaktı", "kayıdı"}) EXPECT_FALSE(Reads(word)) << word;
 }
 
 }  // namespace
