@@ -12,25 +12,33 @@
 #include "verdicts.h"
 
 namespace uyum {
+
+// The root's last letter of a reading, when the root marks a change that
+// the reading lacks before a vowel: softening (kitap + ı), or doubling (hak
+// + ı). Gives the rule broken, 0 for none.
+std::uint8_t RootJointFault(const morphology::Analysis& a, std::string_view lowered) {
+    const lexicon::Root root{a.root};
+    if (a.count == 0 || a.rootEnd == 0 || a.rootEnd >= lowered.size()) return 0;
+    if (!grammar::IsVowel(lowered[a.rootEnd])) return 0;
+    const std::string base = grammar::Lowered(root.Written());
+    if (lowered.compare(0, a.rootEnd, base) != 0 || base.size() != a.rootEnd) return 0;
+    const grammar::Stem changed = grammar::ChangedStem(root, base);
+    if (root.Has(lexicon::Doubles)) return DoublingRule;
+    if (root.SofteningOf() != 0 && changed.View() != base) return SofteningRule;
+    return 0;
+}
+
 namespace {
 
 using literals::operator""_w1254;
 using morphology::Analysis;
-
-constexpr char L(std::string_view oneLetter) { return oneLetter[0]; }
-const char CCedilla = L("ç"_w1254), SoftG = L("ğ"_w1254);
 
 bool IsApostrophe(char c) { return c == '\'' || c == grammar::RightQuote; }
 
 char Lower(char c) { return static_cast<char>(TurkishLowerTable[static_cast<unsigned char>(c)]); }
 
 // The voiceless letter that a suffix's c, d or g becomes after one; 0 for another letter.
-char Hardened(char lowered) {
-    if (lowered == 'c') return CCedilla;
-    if (lowered == 'd') return 't';
-    if (lowered == 'g') return 'k';
-    return 0;
-}
+char Hardened(char lowered) { return lowered == 'b' ? 0 : grammar::Devoiced(lowered); }
 
 // The letter before place, past a name's apostrophe; 0 when none.
 char LetterBefore(std::string_view lowered, std::size_t place) {
@@ -45,21 +53,6 @@ bool SuffixStartsAt(const Analysis& a, std::string_view lowered, std::size_t pla
         if (m.begin == place || (m.begin + 1u == place && IsApostrophe(lowered[m.begin]))) return true;
     }
     return false;
-}
-
-// The root's last letter of a reading, when the root marks a change that
-// the reading lacks before a vowel: softening (kitap + ı), or doubling (hak
-// + ı). Gives the rule broken, 0 for none.
-std::uint8_t RootJointFault(const Analysis& a, std::string_view lowered) {
-    const lexicon::Root root{a.root};
-    if (a.count == 0 || a.rootEnd == 0 || a.rootEnd >= lowered.size()) return 0;
-    if (!grammar::IsVowel(lowered[a.rootEnd])) return 0;
-    const std::string base = grammar::Lowered(root.Written());
-    if (lowered.compare(0, a.rootEnd, base) != 0 || base.size() != a.rootEnd) return 0;
-    const grammar::Stem changed = grammar::ChangedStem(root, base);
-    if (root.Has(lexicon::Doubles)) return DoublingRule;
-    if (root.SofteningOf() != 0 && changed.View() != base) return SofteningRule;
-    return 0;
 }
 
 // Whether two readings split the word alike.

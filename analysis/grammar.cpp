@@ -12,7 +12,7 @@ using literals::operator""_w1254;
 
 constexpr char L(std::string_view oneLetter) { return oneLetter[0]; }
 const char DotlessI = L("ı"_w1254), UUmlaut = L("ü"_w1254);
-const char CCedilla = L("ç"_w1254), SoftG = L("ğ"_w1254);
+const char CCedilla = L("ç"_w1254), SoftG = SoftenedK;
 
 // One bit a set, for each byte: the sets are asked of every letter.
 enum SoundSet : std::uint8_t { VowelSet = 1, BackSet = 2, RoundedSet = 4, VoicelessSet = 8 };
@@ -84,6 +84,17 @@ std::size_t VowelCount(std::string_view lowered) {
     return static_cast<std::size_t>(std::count_if(lowered.begin(), lowered.end(), IsVowel));
 }
 
+namespace {
+constexpr std::string_view VoicedStops = "bcdg", VoicelessStops = "p\xE7tk";  // p ç t k
+char Paired(char letter, std::string_view from, std::string_view to) {
+    const std::size_t at = from.find(letter);
+    return at == std::string_view::npos ? 0 : to[at];
+}
+}  // namespace
+
+char Devoiced(char voiced) { return Paired(voiced, VoicedStops, VoicelessStops); }
+char Voiced(char voiceless) { return Paired(voiceless, VoicelessStops, VoicedStops); }
+
 bool Arc::Follows(char letter) const {
     const std::uint32_t after = Record().after;
     if (after == 0) return true;
@@ -143,8 +154,9 @@ Stem ChangedStem(lexicon::Root root, std::string_view base) {
         case lexicon::SoftensGToGh: if (last == 'g') last = SoftG; break;
         default: break;
     }
-    if (root.Has(lexicon::DropsVowel)) {
-        // The vowel of the last syllable: karın → karn, ağız → ağz.
+    // The vowel of the last syllable: karın → karn, ağız → ağz; a root of
+    // one syllable has none to lose (nezt).
+    if (root.Has(lexicon::DropsVowel) && VowelCount(stem.View()) >= 2) {
         for (std::size_t k = stem.length; k-- > 1;)
             if (IsVowel(stem.chars[k])) {
                 std::copy(stem.chars.begin() + k + 1, stem.chars.begin() + stem.length, stem.chars.begin() + k);
@@ -166,6 +178,15 @@ Stem ChangedStem(lexicon::Root root, std::string_view base) {
             }
     }
     return stem;
+}
+
+bool TakesYBefore(lexicon::Root root, Arc arc, Before afterRoot) {
+    if (!root.Has(lexicon::TakesY) || arc.Empty()) return false;
+    if (root.Has(lexicon::Pronoun) && arc.Tag().ends_with("P3SG")) return false;
+    const Form plain = Realise(arc.Notation(), afterRoot);
+    if (plain.length == 0 || plain.chars[0] == 'y') return false;
+    const Form withY = Realise(arc.Notation(), Advance(afterRoot, "y"));
+    return withY.length > 0 && IsVowel(withY.chars[0]);
 }
 
 Kind KindOf(lexicon::Root root) {

@@ -75,10 +75,13 @@ constexpr std::string_view Narrows = " daralır: "_w1254;
 constexpr std::string_view VowelNarrows = " ünlüsü daralır: "_w1254;
 constexpr std::string_view InTheSuffix = "ekteki "_w1254;
 constexpr std::string_view SuffixSoftening = "ünsüz yumuşaması: ünlüyle başlayan ekten önce ekin sonundaki k, ğ olur: "_w1254;
+constexpr std::string_view SuffixKDrops =
+    "kaynaştırma harfi: ünlüyle başlayan ekten önce ekin sonundaki k düşer, yerine y girer: "_w1254;
 constexpr std::string_view PronounN = "zamir n'si: bu zamir eklerden önce n alır: "_w1254;
 constexpr std::string_view BanaLine = "istisna (sözlükte işaretli): -(y)A ile e, a olur: "_w1254;
 constexpr std::string_view BenimLine = "istisna (sözlükte işaretli): ilgi hâli eki -Im biçimini alır: "_w1254;
 constexpr std::string_view TakesYLine = "istisna (sözlükte işaretli): ek, n ya da s yerine y ile gelir: "_w1254;
+constexpr std::string_view TakesYStem = "istisna (sözlükte işaretli): ünlüyle başlayan ekten önce y girer: "_w1254;
 constexpr std::string_view KuLine = "istisna (sözlükte işaretli): -ki, bu kelimeden sonra -kü olur: "_w1254;
 
 constexpr std::string_view QuestionName = "soru eki"_w1254;
@@ -474,11 +477,7 @@ char FlippedBackness(char vowel) {
     return vowel;
 }
 
-char Voiced(char consonant) {
-    if (consonant == 't') return 'd';
-    if (consonant == L("ç"_w1254)) return 'c';
-    return consonant;
-}
+char Voiced(char consonant) { return grammar::Voiced(consonant) != 0 ? grammar::Voiced(consonant) : consonant; }
 
 // A suffix's letters as written, with the step that chose each, and as a
 // learner who skipped one step writes them.
@@ -789,14 +788,17 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
                                   (surface[1] == 'a' || surface[1] == 'e');
             const bool vowelChange = (root.SofteningOf() != 0 || root.Has(lexicon::DropsVowel) ||
                                       root.Has(lexicon::Doubles)) && vowelNext;
-            const Step change = pronominal || bana              ? Step::Exception
+            const bool takesY = exception.empty() && grammar::TakesYBefore(root, arc, before);
+            const Step change = pronominal || bana || takesY    ? Step::Exception
                                 : narrowsY                       ? Step::Narrowing
                                 : root.Has(lexicon::DropsVowel)  ? Step::Drop
                                 : root.Has(lexicon::Doubles)     ? Step::Doubling
                                                                  : Step::Softening;
-            if (changed.View() != form && (pronominal || bana || narrowsY || vowelChange) && change != undone) {
+            if (changed.View() != form && (pronominal || bana || takesY || narrowsY || vowelChange) && change != undone) {
                 std::string line;
-                if (pronominal) {
+                if (takesY) {
+                    line = std::string(TakesYStem) + form + std::string(Arrow) + std::string(changed.View()) + "-";
+                } else if (pronominal) {
                     line = std::string(PronounN) + form + std::string(Arrow) + std::string(changed.View()) + "-";
                 } else if (bana) {
                     line = std::string(BanaLine) + form + std::string(Arrow) + std::string(changed.View()) + "a";
@@ -834,37 +836,43 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
                 surface = suffix.View();
             }
         }
-        // -(I)yor narrows the a or e that ends a verb: başla- > başlı-.
-        if (notation == "(I)yor" && !form.empty() && (form.back() == 'a' || form.back() == 'e') && undone != Step::Narrowing) {
-            const char was = form.back();
-            const char narrowed = grammar::Harmonised('I', grammar::LastVowelOf(std::string_view(form).substr(0, form.size() - 1)), false);
-            std::string line = std::string(Narrowing) + was + std::string(Narrows) + form + "-" + std::string(Arrow);
-            form.back() = narrowed;
-            origins.back() = static_cast<char>(Step::Narrowing);
-            if (!result.pieces.empty()) result.pieces.back().back() = narrowed;
-            line += form + "-";
-            keep(Step::Narrowing, line);
-            result.steps.push_back(line);
-            before = grammar::BeforeOf(form);
-            suffix = grammar::Realise(notation, before);
-            surface = suffix.View();
-        }
-        // A suffix's last k softens before a vowel: gelecek > geleceği.
-        if (k > 0 && !surface.empty() && grammar::IsVowel(surface[0]) && form.size() >= 2 && form.back() == 'k') {
-            const std::string_view previous = Bare(Arc{arcs[k - 1]}.Notation());
-            std::size_t vowelsOfPrevious = 0;
-            for (char c : previous) vowelsOfPrevious += (c == 'A' || c == 'I' || grammar::IsVowel(c)) ? 1 : 0;
-            if (!previous.empty() && previous.back() == 'k' && (vowelsOfPrevious >= 2 || previous == "lIk" || previous == "CIk" || previous == "DIk") &&
-                undone != Step::Softening) {
-                std::string line = std::string(SuffixSoftening) + form + std::string(Arrow);
-                form.back() = SoftG;
-                origins.back() = static_cast<char>(Step::Softening);
-                if (!result.pieces.empty()) result.pieces.back().back() = SoftG;
-                line += form + "-";
-                keep(Step::Softening, line);
-                result.steps.push_back(line);
+        // The stem's last letter changed before this suffix (letter, or 0 when
+        // it goes), with the step's line from its head; a vowel left last
+        // gives the suffix its form again.
+        const auto changeLast = [&](Step step, std::string line, char letter) {
+            if (letter != 0) {
+                form.back() = letter;
+                origins.back() = static_cast<char>(step);
+                if (!result.pieces.empty()) result.pieces.back().back() = letter;
+            } else {
+                form.pop_back();
+                origins.pop_back();
+                if (!result.pieces.empty()) result.pieces.back().pop_back();
             }
+            line += form + "-";
+            keep(step, line);
+            result.steps.push_back(line);
+            if (grammar::IsVowel(form.back())) {
+                before = grammar::BeforeOf(form);
+                suffix = grammar::Realise(notation, before);
+                surface = suffix.View();
+            }
+        };
+        // -(I)yor narrows the a or e that ends a verb: başla- > başlı-.
+        if (arc.Narrowing() && !form.empty() && grammar::Narrows(form.back()) && undone != Step::Narrowing) {
+            const char was = form.back();
+            changeLast(Step::Narrowing, std::string(Narrowing) + was + std::string(Narrows) + form + "-" + std::string(Arrow),
+                       grammar::NarrowedVowel(grammar::LastVowelOf(std::string_view(form).substr(0, form.size() - 1))));
         }
+        // A suffix's last k before a vowel: gelecek > geleceği, yapmak > yapmaya.
+        const grammar::FinalK finalK = k > 0 && !surface.empty() && grammar::IsVowel(surface[0]) && form.size() >= 2 &&
+                                               form.back() == 'k'
+                                           ? Arc{arcs[k - 1]}.FinalKBeforeVowel()
+                                           : grammar::FinalK::Stays;
+        if (finalK == grammar::FinalK::Softens && undone != Step::Softening)
+            changeLast(Step::Softening, std::string(SuffixSoftening) + form + std::string(Arrow), grammar::SoftenedK);
+        if (finalK == grammar::FinalK::Drops && undone != Step::Buffer)
+            changeLast(Step::Buffer, std::string(SuffixKDrops) + form + std::string(Arrow), 0);
         if (!exception.empty()) {
             result.steps.push_back(std::string(exception) + form + std::string(Bare(surface)) + ".");
             keep(Step::Exception, result.steps.back());
@@ -952,10 +960,13 @@ std::string Followers(std::uint16_t stateIndex) {
 
 }  // namespace
 
-// The word with suffixes, up to a particle written apart.
-Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step undone, bool withReasons);
+// The word with suffixes, up to a particle written apart; on the root of
+// the lexicon given, when it is one of the word's.
+Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step undone, bool withReasons,
+                          std::int64_t onlyRoot = -1);
 
-Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step undone, bool withReasons) {
+Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step undone, bool withReasons,
+                          std::int64_t onlyRoot) {
     Result result;
     std::string written;
     for (char c : word.substr(0, 255)) written += c == RightQuote ? '\'' : c;
@@ -1013,7 +1024,9 @@ Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step
             return result;
         }
     }
-    const std::vector<Start> starts = StartsOf(written);
+    std::vector<Start> starts = StartsOf(written);
+    if (onlyRoot >= 0 && std::any_of(starts.begin(), starts.end(), [&](const Start& s) { return s.root == onlyRoot; }))
+        std::erase_if(starts, [&](const Start& s) { return s.root != onlyRoot; });
     Path best;
     const Start* bestStart = nullptr;
     std::size_t deepest = 0;
@@ -1055,6 +1068,10 @@ std::string_view StepName(Step step) {
         "ünlü daralması"_w1254, "kaynaştırma harfi"_w1254, "ünsüz benzeşmesi"_w1254, "ünlü uyumu"_w1254,
         "kökün yazılışı"_w1254, "ekin harfleri"_w1254};
     return Names[static_cast<std::size_t>(step)];
+}
+
+Result AddSuffixesTo(std::uint32_t root, std::string_view suffixes) {
+    return AddWithoutParticle(lexicon::Root{root}.Written(), suffixes, Step::None, false, root);
 }
 
 // The question particle and the person suffixes after it, written apart:

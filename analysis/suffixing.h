@@ -62,6 +62,10 @@ struct Result {
 // given only when asked, as a run of words has no use for them.
 Result AddSuffixes(std::string_view word, std::string_view suffixes, Step undone = Step::None, bool reasons = false);
 
+// The same on one entry of the lexicon (a lexicon::RootIndex: the root of a
+// reading), not on the first that its letters name; no particle.
+Result AddSuffixesTo(std::uint32_t root, std::string_view suffixes);
+
 // The notation of suffixes and its letters, as a message tells it.
 inline constexpr std::size_t MaxSuffixes = 12;
 
