@@ -180,6 +180,12 @@ Stem ChangedStem(lexicon::Root root, std::string_view base) {
     return stem;
 }
 
+bool ChangesBefore(lexicon::Root root, Arc arc, std::string_view form) {
+    if (form.empty() || !IsVowel(form[0])) return false;
+    const bool verbDrop = root.Has(lexicon::DropsVowel) && root.Pos() == lexicon::PartOfSpeech::Verb;
+    return !verbDrop || arc.Tag().ends_with("+PASS");
+}
+
 bool TakesYBefore(lexicon::Root root, Arc arc, Before afterRoot) {
     if (!root.Has(lexicon::TakesY) || arc.Empty()) return false;
     if (root.Has(lexicon::Pronoun) && arc.Tag().ends_with("P3SG")) return false;
@@ -236,6 +242,16 @@ char Capital(char lowered) {
 bool IsAorist(Arc arc) {
     const std::string_view notation = arc.Notation();
     return notation == "(A)r" || notation == "(I)r";
+}
+
+bool AoristFits(Arc aorist, std::string_view verb, bool afterNegative) {
+    if (afterNegative) return false;
+    return (aorist.Notation() == "(I)r") == (verb.empty() || TakesAoristIr(verb));
+}
+
+bool IsNegative(Arc arc) {
+    const std::string_view tag = arc.Tag();
+    return tag == "NEG" || tag.ends_with("+NEG") || tag.ends_with("^NEG");
 }
 
 }  // namespace uyum::grammar

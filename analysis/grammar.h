@@ -180,6 +180,11 @@ struct Stem {
 };
 Stem ChangedStem(lexicon::Root root, std::string_view base);
 
+// Whether a root's softening, doubling or dropped vowel comes before a
+// suffix whose form after the root is form: before a vowel; a verb's vowel
+// drops before the passive alone (çevr-il-, çevir-ir).
+bool ChangesBefore(lexicon::Root root, Arc arc, std::string_view form);
+
 // Whether a root that takes y (su, ne: lexicon::TakesY) takes it before a
 // suffix: one that brings no y of its own after the root (afterRoot) and
 // begins with a vowel after the y (suyum, suyun, suyu, neyin); the
@@ -190,6 +195,11 @@ bool TakesYBefore(lexicon::Root root, Arc arc, Before afterRoot);
 // data/; the rest of one syllable take -(A)r (yapar), all longer ones -(I)r.
 bool TakesAoristIr(std::string_view verb);
 bool IsAorist(Arc arc);
+// Whether an aorist may stand: -(I)r or -(A)r as TakesAoristIr has it of
+// verb, the root before it (empty after a suffix: -(I)r); none after the
+// negative, whose aorist is -z (gelmez, not gelmer).
+bool AoristFits(Arc aorist, std::string_view verb, bool afterNegative);
+bool IsNegative(Arc arc);  // -mA
 
 // -ki (-kü) straight after a word, which only a word of time takes bare (dünkü).
 bool IsBareKi(Arc arc);

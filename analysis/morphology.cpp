@@ -17,9 +17,11 @@ using literals::operator""_w1254;
 using grammar::Lowered;
 using grammar::RightQuote;
 
-// What the first suffix after a changed stem must begin with; after a
-// suffix's dropped k (yapma-ya), a vowel where the k stood.
-enum class Needs : std::uint8_t { Nothing, Vowel, Y, Dative, VowelAfterK };
+// What the first suffix after a changed stem must begin with (Change: one
+// the change comes before, grammar::ChangesBefore); after a
+// suffix's dropped k (yapma-ya), a vowel where the k stood; any suffix
+// after on, suy (not the word on as o).
+enum class Needs : std::uint8_t { Nothing, Vowel, Change, Y, Dative, VowelAfterK, Suffix };
 
 class Search {
 public:
@@ -46,6 +48,11 @@ public:
             first_ = end == written.size() ? First::NoY : end == written.size() + 1 ? First::Y : First::Any;
             plainBefore_ = grammar::BeforeOf(w_.substr(0, written.size()));
         }
+        // A root that drops its vowel keeps it only where the drop does not
+        // come (ağız-da, ağz-ı; çevir-ir, çevr-il-).
+        if (entry.Has(lexicon::DropsVowel) && end == written.size() && grammar::VowelCount(written) >= 2)
+            first_ = First::Consonant;
+        verb_ = kind == grammar::Kind::Verb ? written : std::string_view();
         // A verb's a or e narrowed (başlı-, bulu-) stands only before -(I)yor.
         if (kind == grammar::Kind::Verb && !entry.Has(lexicon::Narrows) && end == written.size() && end > 0 &&
             grammar::Narrows(written.back()) && w_[end - 1] != written.back() &&
@@ -79,8 +86,10 @@ private:
 
     bool Allowed(std::string_view surface, Arc arc) const {
         switch (needs_) {
-            case Needs::Nothing: return true;
+            case Needs::Nothing:
+            case Needs::Suffix: return true;
             case Needs::Vowel: return grammar::IsVowel(surface[0]);
+            case Needs::Change: return grammar::ChangesBefore(lexicon::Root{current_.root}, arc, surface);
             case Needs::Y: return surface[0] == 'y';
             case Needs::Dative: return surface == "a";
             case Needs::VowelAfterK: {
@@ -104,7 +113,11 @@ private:
                 continue;
             }
             if (mustYor_ && !arc.Narrowing()) continue;
-            if (current_.count == 0 && first_ != First::Any) {
+            if (grammar::IsAorist(arc) &&
+                !grammar::AoristFits(arc, current_.count == 0 ? verb_ : std::string_view(),
+                                     current_.count > 0 && grammar::IsNegative(Arc{current_.morphemes[current_.count - 1].arc})))
+                continue;
+            if (current_.count == 0 && first_ != First::Any && first_ != First::Consonant) {
                 if (first_ == First::None) continue;
                 const bool y = grammar::TakesYBefore(lexicon::Root{current_.root}, arc,
                                                      first_ == First::Y ? plainBefore_ : before);
@@ -116,6 +129,9 @@ private:
             const grammar::Form form = grammar::Realise(arc.Notation(), before);
             const std::string_view surface = form.View();
             if (surface.empty() || !Allowed(surface, arc)) continue;
+            if (current_.count == 0 && first_ == First::Consonant &&
+                grammar::ChangesBefore(lexicon::Root{current_.root}, arc, surface))
+                continue;
             const std::size_t end = pos + surface.size();
             if (end > w_.size()) continue;
             const std::string_view there = w_.substr(pos, surface.size());
@@ -164,8 +180,10 @@ private:
     bool timeWord_ = false;
     Before beforeK_;  // what a dropped k's suffix would have followed
     // What the first suffix may be after the stem: any, none (o), one the y
-    // of su is due before (suy-um), one it is not (su-lar).
-    enum class First : std::uint8_t { Any, None, NoY, Y } first_ = First::Any;
+    // of su is due before (suy-um), one it is not (su-lar), one that begins
+    // with a consonant (ağız-da).
+    enum class First : std::uint8_t { Any, None, NoY, Y, Consonant } first_ = First::Any;
+    std::string_view verb_;  // the root of a verb, whose aorist it decides
     Before plainBefore_;  // of su, without its y
 };
 
@@ -177,8 +195,8 @@ bool FrontSuffixes(lexicon::Root root) {
 Needs ChangedNeeds(lexicon::Root root) {
     return root.Has(lexicon::Narrows)                                      ? Needs::Y
            : root.Has(lexicon::Bana)                                       ? Needs::Dative
-           : root.Has(lexicon::PronominalN) || root.Has(lexicon::TakesY) ? Needs::Nothing
-                                                                           : Needs::Vowel;
+           : root.Has(lexicon::PronominalN) || root.Has(lexicon::TakesY) ? Needs::Suffix
+                                                                           : Needs::Change;
 }
 
 // The changed stems that the lexicon holds no key for (o's on, hal's hall,

@@ -374,12 +374,12 @@ public:
             if (taken == pieces_.size()) continue;
             const int level = levels_.Of(taken, a);
             if (level < 0) continue;
-            // After a suffix the stem has more than one syllable, and so takes -(I)r.
-            if (grammar::IsAorist(arc) && (arc.Notation() == "(I)r") != (verb.empty() || grammar::TakesAoristIr(verb)))
+            // After a suffix the stem has more than one syllable, and so takes -(I)r;
+            // after the negative the aorist is -z: the machine reaches its -(A)r
+            // through the stem that -mA shares with -(I)yor.
+            if (grammar::IsAorist(arc) &&
+                !grammar::AoristFits(arc, verb, !current_.empty() && grammar::IsNegative(Arc{current_.back()})))
                 continue;
-            // After the negative the aorist is -z (gelmez), never -(A)r: the machine
-            // reaches its -(A)r through the stem that -mA shares with -(I)yor.
-            if (grammar::IsAorist(arc) && !current_.empty() && LastTagPart(Arc{current_.back()}.Tag()) == "NEG") continue;
             // -ki follows a word bare only where it tells a time: dünkü, not evki.
             if (taken == 0 && grammar::IsBareKi(arc) && !timeWord_) continue;
             // Prefer the inflections and the suffixes with a name to far derivations;
@@ -787,7 +787,7 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
             const bool narrowsY = root.Has(lexicon::Narrows) && surface.size() >= 2 && surface[0] == 'y' &&
                                   (surface[1] == 'a' || surface[1] == 'e');
             const bool vowelChange = (root.SofteningOf() != 0 || root.Has(lexicon::DropsVowel) ||
-                                      root.Has(lexicon::Doubles)) && vowelNext;
+                                      root.Has(lexicon::Doubles)) && vowelNext && grammar::ChangesBefore(root, arc, surface);
             const bool takesY = exception.empty() && grammar::TakesYBefore(root, arc, before);
             const Step change = pronominal || bana || takesY    ? Step::Exception
                                 : narrowsY                       ? Step::Narrowing
@@ -1068,6 +1068,16 @@ std::string_view StepName(Step step) {
         "ünlü daralması"_w1254, "kaynaştırma harfi"_w1254, "ünsüz benzeşmesi"_w1254, "ünlü uyumu"_w1254,
         "kökün yazılışı"_w1254, "ekin harfleri"_w1254};
     return Names[static_cast<std::size_t>(step)];
+}
+
+Result BuildArcs(std::uint32_t root, std::span<const std::uint16_t> arcs) {
+    const std::string written(lexicon::Root{root}.Written());
+    std::vector<Start> starts = StartsOf(written);
+    const auto own = std::find_if(starts.begin(), starts.end(), [&](const Start& s) { return s.root == static_cast<int>(root); });
+    const Start& start = own != starts.end() ? *own : starts.front();
+    std::vector<std::string> typed;
+    for (std::uint16_t a : arcs) typed.emplace_back(Bare(Arc{a}.Notation()));
+    return Build(start, written, std::vector<std::uint16_t>(arcs.begin(), arcs.end()), typed, Step::None, false);
 }
 
 Result AddSuffixesTo(std::uint32_t root, std::string_view suffixes) {

@@ -26,9 +26,9 @@ double Cpu() {
 void Print(const char* what, const uyum::testing::RoundTrip& trip, double wall, double cpu) {
     std::printf("round trip, %s: %zu tried, %zu disagreements (%.2f s wall, %.2f s CPU user+system)\n", what, trip.tried,
                 trip.disagreements, wall, cpu);
-    if (trip.faults + trip.bareNames > 0)
-        std::printf("  passed over: %zu faults at a root's joint (the consonant check's), %zu names without an apostrophe\n",
-                    trip.faults, trip.bareNames);
+    if (trip.faults + trip.names > 0)
+        std::printf("  passed over: %zu faults at a root's joint (the consonant check's), %zu on names and apostrophes\n",
+                    trip.faults, trip.names);
     for (const std::string& e : trip.examples) {
         std::string utf8;
         uyum::text::AppendUtf8(e, utf8);

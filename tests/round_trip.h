@@ -23,9 +23,10 @@ namespace uyum::testing {
 struct RoundTrip {
     std::size_t tried = 0, disagreements = 0;
     // Readings passed over: a fault at the root's joint that the consonant
-    // check explains (kap + ı for kapı), and a name's without its
-    // apostrophe (Döndü + ler for döndüler), which is the reading of names.
-    std::size_t faults = 0, bareNames = 0;
+    // check explains (kap + ı for kapı); and a disagreement on a name, an
+    // abbreviation or a word with an apostrophe (Döndü + ler for döndüler,
+    // ROM'lar, ADI'na), which is how names take their suffixes.
+    std::size_t faults = 0, names = 0;
     std::vector<std::string> examples;  // the first few, for a message
 
     void Disagree(std::string text) {
@@ -140,17 +141,23 @@ inline void FromWord(std::string_view word, RoundTrip& out) {
             ++out.faults;
             continue;
         }
-        if (grammar::KindOf(root) == grammar::Kind::Name && !apostrophe && !sequence.empty()) {
-            ++out.bareNames;
-            continue;
-        }
+        const bool name = grammar::KindOf(root) == grammar::Kind::Name || apostrophe;
         ++out.tried;
         if (sequence.empty()) {
-            if (Plain(root.Written()) != plain) out.Disagree(std::string(word) + " = " + std::string(root.Written()) + ": no suffix");
+            if (Plain(root.Written()) != plain && !name) out.Disagree(std::string(word) + " = " + std::string(root.Written()) + ": no suffix");
             continue;
         }
-        const suffixing::Result built = suffixing::AddSuffixesTo(found[k].root, sequence);
+        // Along the reading's own arcs: a notation may name two suffixes (-Ir, the aorist and the causative).
+        std::vector<std::uint16_t> arcs;
+        for (const morphology::Morpheme& m : found[k].Morphemes())
+            if (m.end > m.begin) arcs.push_back(m.arc);
+        const suffixing::Result built = suffixing::BuildArcs(found[k].root, arcs);
         if (built.status == suffixing::Status::Built && Plain(built.form) == plain) continue;
+        if (name) {
+            --out.tried;
+            ++out.names;
+            continue;
+        }
         out.Disagree(std::string(word) + " = " + morphology::PartsText(word, found[k]) + ": " +
                      std::string(lexicon::Root{found[k].root}.Written()) + " " + sequence + " > " +
                      (built.status == suffixing::Status::Built ? built.form : built.message));

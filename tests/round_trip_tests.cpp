@@ -51,8 +51,8 @@ TEST(RoundTrip, EveryReadingBuildsItsWord) {
     for (const char* word : {"yapmaya", "gelmeye", "güzelliği", "geleceğim", "geldiğimiz", "başlıyor", "yazmıyor",
                              "gelemiyor", "temizliyor", "kitabı", "ağzım", "bana", "hakkı", "gidiyor", "diyecek", "suyu"})
         uyum::testing::FromWord(W(word), trip);
-    std::printf("round trip, words: %zu readings, %zu disagreements (passed over: %zu faults at a root's joint, %zu names without an apostrophe)\n",
-                trip.tried, trip.disagreements, trip.faults, trip.bareNames);
+    std::printf("round trip, words: %zu readings, %zu disagreements (passed over: %zu faults at a root's joint, %zu on names and apostrophes)\n",
+                trip.tried, trip.disagreements, trip.faults, trip.names);
     EXPECT_GT(trip.tried, 100u);
     EXPECT_EQ(trip.disagreements, 0u) << Examples(trip);
 }

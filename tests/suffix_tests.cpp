@@ -256,7 +256,7 @@ TEST(Analysis, SegmentsWords) {
 // The sound changes at a joint, stated once and built by hand: a suffix's
 // last k before a vowel, the narrowing before -(I)yor, the y of su.
 TEST(OneGrammar, BuilderForms) {
-    const std::array<std::array<const char*, 3>, 22> cases{{
+    const std::array<std::array<const char*, 3>, 25> cases{{
         {"yap", "-mAk-(y)A", "yapmaya"},  // not yapmaka, nor yapmağa
         {"yap", "-mAk-A", "yapmaya"},
         {"gel", "-mAk-(y)A", "gelmeye"},
@@ -279,6 +279,10 @@ TEST(OneGrammar, BuilderForms) {
         {"su", "-(y)lA", "suyla"},
         {"ne", "-(I)m", "neyim"},
         {"ne", "-(s)I", "nesi"},
+        // A verb's vowel drops before the passive alone.
+        {"çevir", "-Il-DI", "çevrildi"},
+        {"çevir", "-(I)r", "çevirir"},
+        {"çevir", "-(y)AcAk", "çevirecek"},
     }};
     for (const auto& [word, suffixes, form] : cases) {
         const auto result = AddSuffixes(W(word), W(suffixes));
@@ -313,6 +317,8 @@ TEST(OneGrammar, AnalyserReadsTheBuildersForms) {
     EXPECT_FALSE(has(readings("geleceğler"), "gel + -eceğ + -ler"));
     EXPECT_TRUE(has(readings("başlıyor"), "başla + -ıyor"));
     EXPECT_FALSE(has(readings("bulunur"), "bula + -n + -ur"));
+    EXPECT_TRUE(has(readings("çevirir"), "çevir + -ir"));
+    EXPECT_TRUE(readings("çevrir").empty());
     EXPECT_TRUE(has(readings("suyum"), "su + -yum"));
     EXPECT_FALSE(has(readings("sum"), "su + -m"));
     EXPECT_FALSE(has(readings("suylar"), "su + -ylar"));
