@@ -216,7 +216,17 @@ std::span<const std::uint16_t> StartStates(Kind kind) {
     return {detail::KindStates + range.first, range.count};
 }
 
+bool MadeWithEt(std::string_view verb) {
+    if (VowelCount(verb) < 2 || !(verb.ends_with("et") || verb.ends_with("ed"))) return false;
+    for (lexicon::RootIndex index : lexicon::Find(verb)) {
+        const lexicon::Root root{index};
+        if (root.Pos() == lexicon::PartOfSpeech::Verb && root.SofteningOf() == lexicon::SoftensTToD) return true;
+    }
+    return false;
+}
+
 bool TakesAoristIr(std::string_view verb) {
+    if (MadeWithEt(verb)) return false;
     if (VowelCount(verb) != 1 || IsVowel(verb.back())) return true;
     return std::binary_search(detail::AoristIr, detail::AoristIr + detail::AoristIrCount, verb);
 }

@@ -194,6 +194,9 @@ bool TakesYBefore(lexicon::Root root, Arc arc, Before afterRoot);
 // Whether a verb of one syllable takes the aorist -(I)r (gelir): the list of
 // data/; the rest of one syllable take -(A)r (yapar), all longer ones -(I)r.
 bool TakesAoristIr(std::string_view verb);
+// Whether a verb is made with et, whose t softens as et's does (affet-,
+// kaydet-, affed-er): it takes et's aorist, -(A)r.
+bool MadeWithEt(std::string_view verb);
 bool IsAorist(Arc arc);
 // Whether an aorist may stand: -(I)r or -(A)r as TakesAoristIr has it of
 // verb, the root before it (empty after a suffix: -(I)r); none after the

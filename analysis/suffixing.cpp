@@ -63,6 +63,7 @@ constexpr std::string_view PronominalN = "3. kişi iyelik ekinden sonra n girer 
 constexpr std::string_view ApostropheNote = "özel ada gelen ek kesme işaretiyle ayrılır"_w1254;
 constexpr std::string_view AoristOne = "geniş zaman eki: tek heceli fiil -(A)r alır"_w1254;
 constexpr std::string_view AoristListed = "geniş zaman eki: bu tek heceli fiil -(I)r alanlardandır"_w1254;
+constexpr std::string_view AoristEt = "geniş zaman eki: et- ile kurulan fiil, et- gibi -(A)r alır"_w1254;
 constexpr std::string_view AoristLonger = "geniş zaman eki: tek heceli olmayan fiil -(I)r alır"_w1254;
 
 constexpr std::string_view Softening = "ünsüz yumuşaması: ünlüyle başlayan ekten önce "_w1254;
@@ -902,7 +903,10 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
         line += ": ";
         const std::size_t reasonsStart = line.size();
         if (grammar::IsAorist(arc) && !form.empty() && !grammar::IsVowel(form.back())) {
-            line += grammar::VowelCount(form) > 1 ? AoristLonger : grammar::TakesAoristIr(form) ? AoristListed : AoristOne;
+            line += grammar::MadeWithEt(form)         ? AoristEt
+                    : grammar::VowelCount(form) > 1 ? AoristLonger
+                    : grammar::TakesAoristIr(form)  ? AoristListed
+                                                    : AoristOne;
         }
         const std::size_t afterAorist = line.size();
         AppendReasons(suffix, before, HasPronominalN(arc), !arc.Notation().empty() && arc.Notation()[0] == '\'', line,

@@ -256,7 +256,7 @@ TEST(Analysis, SegmentsWords) {
 // The sound changes at a joint, stated once and built by hand: a suffix's
 // last k before a vowel, the narrowing before -(I)yor, the y of su.
 TEST(OneGrammar, BuilderForms) {
-    const std::array<std::array<const char*, 3>, 25> cases{{
+    const std::array<std::array<const char*, 3>, 28> cases{{
         {"yap", "-mAk-(y)A", "yapmaya"},  // not yapmaka, nor yapmağa
         {"yap", "-mAk-A", "yapmaya"},
         {"gel", "-mAk-(y)A", "gelmeye"},
@@ -283,6 +283,10 @@ TEST(OneGrammar, BuilderForms) {
         {"çevir", "-Il-DI", "çevrildi"},
         {"çevir", "-(I)r", "çevirir"},
         {"çevir", "-(y)AcAk", "çevirecek"},
+        // A verb made with et takes et's aorist; another of two syllables -(I)r.
+        {"affet", "-(A)r-(I)m", "affederim"},
+        {"kaydet", "-(A)r", "kaydeder"},
+        {"ilet", "-(I)r", "iletir"},
     }};
     for (const auto& [word, suffixes, form] : cases) {
         const auto result = AddSuffixes(W(word), W(suffixes));
@@ -318,6 +322,21 @@ TEST(OneGrammar, AnalyserReadsTheBuildersForms) {
     EXPECT_TRUE(has(readings("başlıyor"), "başla + -ıyor"));
     EXPECT_FALSE(has(readings("bulunur"), "bula + -n + -ur"));
     EXPECT_TRUE(has(readings("çevirir"), "çevir + -ir"));
+    EXPECT_TRUE(has(readings("affederim"), "affet + -er + -im"));
+    // The aorist as TakesAoristIr has it: yapar, gelir; after -mA, -z (gelmez).
+    const auto aorist = [](const char* word) {
+        std::array<uyum::morphology::Analysis, 64> found;
+        const std::size_t count = uyum::morphology::Analyse(W(word), found);
+        for (std::size_t k = 0; k < count; ++k)
+            for (const uyum::morphology::Morpheme& m : found[k].Morphemes())
+                if (uyum::grammar::IsAorist(uyum::grammar::Arc{m.arc})) return true;
+        return false;
+    };
+    EXPECT_TRUE(aorist("yapar"));
+    EXPECT_TRUE(aorist("gelir"));
+    EXPECT_FALSE(aorist("yapır"));
+    EXPECT_FALSE(aorist("geler"));
+    EXPECT_FALSE(aorist("gelmer"));
     EXPECT_TRUE(readings("çevrir").empty());
     EXPECT_TRUE(has(readings("suyum"), "su + -yum"));
     EXPECT_FALSE(has(readings("sum"), "su + -m"));
