@@ -113,10 +113,6 @@ private:
                 continue;
             }
             if (mustYor_ && !arc.Narrowing()) continue;
-            if (grammar::IsAorist(arc) &&
-                !grammar::AoristFits(arc, current_.count == 0 ? verb_ : std::string_view(),
-                                     current_.count > 0 && grammar::IsNegative(Arc{current_.morphemes[current_.count - 1].arc})))
-                continue;
             if (current_.count == 0 && first_ != First::Any && first_ != First::Consonant) {
                 if (first_ == First::None) continue;
                 const bool y = grammar::TakesYBefore(lexicon::Root{current_.root}, arc,
@@ -136,18 +132,24 @@ private:
             if (end > w_.size()) continue;
             const std::string_view there = w_.substr(pos, surface.size());
             const std::size_t kept = surface.size() - 1;  // the letters before the last
-            const bool keptSame = w_.compare(pos, kept, surface, 0, kept) == 0;
             // A suffix's last k before a vowel, as the grammar's list has it:
             // softened (güzelliği, geleceği), or gone (yapmaya).
-            const grammar::FinalK finalK = surface.back() == 'k' ? arc.FinalKBeforeVowel() : grammar::FinalK::Stays;
-            const bool softened = finalK == grammar::FinalK::Softens && kept > 0 && end < w_.size() &&
-                                  there.back() == grammar::SoftenedK && keptSame;
-            const bool dropped = finalK == grammar::FinalK::Drops && kept > 0 && end - 1 < w_.size() && keptSame;
+            const grammar::FinalK finalK =
+                kept > 0 && surface.back() == 'k' ? arc.FinalKBeforeVowel() : grammar::FinalK::Stays;
             // Before -(I)yor a suffix's last a or e narrows, as a root's does
             // (yaz-m-ıyor, al-ın-am-ıyor): what is left must be followed by it.
-            const bool narrows = !mustYor_ && kept >= 1 && grammar::Narrows(surface.back()) &&
-                                 w_.size() >= pos + kept + 4 && w_.compare(pos + kept + 1, 3, "yor") == 0 && keptSame;
+            const bool yorNext = !mustYor_ && kept >= 1 && grammar::Narrows(surface.back()) &&
+                                 w_.size() >= pos + kept + 4 && w_.compare(pos + kept + 1, 3, "yor") == 0;
+            const bool keptSame = (finalK != grammar::FinalK::Stays || yorNext) && w_.compare(pos, kept, surface, 0, kept) == 0;
+            const bool softened = finalK == grammar::FinalK::Softens && end < w_.size() &&
+                                  there.back() == grammar::SoftenedK && keptSame;
+            const bool dropped = finalK == grammar::FinalK::Drops && end - 1 < w_.size() && keptSame;
+            const bool narrows = yorNext && keptSame;
             if (there != surface && !softened && !dropped && !narrows) continue;
+            if (grammar::IsAorist(arc) &&
+                !grammar::AoristFits(arc, current_.count == 0 ? verb_ : std::string_view(),
+                                     current_.count > 0 && grammar::IsNegative(Arc{current_.morphemes[current_.count - 1].arc})))
+                continue;
             const Needs needs = needs_;
             const bool mustYor = mustYor_;
             const Before beforeK = beforeK_;
