@@ -9,6 +9,7 @@
 #include "grammar.h"
 #include "letters.h"
 #include "lexicon.h"
+#include "vowels.h"
 #include "windows1254_literal.h"
 
 namespace uyum::suffixing {
@@ -108,6 +109,9 @@ constexpr std::string_view Or = " ya da ";
 constexpr std::string_view AskEnd = " mi?";
 constexpr std::string_view RefusedNothing = " gelemez; ondan sonra ek gelmez."_w1254;
 
+// The vowels that harmony chooses among, without the circumflexed ones.
+constexpr std::string_view PlainVowels = vowels::Lower.substr(0, 8);
+
 bool IsUpper(char c) {
     const auto b = static_cast<unsigned char>(c);
     return TurkishLowerTable[b] != b;
@@ -150,8 +154,7 @@ std::string_view Bare(std::string_view notation) {
 
 // Whether a concrete form is one the notation takes after some stem.
 bool HasForm(std::string_view notation, std::string_view form) {
-    static constexpr std::string_view Vowels = "aeıioöuü"_w1254;
-    for (char vowel : Vowels)
+    for (char vowel : PlainVowels)
         for (char last : {vowel, 't', 'r'})
             if (grammar::Realise(notation, Before{vowel, last, false}).View() == form) return true;
     return false;
@@ -171,8 +174,7 @@ bool IsTypedForm(std::string_view piece, std::string_view notation) {
         if (c != 'A' && c != 'I' && c != 'D' && c != 'C' && typed != c && !(c == 'c' && typed == 'C')) return false;
     }
     if (place != piece.size()) return false;
-    static constexpr std::string_view Vowels = "aeıioöuü"_w1254;
-    for (char vowel : Vowels)
+    for (char vowel : PlainVowels)
         for (char last : {vowel, 't', 'r'}) {
             const grammar::Form form = grammar::Realise(notation, Before{vowel, last, false});
             std::size_t at = 0;
@@ -471,7 +473,8 @@ Step StepOfLetter(grammar::Letter letter, Before before) {
 }
 
 char FlippedBackness(char vowel) {
-    static constexpr std::string_view BackVowels = "aıou"_w1254, FrontVowels = "eiöü"_w1254;
+    // Each back vowel beside its front pair: a e, ı i, o ö, u ü.
+    constexpr std::string_view BackVowels = vowels::Back.substr(0, 4), FrontVowels = vowels::Front.substr(0, 4);
     const std::size_t back = BackVowels.find(vowel), front = FrontVowels.find(vowel);
     if (back != std::string_view::npos) return FrontVowels[back];
     if (front != std::string_view::npos) return BackVowels[front];
