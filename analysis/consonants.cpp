@@ -63,24 +63,15 @@ bool SameParts(const Analysis& a, const Analysis& b) {
     return true;
 }
 
-// The suffixes of a reading in the notation the builder takes: -(y)I-nIn.
-std::string NotationOf(const Analysis& a) {
-    std::string notation;
-    for (const morphology::Morpheme& m : a.Morphemes()) {
-        const std::string_view n = grammar::Arc{m.arc}.Notation();
-        if (n.empty()) continue;
-        notation += '-';
-        notation += n;
-    }
-    return notation;
-}
-
 // The word as the grammar builds it for the reading's root and suffixes, in
 // the case of typed; fallback when the builder builds nothing.
 std::string Built(const Analysis& a, std::string_view typed, std::string fallback) {
-    const std::string notation = NotationOf(a);
-    if (notation.empty()) return fallback;
-    const suffixing::Result built = suffixing::AddSuffixes(lexicon::Root{a.root}.Written(), notation);
+    // Along the reading's own suffixes, on its own root: a notation may name two (-Ir).
+    std::vector<std::uint16_t> arcs;
+    for (const morphology::Morpheme& m : a.Morphemes())
+        if (m.end > m.begin) arcs.push_back(m.arc);
+    if (arcs.empty()) return fallback;
+    const suffixing::Result built = suffixing::BuildArcs(a.root, arcs);
     if (built.status != suffixing::Status::Built || built.form.empty()) return fallback;
     std::string form = built.form;
     // The case as typed: a capital first letter, or every letter.
