@@ -102,6 +102,8 @@ bench: build web
 	@bench/suffix-speed $(BUILD)/cli/uyum-check
 	@bench/table-speed $(BUILD)/cli/uyum-check
 	@bench/round-trip $(BUILD)/bench/round_trip
+	@bench/parts-speed $(BUILD)/cli/uyum-check
+	@bench/coverage $(BUILD)/cli/uyum-check
 	@bench/python-throughput $(BUILD)
 	@bench/web-throughput $(BUILD)
 	@bench/lt-load $(BUILD)/lt/uyum-lt

@@ -122,6 +122,7 @@ bool IsPart(lexicon::Root r, std::string_view form) {
     if (pos != PartOfSpeech::Noun && pos != PartOfSpeech::Adjective && pos != PartOfSpeech::Adverb &&
         pos != PartOfSpeech::Verb)
         return false;
+    if (r.Has(lexicon::ListedOnly)) return false;
     if (form.size() >= 3) return true;
     return VowelsIn(form) == 1 && (pos == PartOfSpeech::Noun || pos == PartOfSpeech::Adjective) &&
            r.Has(lexicon::TurkishOrigin);
@@ -381,6 +382,7 @@ bool InListedName(std::string_view typed, std::string_view w, std::size_t p) {
     for (std::size_t length = w.size(); length > p; --length)
         for (lexicon::RootIndex r : lexicon::Find(w.substr(0, length))) {
             const lexicon::PartOfSpeech pos = lexicon::Root{r}.Pos();
+            if (lexicon::Root{r}.Has(lexicon::ListedOnly)) continue;
             if ((pos == lexicon::PartOfSpeech::Name || pos == lexicon::PartOfSpeech::Abbreviation) &&
                 lexicon::ReadsAsSuffixes(w.substr(length), lexicon::AfterNoun, LastVowel(w.substr(0, length))))
                 return true;

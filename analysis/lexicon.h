@@ -46,6 +46,10 @@ enum Change : std::uint16_t {
     // Begins several of the words that people meant to write, by a list of
     // misspellings and their right forms: a root people write.
     Common = 16384,
+    // Only in Starlang's list of words, with no origin: read, but never a
+    // part of a compound, as rare roots would split many a word (far + ket),
+    // nor a name that a capitalised word begins with (Öniz-le for Önizle).
+    ListedOnly = 32768,
 };
 
 // A root by its place in Roots.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "letters.h"
+#include "ranking.h"
 
 namespace uyum::morphology {
 namespace {
@@ -189,6 +190,12 @@ private:
     Before plainBefore_;  // of su, without its y
 };
 
+bool SameTags(const Analysis& a, const Analysis& b) {
+    for (std::size_t m = 0; m < a.count; ++m)
+        if (Arc{a.morphemes[m].arc}.Tag() != Arc{b.morphemes[m].arc}.Tag()) return false;
+    return true;
+}
+
 bool FrontSuffixes(lexicon::Root root) {
     return root.Has(lexicon::InverseHarmony) || root.Has(lexicon::FrontCircumflex);
 }
@@ -272,14 +279,32 @@ bool BestAnalysis(std::string_view word, Analysis& best) {
     std::array<Analysis, 64> found;
     const std::size_t count = Analyse(word, found);
     if (count == 0) return false;
-    const auto parts = [](const Analysis& a) {
-        return static_cast<std::size_t>(std::count_if(a.Morphemes().begin(), a.Morphemes().end(),
-                                                      [](const Morpheme& m) { return m.end > m.begin; }));
+    if (count == 1) {
+        best = found[0];
+        return true;
+    }
+    std::array<ranking::Weight, 64> weights;
+    for (std::size_t k = 0; k < count; ++k) weights[k] = ranking::WeightOf(word, found[k]);
+    // Readings that split the word alike on one root are one to the reader
+    // (dosya + -lar + -ı, the plural's accusative or its possessive): their
+    // likelihoods add up, and the cheapest kind of them speaks for them.
+    const auto alike = [&](const Analysis& a, const Analysis& b) {
+        if (a.root != b.root || a.rootEnd != b.rootEnd || a.count != b.count) return false;
+        for (std::size_t m = 0; m < a.count; ++m)
+            if (a.morphemes[m].begin != b.morphemes[m].begin || a.morphemes[m].end != b.morphemes[m].end) return false;
+        return true;
     };
-    best = *std::min_element(found.begin(), found.begin() + count, [&](const Analysis& a, const Analysis& b) {
-        if (parts(a) != parts(b)) return parts(a) < parts(b);
-        return a.rootEnd > b.rootEnd;
-    });
+    std::array<bool, 64> merged{};
+    for (std::size_t k = 0; k < count; ++k) {
+        if (merged[k]) continue;
+        for (std::size_t j = k + 1; j < count; ++j) {
+            if (merged[j] || !alike(found[k], found[j])) continue;
+            merged[j] = true;
+            // The same reading twice, by two ways through the grammar, counts once.
+            if (!SameTags(found[k], found[j])) weights[k] = ranking::Joined(weights[k], weights[j]);
+        }
+    }
+    best = found[ranking::Likeliest(std::span(weights).first(count), std::span(merged).first(count))];
     return true;
 }
 

@@ -35,8 +35,9 @@ struct Analysis {
 // many, at most found.size(). No two give the same parts.
 std::size_t Analyse(std::string_view word, std::span<Analysis> found);
 
-// The reading a learner is shown: the fewest suffixes, then the longest
-// root; false when the word has none.
+// The reading a reader would choose, which a learner is shown: the likeliest
+// by the counts of text, then by the order of reading kinds (ranking.h);
+// false when the word has none.
 bool BestAnalysis(std::string_view word, Analysis& best);
 
 // The change a reading's root shows before its suffixes, as the builder's

@@ -383,6 +383,14 @@ public:
             if (grammar::IsAorist(arc) &&
                 !grammar::AoristFits(arc, verb, !current_.empty() && grammar::IsNegative(Arc{current_.back()})))
                 continue;
+            // The first suffix may follow the verb's last letter, once narrowed
+            // (data/grammar/after.tsv), as the analysis asks: -(I)yor after no o (elkoyor).
+            if (taken == 0 && !verb.empty()) {
+                const bool narrowed = arc.Narrowing() && grammar::Narrows(verb.back());
+                const char last = narrowed ? grammar::NarrowedVowel(grammar::LastVowelOf(verb.substr(0, verb.size() - 1)))
+                                           : verb.back();
+                if (!arc.Follows(last)) continue;
+            }
             // -ki follows a word bare only where it tells a time: dünkü, not evki.
             if (taken == 0 && grammar::IsBareKi(arc) && !timeWord_) continue;
             // Prefer the inflections and the suffixes with a name to far derivations;
@@ -418,11 +426,13 @@ struct Searched {
 struct Grammar {
     explicit Grammar(const std::vector<std::string>& pieces) : levels(pieces) {}
     Levels levels;
-    std::unordered_map<std::uint32_t, Searched> searched;
+    std::unordered_map<std::uint64_t, Searched> searched;
 
     const Searched& From(std::uint16_t state, std::string_view verb, bool timeWord) {
-        const std::uint32_t key =
-            (state * 3u + (verb.empty() ? 0u : grammar::TakesAoristIr(verb) ? 1u : 2u)) * 2u + (timeWord ? 1u : 0u);
+        // A verb's paths hang on its aorist and on the letter its first suffix follows.
+        const std::uint64_t key =
+            ((state * 3ull + (verb.empty() ? 0u : grammar::TakesAoristIr(verb) ? 1u : 2u)) * 2u + (timeWord ? 1u : 0u)) * 256u +
+            (verb.empty() ? 0u : static_cast<unsigned char>(verb.back()));
         const auto found = searched.find(key);
         if (found != searched.end()) return found->second;
         Finder finder(levels, state, timeWord);

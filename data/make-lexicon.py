@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Turns the vendored lexicon (data/nuve/) and uyum's own words
-(data/uyum-words.tsv) into a C++ source of sorted tables, compiled into
+"""Turns the vendored lexicon (data/nuve/), uyum's own words
+(data/uyum-words.tsv) and the entries of Starlang's dictionary that nuve
+lacks (data/starlang/) into a C++ source of sorted tables, compiled into
 the programs so that nothing is parsed at start-up.
 
     make-lexicon.py DATA_DIR VOWEL_TABLE OUTPUT.cpp
@@ -70,7 +71,7 @@ def origin_index(origin):
 SOFTENING = {"YUMUSAMA_kğ": 1, "YUMUSAMA_kg": 2, "YUMUSAMA_td": 3, "YUMUSAMA_çc": 4, "YUMUSAMA_pb": 5, "YUMUSAMA_gğ": 6}
 CHANGES = {"DUSME_SON_UNLU": 8, "CIFTLESME_SON_UNSUZ": 16, "OZEL_o": 32, "OZEL_bana": 64, "OZEL_benim": 128,
            "OZEL_su": 256, "OZEL_de": 512, "OZEL_ye": 512, "ZAMAN_kü": 1024, "INCELME_SAPKA_A": 2048}
-PRONOUN, NUMBER = 4096, 8192
+PRONOUN, NUMBER, LISTED_ONLY = 4096, 8192, 32768
 
 
 def changes_of(root, surfaces, rules, pos):
@@ -177,21 +178,231 @@ def compound_split(word):
 
 
 with open(f"{data}/starlang/turkish_dictionary.txt", encoding="utf-8") as f:
-    for line in f:
-        fields = line.split()
-        if len(fields) < 2 or not {"CL_ISIM", "IS_ADJ"} & set(fields[1:]):
+    dictionary = [(line.split()[0], set(line.split()[1:])) for line in f if len(line.split()) >= 2]
+for word, marks in dictionary:
+    if not {"CL_ISIM", "IS_ADJ"} & marks:
+        continue
+    word = lower(word)
+    try:
+        if word in known or w1254(word) in keys:
             continue
-        word = lower(fields[0])
-        try:
-            if word in known or w1254(word) in keys:
-                continue
-        except UnicodeEncodeError:
+    except UnicodeEncodeError:
+        continue
+    found = compound_split(word)
+    if found:
+        at, (first, first_origin), (second, second_origin) = found
+        add(word, [word], POS["SIFAT" if "CL_ISIM" not in marks else "ISIM"], "", SPLIT,
+            w1254(word[:at] + "|" + word[at:]), w1254(f"{first}/{first_origin}+{second}/{second_origin}"))
+
+# Every other entry of the dictionary that nuve lacks, with the facts its
+# marks give: CL_ISIM a noun, IS_ADJ (IS_PUREADJ) an adjective, IS_ADVERB an
+# adverb, CL_FIIL a verb, IS_OA a proper name, IS_KIS an abbreviation, IS_SAYI
+# a number; IS_SD (F_SD of a verb) the last consonant softens, IS_KG as renk,
+# IS_UD the last vowel drops (isim/ismi), IS_ST the last consonant doubles
+# (zan/zannı), IS_UU front suffixes after a back vowel (federal/federali),
+# IS_SU a y before a vowel (su/suyu), IS_KI -ki after it, IS_KU -kü (dün/dünkü).
+# A name or abbreviation is taken only where no common word has its letters:
+# the dictionary marks many common words as names too (usta, genç, sevgili).
+# IS_DUP (mırıl mırıl), conjunctions and interjections read only bare.
+def upper(text):
+    return text.replace("i", "İ").replace("ı", "I").upper()
+
+
+def changed_stem(root, changes):
+    """The stem before a vowel, as grammar::ChangedStem makes it (kitab, ism, zann)."""
+    soft = {1: ("k", "ğ"), 2: ("k", "g"), 3: ("t", "d"), 4: ("ç", "c"), 5: ("p", "b"), 6: ("g", "ğ")}.get(changes & 7)
+    stem = root[:-1] + soft[1] if soft and root.endswith(soft[0]) else root
+    if changes & 8:
+        at = max(k for k in range(len(stem)) if stem[k] in VOWELS + "âîû")
+        if at >= 1:
+            stem = stem[:at] + stem[at + 1:]
+    if changes & 16:
+        stem += stem[-1]
+    return stem
+
+
+def softening(word):
+    if word.endswith("nk") or word.endswith("ng"):
+        return 2 if word.endswith("k") else 0
+    return {"k": 1, "t": 3, "ç": 4, "p": 5, "g": 6}.get(word[-1], 0)
+
+
+# A word the grammar already reads from one of nuve's roots and its suffixes
+# (berber|lik, program|la|ma, yer|in|e, ol|du) is left to the grammar: as a
+# root of its own, or a name, it would be shown unsplit. The suffixes are
+# nuve's, each with what it follows and what it makes: 1 a noun, adjective,
+# adverb or pronoun, 2 a verb, 3 a number. A noun or verb of the dictionary
+# is left out only where derivational suffixes, participles or the aorist make
+# it (DERIVING); an adverb, adjective, postposition or name where any suffixes
+# do (yerine, tarafından, Eden, Alma), as the grammar reads inflected forms
+# only after these. -(I)msI, -CIk, -CAsInA, and -sAl before another suffix,
+# make words of which the grammar reads few (mavimsi, küçücük, yapısalcı).
+DERIVING = {
+    "IY_ISIM_CU", "IY_ISIM_lUK", "IY_SIFAT_lU", "IY_SIFAT_sUz", "IY_ZARF_CA", "IY_SIFAT_sAl", "IY_FIIL_lA", "IY_FIIL_lAş",
+    "FY_EDILGEN_(U)n", "FY_EDILGEN_Ul_(U)n", "FY_ETTIRGEN_DUr_(U)t", "FY_DONUSLU_n", "FY_OLUMSUZLUK_mA",
+    "FY_TANIMLAMA_(y)UcU", "FC_YF_YETERLILIK_(y)Abil", "FC_ZAMAN_GENIS_(U)r",
+    "FIILIMSI_ISIM_mA", "FIILIMSI_ISIM_mAk", "FIILIMSI_ISIM_(y)Uş", "FIILIMSI_SIFAT_(y)An", "FIILIMSI_SIFAT_mAz",
+    "FIILIMSI_SIFAT_mUş", "FIILIMSI_SIFAT_DUK", "FIILIMSI_SIFAT_(y)AcAK", "SAYI_SIRA_(U)ncU", "SAYI_ULESTIRME_(ş)Ar",
+}
+FEW_READ = {"IY_SIFAT_(U)msU", "IY_ISIM_KUCULTME_CUK", "IY_ZARF_CAsInA", "FIILIMSI_ZARF_CAsInA"}
+
+
+def follows_and_makes(suffix):
+    if suffix in FEW_READ:
+        return None
+    if suffix.startswith("IY_FIIL_"):
+        return 1, 2
+    if suffix.startswith(("FY_", "FC_YF_")):
+        return 2, 2
+    if suffix.startswith(("FC_", "FIILIMSI_")):
+        return 2, 1
+    if suffix.startswith("SAYI_"):
+        return 3, 1
+    if suffix.startswith(("IC_", "IY_", "EKFIIL_")):
+        return 1, 1
+    return None
+
+
+deriving = {}  # of DERIVING's suffixes: surface -> set of (follows, makes)
+# The endings after them, in their order: a noun's plural, possessive, case
+# and -ki, then the copula's; a verb's tense or mood and person. Each of a slot's surfaces.
+NOUN_SLOTS = (("IC_COGUL_",), ("IC_SAHIPLIK_",), ("IC_HAL_",), ("IC_AITLIK_",), ("EKFIIL_",))
+VERB_SLOTS = (("FC_ZAMAN_", "FC_KIP_"), ("EKFIIL_SAHIS_",))
+slot_surfaces = {slot: set() for slot in NOUN_SLOTS + VERB_SLOTS}
+for r in rows("nuve/suffixes.tsv"):
+    classes_of = follows_and_makes(r["id"])
+    surfaces = [x for x in r["surfaces"].split() if x.isalpha()]
+    if classes_of and r["id"] in DERIVING:
+        for surface in surfaces:
+            deriving.setdefault(surface, set()).add(classes_of)
+    for slot in slot_surfaces:
+        if r["id"].startswith(slot):
+            slot_surfaces[slot].update(surfaces)
+
+
+def ending(rest, cls, last):
+    """Whether rest is endings in their slots after a word of class cls whose last vowel is last."""
+    def fill(rest, slots, last):
+        if not rest:
+            return True
+        for k, slot in enumerate(slots):
+            for surface in slot_surfaces[slot]:
+                vowels = [c for c in surface if c in VOWELS]
+                if rest.startswith(surface) and not (vowels and vowels[0] in BREAKING[last]):
+                    if fill(rest[len(surface):], slots[k + 1:], vowels[-1] if vowels else last):
+                        return True
+        return False
+    return fill(rest, NOUN_SLOTS if cls != 2 else VERB_SLOTS, last)
+
+
+FRONT = {"a": "e", "ı": "i", "o": "ö", "u": "ü"}
+nuve_stems = {}  # a key of nuve's roots -> set of (class, last vowel)
+for r in rows("nuve/roots.tsv"):
+    cls = 3 if r["pos"] == "SAYI" else 2 if r["pos"] == "FIIL" else 1 if r["pos"] in ("ISIM", "SIFAT", "ZARF", "EDAT") or r["pos"].startswith("ZAMIR") else 0
+    if not cls:
+        continue
+    vowels = [c for c in plain(lower(r["root"])) if c in VOWELS]
+    if not vowels:
+        continue
+    last = vowels[-1]
+    if any(x.startswith("OZEL_INCELME") for x in r["rules"].split()):
+        last = FRONT.get(last, last)
+    for form in [r["root"]] + r["surfaces"].split():
+        nuve_stems.setdefault(lower(form), set()).add((cls, last))
+
+
+def derived(word, endings=False, cls=0, last=None):
+    """Whether word is a root of nuve's and derivational suffixes, then with
+    endings, those of its inflection (cls, last: of what comes before)."""
+    if cls == 0:
+        if word.endswith(("casına", "cesine", "çasına", "çesine")):
+            return False  # -CAsInA, which the grammar reads after few words
+        return any(derived(word[at:], endings, c, v) for at in range(2, len(word)) for c, v in nuve_stems.get(word[:at], ()))
+    if endings and ending(word, cls, last):
+        return True
+    for end in range(1, len(word) + 1):
+        surface = word[:end]
+        vowels = [c for c in surface if c in VOWELS]
+        if vowels and vowels[0] in BREAKING[last]:
             continue
-        found = compound_split(word)
-        if found:
-            at, (first, first_origin), (second, second_origin) = found
-            add(word, [word], POS["SIFAT" if "CL_ISIM" not in fields else "ISIM"], "", SPLIT,
-                w1254(word[:at] + "|" + word[at:]), w1254(f"{first}/{first_origin}+{second}/{second_origin}"))
+        if surface in ("sal", "sel") and end < len(word):
+            continue
+        for follows, makes in deriving.get(surface, ()):
+            if (follows == cls or (follows, cls) == (1, 3)) and (
+                    end == len(word) or derived(word[end:], endings, makes, vowels[-1] if vowels else last)):
+                return True
+    return False
+
+
+# A verb of a noun or adjective and a light verb (fark|et, boş|ver) is read
+# as a compound verb, of nuve's roots: not taken as a root of its own.
+LIGHT_VERBS = ("et", "ol", "eyle", "ver")
+
+
+def compound_verb(word):
+    return any(word.endswith(v) and len(word) - len(v) >= 3 and
+               any(c == 1 for c, _ in nuve_stems.get(word[:-len(v)], ())) for v in LIGHT_VERBS)
+
+
+WORD_CLASSES = {"CL_ISIM": "ISIM", "IS_ADJ": "SIFAT", "IS_PUREADJ": "SIFAT", "IS_ADVERB": "ZARF", "CL_FIIL": "FIIL"}
+OTHER = {"CL_NONE", "IS_INTERJ", "IS_CONJ", "IS_POSTP", "IS_DET", "IS_DUP"}
+LETTERS = set("abcçdefgğhıijklmnoöprsştuüvyzâîûqwx") | set("áàäéèëíìïóòúùñ")
+earlier_keys = set(keys)  # nuve's and uyum's, and the compounds: for the common roots below
+common_keys = {key for key, indices in keys.items() if any(roots[i][1] not in (NAME, ABBREVIATION) for i in indices)}
+for entry, marks in dictionary:
+    word = lower(entry)
+    if word in known or not set(word) <= LETTERS or {"IS_HEADER", "EK", "IS_QUES"} & marks:
+        continue
+    try:
+        key = w1254(word)
+    except UnicodeEncodeError:
+        continue  # a letter Windows-1254 lacks: no typed word could match it
+    if key in keys and any(roots[i][4] for i in keys[key]):
+        continue  # a compound above
+    if "IS_SAYI" in marks and set(word) <= set("ıivx"):
+        continue  # a Roman numeral
+    classes = sorted({WORD_CLASSES[m] for m in marks if m in WORD_CLASSES}, key=["ISIM", "SIFAT", "ZARF", "FIIL"].index)
+    if "IS_SAYI" in marks:
+        classes = ["SAYI"]
+    if "FIIL" in classes and compound_verb(word):
+        classes.remove("FIIL")
+    forms = [word] + ([plain(word)] if plain(word) != word else [])
+    if plain(word) in known:
+        # nuve's, written without the circumflex (ahlak for ahlâk); only a
+        # circumflex that marks front suffixes comes in, as written (infilâk-i).
+        if "IS_UU" not in marks:
+            continue
+        forms = [word]
+    elif w1254(plain(word)) in keys:
+        key = w1254(plain(word))  # the word another entry has without its circumflex
+    # A root of one or two letters, or of no vowel (dy, kg, gps), is a symbol
+    # or unit: as a root it would read many a misspelling.
+    short = len(word) < 3 or not any(c in VOWELS + "âîû" for c in word)
+    if classes and not short and key not in common_keys and not derived(plain(word), not {"CL_ISIM", "CL_FIIL"} & marks):
+        flags = (INVERSE if "IS_UU" in marks and "IS_UUU" not in marks else 0) | (TIME if {"IS_KI", "IS_KU"} & marks else 0)
+        for pos in classes:
+            changes = LISTED_ONLY | (NUMBER if pos == "SAYI" else 0)
+            if "IS_KU" in marks:
+                changes |= 1024
+            if "IS_SU" in marks:
+                changes |= 256
+            if pos == "FIIL":
+                changes |= 3 if "F_SD" in marks and word.endswith("t") else 0
+            else:
+                changes |= softening(word) if "IS_SD" in marks else 0
+                changes |= 8 if "IS_UD" in marks else 0
+                changes |= 16 if "IS_ST" in marks and "IS_STT" not in marks else 0
+            stem = changed_stem(word, changes)
+            add(word, forms + ([stem] if stem != word else []), 0 if pos == "SAYI" else POS[pos], "", flags, changes=changes)
+    elif classes:
+        continue  # a common word, read from nuve's roots or skipped above
+    elif "IS_KIS" in marks and key not in keys:
+        add(upper(word), forms, ABBREVIATION, "", 0, changes=LISTED_ONLY)
+    elif "IS_OA" in marks and key not in keys and not derived(plain(word), True):
+        name = upper(word[0]) + word[1:]
+        add(name, [name, plain(name)], NAME, "", 0, changes=LISTED_ONLY)
+    elif OTHER & marks and not short and key not in keys and not derived(plain(word), True):
+        add(word, forms, 0, "", 0, changes=LISTED_ONLY)
 
 # Each surface of a suffix, with what it follows: 1 a noun (or adjective,
 # adverb), 2 a verb stem: the suffixes of verbs are those whose id begins
@@ -222,10 +433,16 @@ with open(f"{data}/starlang/turkish_misspellings.txt", encoding="utf-8") as f:
             form = w1254(lower(fields[1]))
         except UnicodeEncodeError:
             continue
-        for end in range(len(form), 1, -1):
-            if form[:end] in keys:
-                begun[form[:end]] = begun.get(form[:end], 0) + 1
-                break
+        # The longest key, and the longest of the keys before the rest of
+        # Starlang's dictionary, so that those roots' marks stay as they were.
+        longest = set()
+        for among in (keys, earlier_keys):
+            for end in range(len(form), 1, -1):
+                if form[:end] in among:
+                    longest.add(form[:end])
+                    break
+        for key in longest:
+            begun[key] = begun.get(key, 0) + 1
 for key, count in begun.items():
     if count >= COMMON_FORMS:
         for index in keys[key]:
@@ -238,13 +455,30 @@ def literal(data):
 
 
 strings = bytearray()
-offsets = {}
+offsets = {}  # each text -> where it is in strings
+
+
+def pack(texts):
+    """Writes each text once, the longest first; one that begins or ends a
+    text written before it points into that one (kitap in kitaplık, ğe in
+    öğe): the page carries every byte."""
+    within = {}
+    for text in sorted(set(texts), key=lambda t: (-len(t), t)):
+        if text in within:
+            offsets[text] = within[text]
+            continue
+        at = len(strings)
+        strings.extend(text)
+        offsets[text] = at
+        for end in range(1, len(text) + 1):
+            within.setdefault(text[:end], at)
+            within.setdefault(text[-end:], at + len(text) - end)
+
+
+pack([r[0] for r in roots] + [t for r in roots if r[3] & SPLIT for t in (r[4], r[5])] + list(keys) + suffixes)
 
 
 def place(text):
-    if text not in offsets:
-        offsets[text] = len(strings)
-        strings.extend(text)
     return offsets[text]
 
 
@@ -254,11 +488,18 @@ for index, (d, p, o, fl, s, pa, ch) in enumerate(roots):
     if fl & SPLIT:
         given.append(f"{{{index}u, {place(s)}, {len(s)}, {place(pa)}, {len(pa)}}}")
     root_rows.append(f"{{{place(d) << 8 | len(d)}u, {ch}, {o}, {p | fl << 3}}}")
-key_rows = []
+# The roots of each key, written once: a key whose roots are a run of
+# another's (kitab's of kitap's) points into that one's.
 links = []
-for key in sorted(keys):
-    key_rows.append(f"{{{place(key) << 8 | len(key)}u, {len(links) << 8 | len(keys[key])}u}}")
-    links.extend(keys[key])
+runs = {}
+for key in sorted(keys, key=lambda k: (-len(keys[k]), k)):
+    run = tuple(keys[key])
+    if run not in runs:
+        for a in range(len(run)):
+            for b in range(a + 1, len(run) + 1):
+                runs.setdefault(run[a:b], len(links) + a)
+        links.extend(run)
+key_rows = [f"{{{place(key) << 8 | len(key)}u, {runs[tuple(keys[key])] << 8 | len(keys[key])}u}}" for key in sorted(keys)]
 suffix_rows = [f"{{{place(s)}, {len(s)}, {suffix_classes[s]}}}" for s in suffixes]
 
 # Every packing limit of analysis/lexicon.h, checked before anything is
@@ -284,7 +525,7 @@ if problems:
     sys.exit("make-lexicon.py: the tables cannot hold the data: " + "; ".join(problems))
 
 with open(output, "w", encoding="ascii") as out:
-    out.write("// Generated by data/make-lexicon.py from data/nuve/ and data/uyum-words.tsv; do not edit.\n")
+    out.write("// Generated by data/make-lexicon.py from data/nuve/, data/uyum-words.tsv and data/starlang/; do not edit.\n")
     out.write('#include "lexicon.h"\n\nnamespace uyum::lexicon {\n\n')
     out.write(f"const RootRecord Roots[] = {{\n" + ",\n".join(root_rows) + "};\n")
     out.write(f"const std::size_t RootCount = {len(roots)};\n")

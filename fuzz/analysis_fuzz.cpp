@@ -172,6 +172,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 for (const uyum::Breach& b : before.Breaches()) {
                     const std::size_t x = place[b.j - 1], y = place[b.j];
                     if (c[x] == word[x] && c[y] == word[y]) continue;  // not a pair it mended
+                    // -yor's o follows no vowel, so its pair may stay broken (alınamıyor).
+                    const std::string_view around = std::string_view(c).substr(y > 0 ? y - 1 : 0, 3);
+                    if (y > 0 && around.size() == 3 && uyum::TurkishLower(around) == "yor") continue;
                     for (const uyum::Breach& still : after.Breaches()) Require(still.j != b.j);
                 }
             }

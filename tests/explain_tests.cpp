@@ -366,8 +366,9 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"uname"_w1254, "BILINMIYOR 4:2?"_w1254},
     JudgeCase{"tasimak"_w1254, "AYKIRI 4:1,5:2 > taşımak,tasımak"_w1254},
     // A consonant changed for another makes a word of many a loanword the
-    // lexicon lacks: no near word (akrilik is no aksilik).
-    JudgeCase{"akrilik"_w1254, "BILINMIYOR 4:1?"_w1254},
+    // lexicon lacks: no near word (akrilik is no aksilik). Starlang's
+    // dictionary has akrilik now, a loanword whose a-i is its root's.
+    JudgeCase{"akrilik"_w1254, "ISTISNA 4:1=kok [akrilik/]"_w1254},
     // One letter from a word on a long root is near (paramatresi: parametre,
     // whose own breach the vowel variants keep away from); not for a name,
     // which is one letter from many words (Harezm: harem).

@@ -7,8 +7,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "lexicon.h"
 #include "morphology.h"
 #include "suffixing.h"
 #include "windows1254_helpers.h"
@@ -378,6 +380,106 @@ TEST(OneGrammar, PartsNameTheRootsChange) {
         for (std::size_t k = 0; k < count; ++k) lines.push_back(U(uyum::morphology::PartsLine(W(word), found[k])));
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << word;
     }
+}
+
+// Roots that only Starlang's dictionary has, read with the facts its marks
+// give: the root as the lexicon holds it, then the reading.
+TEST(Analysis, ReadsStarlangsRoots) {
+    struct Row {
+        const char* word;
+        const char* root;
+        const char* parts;
+    };
+    const Row rows[] = {
+        {"hükümet", "hükümet", "hükümet"},
+        {"hükümetin", "hükümet", "hükümet + -in"},
+        {"öğeler", "öğe", "öğe + -ler"},
+        {"öğesi", "öğe", "öğe + -si"},
+        {"sensörü", "sensör", "sensör + -ü"},
+        {"akriliği", "akrilik", "akrilik + -i"},      // IS_SD: the k softens
+        {"meddücezri", "meddücezir", "meddücezir + -i"},  // IS_UD: the last vowel drops
+        {"infilâki", "infilâk", "infilâk + -i"},      // IS_UU: front suffixes after a
+        {"Keiko'nun", "Keiko", "Keiko + -nun"},       // IS_OA: a name, with its capital
+        {"Madison'da", "Madison", "Madison + -da"},
+    };
+    for (const Row& row : rows) {
+        uyum::morphology::Analysis analysis;
+        ASSERT_TRUE(uyum::morphology::BestAnalysis(W(row.word), analysis)) << row.word;
+        EXPECT_EQ(U(uyum::lexicon::Root{analysis.root}.Written()), row.root) << row.word;
+        EXPECT_EQ(U(uyum::morphology::PartsText(W(row.word), analysis)), row.parts) << row.word;
+    }
+    // Misspellings of those words stay unread: a vowel of the wrong harmony,
+    // a letter without its marks, a suffix of the wrong harmony.
+    for (const char* word : {"hukumet", "hükümat", "hükümetlar", "sensor", "sensorü", "sensörlar", "öğelar",
+                             "infilâkı", "Madison'de"}) {
+        uyum::morphology::Analysis analysis;
+        EXPECT_FALSE(uyum::morphology::BestAnalysis(W(word), analysis)) << word;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A root or a suffix as the table writes it: Turkish lower case, no circumflex.
+std::string Folded(std::string_view text) {
+    std::string folded = uyum::grammar::Lowered(text);
+    for (char& c : folded) {
+        if (c == '\xE2') c = 'a';  // â î û
+        if (c == '\xEE') c = 'i';
+        if (c == '\xFB') c = 'u';
+    }
+    return folded;
+}
+
+// The suffixes of a reading as --parts shows them, without a name's apostrophe
+// (o + -nun: the n that o takes goes with its suffix).
+std::vector<std::string> SuffixesOf(const std::string& word, const uyum::morphology::Analysis& analysis) {
+    std::vector<std::string> suffixes;
+    const std::vector<std::string> parts = uyum::morphology::Parts(word, analysis);
+    for (std::size_t k = 1; k < parts.size(); ++k) suffixes.push_back(Folded(parts[k].substr(1)));
+    return suffixes;
+}
+
+// The words of Debian's messages segmented by hand (tests/fixtures/readings.tsv):
+// the rows marked core hold, each reading first or not first as the row says.
+TEST(Readings, ReaderChoosesTheseFirst) {
+    std::ifstream file(UYUM_FIXTURES "/readings.tsv");
+    ASSERT_TRUE(file) << "no fixture";
+    std::string line;
+    int rows = 0, core = 0;
+    bool header = true;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        if (std::exchange(header, false)) continue;
+        std::istringstream fields(line);
+        std::string word, root, parts, expect, mark;
+        std::getline(fields, word, '\t');
+        std::getline(fields, root, '\t');
+        std::getline(fields, parts, '\t');
+        std::getline(fields, expect, '\t');
+        std::getline(fields, mark, '\t');
+        ++rows;
+        if (mark != "core") continue;
+        ++core;
+        std::vector<std::string> suffixes;
+        for (std::size_t at = parts.find(" + -"); at != std::string::npos; at = parts.find(" + -", at + 1)) {
+            const std::size_t next = parts.find(" + -", at + 1);
+            suffixes.push_back(Folded(W(parts.substr(at + 4, next == std::string::npos ? std::string::npos : next - at - 4))));
+        }
+        const std::string w = W(word);
+        uyum::morphology::Analysis analysis;
+        const bool read = uyum::morphology::BestAnalysis(w, analysis);
+        const bool same = read && Folded(uyum::lexicon::Root{analysis.root}.Written()) == Folded(W(root)) &&
+                          SuffixesOf(w, analysis) == suffixes;
+        const std::string shown = read ? U(uyum::morphology::PartsText(w, analysis)) : "no reading";
+        if (expect == "first")
+            EXPECT_TRUE(same) << word << ": " << parts << " (" << root << ") first, not " << shown;
+        else
+            EXPECT_FALSE(same) << word << ": not " << parts << " (" << root << ") first";
+    }
+    EXPECT_GE(rows, 200);
+    EXPECT_GE(core, 200);
 }
 
 }  // namespace
