@@ -101,6 +101,7 @@ bench: build web
 	@bench/cli-throughput $(BUILD)/cli/uyum-check
 	@bench/suffix-speed $(BUILD)/cli/uyum-check
 	@bench/table-speed $(BUILD)/cli/uyum-check
+	@bench/round-trip $(BUILD)/bench/round_trip
 	@bench/parts-speed $(BUILD)/cli/uyum-check
 	@bench/coverage $(BUILD)/cli/uyum-check
 	@bench/python-throughput $(BUILD)

@@ -12,25 +12,33 @@
 #include "verdicts.h"
 
 namespace uyum {
+
+// The root's last letter of a reading, when the root marks a change that
+// the reading lacks before a vowel: softening (kitap + ı), or doubling (hak
+// + ı). Gives the rule broken, 0 for none.
+std::uint8_t RootJointFault(const morphology::Analysis& a, std::string_view lowered) {
+    const lexicon::Root root{a.root};
+    if (a.count == 0 || a.rootEnd == 0 || a.rootEnd >= lowered.size()) return 0;
+    if (!grammar::IsVowel(lowered[a.rootEnd])) return 0;
+    const std::string base = grammar::Lowered(root.Written());
+    if (lowered.compare(0, a.rootEnd, base) != 0 || base.size() != a.rootEnd) return 0;
+    const grammar::Stem changed = grammar::ChangedStem(root, base);
+    if (root.Has(lexicon::Doubles)) return DoublingRule;
+    if (root.SofteningOf() != 0 && changed.View() != base) return SofteningRule;
+    return 0;
+}
+
 namespace {
 
 using literals::operator""_w1254;
 using morphology::Analysis;
-
-constexpr char L(std::string_view oneLetter) { return oneLetter[0]; }
-const char CCedilla = L("ç"_w1254), SoftG = L("ğ"_w1254);
 
 bool IsApostrophe(char c) { return c == '\'' || c == grammar::RightQuote; }
 
 char Lower(char c) { return static_cast<char>(TurkishLowerTable[static_cast<unsigned char>(c)]); }
 
 // The voiceless letter that a suffix's c, d or g becomes after one; 0 for another letter.
-char Hardened(char lowered) {
-    if (lowered == 'c') return CCedilla;
-    if (lowered == 'd') return 't';
-    if (lowered == 'g') return 'k';
-    return 0;
-}
+char Hardened(char lowered) { return lowered == 'b' ? 0 : grammar::Devoiced(lowered); }
 
 // The letter before place, past a name's apostrophe; 0 when none.
 char LetterBefore(std::string_view lowered, std::size_t place) {
@@ -47,21 +55,6 @@ bool SuffixStartsAt(const Analysis& a, std::string_view lowered, std::size_t pla
     return false;
 }
 
-// The root's last letter of a reading, when the root marks a change that
-// the reading lacks before a vowel: softening (kitap + ı), or doubling (hak
-// + ı). Gives the rule broken, 0 for none.
-std::uint8_t RootJointFault(const Analysis& a, std::string_view lowered) {
-    const lexicon::Root root{a.root};
-    if (a.count == 0 || a.rootEnd == 0 || a.rootEnd >= lowered.size()) return 0;
-    if (!grammar::IsVowel(lowered[a.rootEnd])) return 0;
-    const std::string base = grammar::Lowered(root.Written());
-    if (lowered.compare(0, a.rootEnd, base) != 0 || base.size() != a.rootEnd) return 0;
-    const grammar::Stem changed = grammar::ChangedStem(root, base);
-    if (root.Has(lexicon::Doubles)) return DoublingRule;
-    if (root.SofteningOf() != 0 && changed.View() != base) return SofteningRule;
-    return 0;
-}
-
 // Whether two readings split the word alike.
 bool SameParts(const Analysis& a, const Analysis& b) {
     if (a.rootEnd != b.rootEnd || a.count != b.count) return false;
@@ -70,24 +63,15 @@ bool SameParts(const Analysis& a, const Analysis& b) {
     return true;
 }
 
-// The suffixes of a reading in the notation the builder takes: -(y)I-nIn.
-std::string NotationOf(const Analysis& a) {
-    std::string notation;
-    for (const morphology::Morpheme& m : a.Morphemes()) {
-        const std::string_view n = grammar::Arc{m.arc}.Notation();
-        if (n.empty()) continue;
-        notation += '-';
-        notation += n;
-    }
-    return notation;
-}
-
 // The word as the grammar builds it for the reading's root and suffixes, in
 // the case of typed; fallback when the builder builds nothing.
 std::string Built(const Analysis& a, std::string_view typed, std::string fallback) {
-    const std::string notation = NotationOf(a);
-    if (notation.empty()) return fallback;
-    const suffixing::Result built = suffixing::AddSuffixes(lexicon::Root{a.root}.Written(), notation);
+    // Along the reading's own suffixes, on its own root: a notation may name two (-Ir).
+    std::vector<std::uint16_t> arcs;
+    for (const morphology::Morpheme& m : a.Morphemes())
+        if (m.end > m.begin) arcs.push_back(m.arc);
+    if (arcs.empty()) return fallback;
+    const suffixing::Result built = suffixing::BuildArcs(a.root, arcs);
     if (built.status != suffixing::Status::Built || built.form.empty()) return fallback;
     std::string form = built.form;
     // The case as typed: a capital first letter, or every letter.

@@ -20,6 +20,10 @@
 
 namespace uyum {
 
+namespace morphology {
+struct Analysis;
+}
+
 // The numbers of the consonant rules, after the vowel rules' 1 to 5.
 inline constexpr std::uint8_t AssimilationRule = 6;  // ünsüz benzeşmesi
 inline constexpr std::uint8_t SofteningRule = 7;     // ünsüz yumuşaması
@@ -71,6 +75,12 @@ private:
     };
     std::unordered_map<std::string, WordFinding, Hash, std::equal_to<>> remembered_;
 };
+
+// The rule a reading breaks at its root's joint (lowered: the word), 0 for
+// none: a root that marks softening or doubling, as the lexicon writes it,
+// before a vowel (kitap + ı, hak + ı). Such a reading is a fault this check
+// explains, not a word the grammar builds.
+std::uint8_t RootJointFault(const morphology::Analysis& reading, std::string_view lowered);
 
 // The report: one line per broken joint, the suggestion line when there
 // is one, then a verdict line for each rule broken, or the one

@@ -12,7 +12,7 @@ using literals::operator""_w1254;
 
 constexpr char L(std::string_view oneLetter) { return oneLetter[0]; }
 const char DotlessI = L("ı"_w1254), UUmlaut = L("ü"_w1254);
-const char CCedilla = L("ç"_w1254), SoftG = L("ğ"_w1254);
+const char CCedilla = L("ç"_w1254), SoftG = SoftenedK;
 
 // One bit a set, for each byte: the sets are asked of every letter.
 enum SoundSet : std::uint8_t { VowelSet = 1, BackSet = 2, RoundedSet = 4, VoicelessSet = 8 };
@@ -83,6 +83,17 @@ Before Advance(Before before, std::string_view letters) {
 std::size_t VowelCount(std::string_view lowered) {
     return static_cast<std::size_t>(std::count_if(lowered.begin(), lowered.end(), IsVowel));
 }
+
+namespace {
+constexpr std::string_view VoicedStops = "bcdg", VoicelessStops = "p\xE7tk";  // p ç t k
+char Paired(char letter, std::string_view from, std::string_view to) {
+    const std::size_t at = from.find(letter);
+    return at == std::string_view::npos ? 0 : to[at];
+}
+}  // namespace
+
+char Devoiced(char voiced) { return Paired(voiced, VoicedStops, VoicelessStops); }
+char Voiced(char voiceless) { return Paired(voiceless, VoicelessStops, VoicedStops); }
 
 bool Arc::Follows(char letter) const {
     const std::uint32_t after = Record().after;
@@ -200,8 +211,9 @@ Stem ChangedStem(lexicon::Root root, std::string_view base) {
         case lexicon::SoftensGToGh: if (last == 'g') last = SoftG; break;
         default: break;
     }
-    if (root.Has(lexicon::DropsVowel)) {
-        // The vowel of the last syllable: karın → karn, ağız → ağz.
+    // The vowel of the last syllable: karın → karn, ağız → ağz; a root of
+    // one syllable has none to lose (nezt).
+    if (root.Has(lexicon::DropsVowel) && VowelCount(stem.View()) >= 2) {
         for (std::size_t k = stem.length; k-- > 1;)
             if (IsVowel(stem.chars[k])) {
                 std::copy(stem.chars.begin() + k + 1, stem.chars.begin() + stem.length, stem.chars.begin() + k);
@@ -223,6 +235,21 @@ Stem ChangedStem(lexicon::Root root, std::string_view base) {
             }
     }
     return stem;
+}
+
+bool ChangesBefore(lexicon::Root root, Arc arc, std::string_view form) {
+    if (form.empty() || !IsVowel(form[0])) return false;
+    const bool verbDrop = root.Has(lexicon::DropsVowel) && root.Pos() == lexicon::PartOfSpeech::Verb;
+    return !verbDrop || arc.Tag().ends_with("+PASS");
+}
+
+bool TakesYBefore(lexicon::Root root, Arc arc, Before afterRoot) {
+    if (!root.Has(lexicon::TakesY) || arc.Empty()) return false;
+    if (root.Is(lexicon::Pronoun) && arc.Tag().ends_with("P3SG")) return false;
+    const Form plain = Realise(arc.Notation(), afterRoot);
+    if (plain.length == 0 || plain.chars[0] == 'y') return false;
+    const Form withY = Realise(arc.Notation(), Advance(afterRoot, "y"));
+    return withY.length > 0 && IsVowel(withY.chars[0]);
 }
 
 Kind KindOf(lexicon::Root root) {
@@ -251,7 +278,17 @@ std::span<const std::uint16_t> AbbreviationStartStates() {
     return {detail::AbbreviationStates, detail::AbbreviationStateCount};
 }
 
+bool MadeWithEt(std::string_view verb) {
+    if (VowelCount(verb) < 2 || !(verb.ends_with("et") || verb.ends_with("ed"))) return false;
+    for (lexicon::RootIndex index : lexicon::Find(verb)) {
+        const lexicon::Root root{index};
+        if (root.Pos() == lexicon::PartOfSpeech::Verb && root.SofteningOf() == lexicon::SoftensTToD) return true;
+    }
+    return false;
+}
+
 bool TakesAoristIr(std::string_view verb) {
+    if (MadeWithEt(verb)) return false;
     if (VowelCount(verb) != 1 || IsVowel(verb.back())) return true;
     return std::binary_search(detail::AoristIr, detail::AoristIr + detail::AoristIrCount, verb);
 }
@@ -277,6 +314,16 @@ char Capital(char lowered) {
 bool IsAorist(Arc arc) {
     const std::string_view notation = arc.Notation();
     return notation == "(A)r" || notation == "(I)r";
+}
+
+bool AoristFits(Arc aorist, std::string_view verb, bool afterNegative) {
+    if (afterNegative) return false;
+    return (aorist.Notation() == "(I)r") == (verb.empty() || TakesAoristIr(verb));
+}
+
+bool IsNegative(Arc arc) {
+    const std::string_view tag = arc.Tag();
+    return tag == "NEG" || tag.ends_with("+NEG") || tag.ends_with("^NEG");
 }
 
 }  // namespace uyum::grammar

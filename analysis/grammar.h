@@ -34,6 +34,7 @@ struct ArcRecord {
     // The letters it may follow, 0 for any: bit 0 any vowel, bit 1 + k the
     // letter AfterLetters[k].
     std::uint32_t after;
+    std::uint8_t finalK;  // a FinalK: what its last k does before a vowel
 };
 struct KindRange {
     std::uint16_t first, count;
@@ -72,6 +73,10 @@ extern const char Strings[];
 inline std::string_view Text(std::uint32_t packed) { return {Strings + (packed >> 8), packed & 0xFF}; }
 }  // namespace detail
 
+// What a suffix's last k does before a suffix that begins with a vowel
+// (data/grammar/final-k.tsv): güzelliği, geleceği; yapmaya; geldik stays.
+enum class FinalK : std::uint8_t { Stays, Softens, Drops };
+
 // A transition: one suffix, or none (an empty notation), to the next state.
 struct Arc {
     std::uint16_t index;
@@ -85,6 +90,10 @@ struct Arc {
     bool Empty() const { return Notation().empty(); }
     // Whether it may follow a stem that ends in letter (lower case).
     bool Follows(char letter) const;
+    FinalK FinalKBeforeVowel() const { return static_cast<FinalK>(Record().finalK); }
+    // -(I)yor, which narrows the a or e before it (NarrowedVowel).
+    bool Narrowing() const { return Notation() == NarrowingNotation; }
+    static constexpr std::string_view NarrowingNotation = "(I)yor";
 };
 
 struct State {
@@ -115,6 +124,9 @@ bool IsBack(char vowel);
 bool IsRounded(char vowel);
 // f s t k ç ş h p: after them D is t and C is ç.
 bool IsVoiceless(char lowered);
+// A stop's pair in the other voice: b c d g and p ç t k; 0 for another letter.
+char Devoiced(char voiced);
+char Voiced(char voiceless);
 // The vowel that harmony makes of A (a, e) or I (ı, i, u, ü) after lastVowel;
 // front counts it as front whatever it is (saat-i, alkol-ü). The one
 // statement of the two harmonies for suffixes.
@@ -135,6 +147,15 @@ Before BeforeOf(std::string_view stem, bool front = false);
 Before Advance(Before before, std::string_view letters);
 // The vowels of lower-cased text, circumflexed ones too.
 std::size_t VowelCount(std::string_view lowered);
+
+// The vowel that the a or e ending a stem narrows to before -(I)yor, after
+// the vowel before it (başla- başlı-, yaz-ma- yazmı-, de- di-): the I
+// that harmony makes of it.
+inline char NarrowedVowel(char vowelBefore) { return Harmonised('I', vowelBefore, false); }
+// Whether a stem's last letter narrows before -(I)yor.
+inline bool Narrows(char last) { return last == 'a' || last == 'e'; }
+// The letter a suffix's last k softens to before a vowel (FinalK::Softens).
+inline constexpr char SoftenedK = '\xF0';  // ğ
 
 // What made each letter of a suffix's form.
 enum class Choice : std::uint8_t { Literal, Vowel, Consonant, BufferKept, BufferDropped, Apostrophe };
@@ -181,10 +202,29 @@ struct Stem {
 };
 Stem ChangedStem(lexicon::Root root, std::string_view base);
 
+// Whether a root's softening, doubling or dropped vowel comes before a
+// suffix whose form after the root is form: before a vowel; a verb's vowel
+// drops before the passive alone (çevr-il-, çevir-ir).
+bool ChangesBefore(lexicon::Root root, Arc arc, std::string_view form);
+
+// Whether a root that takes y (su, ne: lexicon::TakesY) takes it before a
+// suffix: one that brings no y of its own after the root (afterRoot) and
+// begins with a vowel after the y (suyum, suyun, suyu, neyin); the
+// pronoun's possessive keeps its s (nesi).
+bool TakesYBefore(lexicon::Root root, Arc arc, Before afterRoot);
+
 // Whether a verb of one syllable takes the aorist -(I)r (gelir): the list of
 // data/; the rest of one syllable take -(A)r (yapar), all longer ones -(I)r.
 bool TakesAoristIr(std::string_view verb);
+// Whether a verb is made with et, whose t softens as et's does (affet-,
+// kaydet-, affed-er): it takes et's aorist, -(A)r.
+bool MadeWithEt(std::string_view verb);
 bool IsAorist(Arc arc);
+// Whether an aorist may stand: -(I)r or -(A)r as TakesAoristIr has it of
+// verb, the root before it (empty after a suffix: -(I)r); none after the
+// negative, whose aorist is -z (gelmez, not gelmer).
+bool AoristFits(Arc aorist, std::string_view verb, bool afterNegative);
+bool IsNegative(Arc arc);  // -mA
 
 // -ki (-kü) straight after a word, which only a word of time takes bare (dünkü).
 bool IsBareKi(Arc arc);

@@ -1,6 +1,8 @@
 #include "morphology.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "letters.h"
 #include "ranking.h"
@@ -13,13 +15,14 @@ using grammar::Before;
 using grammar::State;
 using literals::operator""_w1254;
 
-constexpr char L(std::string_view oneLetter) { return oneLetter[0]; }
-const char SoftG = L("ğ"_w1254);
 using grammar::Lowered;
 using grammar::RightQuote;
 
-// What the first suffix after a changed stem must begin with.
-enum class Needs : std::uint8_t { Nothing, Vowel, Y, Dative };
+// What the first suffix after a changed stem must begin with (Change: one
+// the change comes before, grammar::ChangesBefore); after a
+// suffix's dropped k (yapma-ya), a vowel where the k stood; any suffix
+// after on, suy (not the word on as o).
+enum class Needs : std::uint8_t { Nothing, Vowel, Change, Y, Dative, VowelAfterK, Suffix };
 
 class Search {
 public:
@@ -28,14 +31,34 @@ public:
     std::size_t Count() const { return count_; }
 
     void Root(lexicon::RootIndex root, std::size_t end, Before before, Needs needs, bool mustYor) {
-        timeWord_ = grammar::TakesBareKi(lexicon::Root{root});
+        const lexicon::Root entry{root};
+        timeWord_ = grammar::TakesBareKi(entry);
         current_ = {};
         current_.root = root;
         current_.rootEnd = static_cast<std::uint8_t>(end);
         needs_ = needs;
         mustYor_ = mustYor;
-        const lexicon::Root entry{root};
         const grammar::Kind kind = grammar::KindOf(entry);
+        // The stems the grammar gives a root, told by their length: the root
+        // as written, which an o or su does not keep before a suffix (onu,
+        // suyum), or with the y of su.
+        const std::string_view written = entry.Written();
+        first_ = First::Any;
+        if (entry.Has(lexicon::PronominalN) && end == written.size()) first_ = First::None;
+        if (entry.Has(lexicon::TakesY)) {
+            first_ = end == written.size() ? First::NoY : end == written.size() + 1 ? First::Y : First::Any;
+            plainBefore_ = grammar::BeforeOf(w_.substr(0, written.size()));
+        }
+        // A root that drops its vowel keeps it only where the drop does not
+        // come (ağız-da, ağz-ı; çevir-ir, çevr-il-).
+        if (entry.Has(lexicon::DropsVowel) && end == written.size() && grammar::VowelCount(written) >= 2)
+            first_ = First::Consonant;
+        verb_ = kind == grammar::Kind::Verb ? written : std::string_view();
+        // A verb's a or e narrowed (başlı-, bulu-) stands only before -(I)yor.
+        if (kind == grammar::Kind::Verb && !entry.Has(lexicon::Narrows) && end == written.size() && end > 0 &&
+            grammar::Narrows(written.back()) && w_[end - 1] != written.back() &&
+            w_[end - 1] == grammar::NarrowedVowel(grammar::LastVowelOf(w_.substr(0, end - 1))))
+            mustYor_ = true;
         if (kind == grammar::Kind::None) {
             if (end == w_.size() && needs == Needs::Nothing && !mustYor) Record();
             return;
@@ -74,12 +97,18 @@ private:
         return true;
     }
 
-    bool Allowed(std::string_view surface) const {
+    bool Allowed(std::string_view surface, Arc arc) const {
         switch (needs_) {
-            case Needs::Nothing: return true;
+            case Needs::Nothing:
+            case Needs::Suffix: return true;
             case Needs::Vowel: return grammar::IsVowel(surface[0]);
+            case Needs::Change: return grammar::ChangesBefore(lexicon::Root{current_.root}, arc, surface);
             case Needs::Y: return surface[0] == 'y';
             case Needs::Dative: return surface == "a";
+            case Needs::VowelAfterK: {
+                const grammar::Form afterK = grammar::Realise(arc.Notation(), beforeK_);
+                return afterK.length > 0 && grammar::IsVowel(afterK.chars[0]);
+            }
         }
         return true;
     }
@@ -96,40 +125,63 @@ private:
                 if (zeros < 6) From(arc.To(), pos, before, zeros + 1);
                 continue;
             }
-            if (mustYor_ && arc.Notation() != "(I)yor") continue;
+            if (mustYor_ && !arc.Narrowing()) continue;
+            if (current_.count == 0 && first_ != First::Any && first_ != First::Consonant) {
+                if (first_ == First::None) continue;
+                const bool y = grammar::TakesYBefore(lexicon::Root{current_.root}, arc,
+                                                     first_ == First::Y ? plainBefore_ : before);
+                if (y != (first_ == First::Y)) continue;
+            }
             if (current_.count == 0 && grammar::IsBareKi(arc) && !timeWord_) continue;
             if (pos == w_.size() || current_.count == MaxMorphemes) continue;
             if (pos > 0 && !arc.Follows(w_[pos - 1])) continue;
             const grammar::Form form = grammar::Realise(arc.Notation(), before);
             const std::string_view surface = form.View();
-            if (surface.empty() || !Allowed(surface)) continue;
+            if (surface.empty() || !Allowed(surface, arc)) continue;
+            if (current_.count == 0 && first_ == First::Consonant &&
+                grammar::ChangesBefore(lexicon::Root{current_.root}, arc, surface))
+                continue;
             const std::size_t end = pos + surface.size();
             if (end > w_.size()) continue;
             const std::string_view there = w_.substr(pos, surface.size());
-            // A suffix's last k softens before a vowel: -lIk, -DIk, -(y)AcAk.
-            const bool softened = surface.size() > 1 && surface.back() == 'k' && there.back() == SoftG &&
-                                  end < w_.size() && grammar::IsVowel(w_[end]) &&
-                                  there.substr(0, there.size() - 1) == surface.substr(0, surface.size() - 1);
-            // Before -Iyor a suffix's last a or e drops, as a root's does
+            const std::size_t kept = surface.size() - 1;  // the letters before the last
+            // A suffix's last k before a vowel, as the grammar's list has it:
+            // softened (güzelliği, geleceği), or gone (yapmaya).
+            const grammar::FinalK finalK =
+                kept > 0 && surface.back() == 'k' ? arc.FinalKBeforeVowel() : grammar::FinalK::Stays;
+            // Before -(I)yor a suffix's last a or e narrows, as a root's does
             // (yaz-m-ıyor, al-ın-am-ıyor): what is left must be followed by it.
-            const std::size_t kept = surface.size() - 1;  // the letters left, then -Iyor's yor after its I
-            const bool narrows = !mustYor_ && kept >= 1 && (surface.back() == 'a' || surface.back() == 'e') &&
-                                 w_.size() >= pos + kept + 4 && w_.compare(pos + kept + 1, 3, "yor") == 0 &&
-                                 w_.compare(pos, kept, surface, 0, kept) == 0;
-            if (there != surface && !softened && !narrows) continue;
+            const bool yorNext = !mustYor_ && kept >= 1 && grammar::Narrows(surface.back()) &&
+                                 w_.size() >= pos + kept + 4 && w_.compare(pos + kept + 1, 3, "yor") == 0;
+            const bool keptSame = (finalK != grammar::FinalK::Stays || yorNext) && w_.compare(pos, kept, surface, 0, kept) == 0;
+            const bool softened = finalK == grammar::FinalK::Softens && end < w_.size() &&
+                                  there.back() == grammar::SoftenedK && keptSame;
+            const bool dropped = finalK == grammar::FinalK::Drops && end - 1 < w_.size() && keptSame;
+            const bool narrows = yorNext && keptSame;
+            if (there != surface && !softened && !dropped && !narrows) continue;
+            if (grammar::IsAorist(arc) &&
+                !grammar::AoristFits(arc, current_.count == 0 ? verb_ : std::string_view(),
+                                     current_.count > 0 && grammar::IsNegative(Arc{current_.morphemes[current_.count - 1].arc})))
+                continue;
             const Needs needs = needs_;
             const bool mustYor = mustYor_;
-            needs_ = Needs::Nothing;
-            for (const bool narrowed : {false, true}) {
-                if (narrowed ? !narrows : (there != surface && !softened)) continue;
-                const std::size_t to = narrowed ? end - 1 : end;
-                mustYor_ = narrowed;
+            const Before beforeK = beforeK_;
+            enum Way { Written, Narrowed, KGone };
+            for (const Way way : {Written, Narrowed, KGone}) {
+                if (way == Written && there != surface && !softened) continue;
+                if (way == Narrowed && !narrows) continue;
+                if (way == KGone && !dropped) continue;
+                const std::size_t to = way == Written ? end : end - 1;
+                mustYor_ = way == Narrowed;
+                needs_ = way == KGone ? Needs::VowelAfterK : way == Written && softened ? Needs::Vowel : Needs::Nothing;
+                if (way == KGone) beforeK_ = grammar::Advance(before, surface);
                 current_.morphemes[current_.count++] = {a, static_cast<std::uint8_t>(pos), static_cast<std::uint8_t>(to)};
                 From(arc.To(), to, grammar::Advance(before, w_.substr(pos, to - pos)), 0);
                 --current_.count;
             }
             needs_ = needs;
             mustYor_ = mustYor;
+            beforeK_ = beforeK;
         }
     }
 
@@ -141,6 +193,13 @@ private:
     Needs needs_ = Needs::Nothing;
     bool mustYor_ = false;
     bool timeWord_ = false;
+    Before beforeK_;  // what a dropped k's suffix would have followed
+    // What the first suffix may be after the stem: any, none (o), one the y
+    // of su is due before (suy-um), one it is not (su-lar), one that begins
+    // with a consonant (ağız-da).
+    enum class First : std::uint8_t { Any, None, NoY, Y, Consonant } first_ = First::Any;
+    std::string_view verb_;  // the root of a verb, whose aorist it decides
+    Before plainBefore_;  // of su, without its y
 };
 
 bool SameTags(const Analysis& a, const Analysis& b) {
@@ -161,6 +220,41 @@ bool SaidByLetters(lexicon::Root root) {
     return std::none_of(written.begin(), written.end(), [](char c) {
         return static_cast<char>(TurkishLowerTable[static_cast<unsigned char>(c)]) == c && grammar::Capital(c) != c;
     });
+}
+
+// What must follow a root's changed stem.
+Needs ChangedNeeds(lexicon::Root root) {
+    return root.Has(lexicon::Narrows)                                      ? Needs::Y
+           : root.Has(lexicon::Bana)                                       ? Needs::Dative
+           : root.Has(lexicon::PronominalN) || root.Has(lexicon::TakesY) ? Needs::Suffix
+                                                                           : Needs::Change;
+}
+
+// The changed stems that the lexicon holds no key for (o's on, hal's hall,
+// a root that marks a change its surfaces do not give), by their letters:
+// the grammar's rule finds them all the same.
+struct Unkeyed {
+    std::string stem;
+    lexicon::RootIndex root;
+    bool operator<(const Unkeyed& other) const { return stem < other.stem; }
+};
+const std::vector<Unkeyed>& UnkeyedStems() {
+    static const std::vector<Unkeyed> stems = [] {
+        std::vector<Unkeyed> found;
+        for (lexicon::RootIndex index = 0; index < lexicon::RootCount; ++index) {
+            const lexicon::Root root{index};
+            if ((root.Record().changes & ~(lexicon::Question | lexicon::Common | lexicon::ListedOnly)) == 0) continue;
+            const std::string base = Lowered(root.Written());
+            const grammar::Stem changed = grammar::ChangedStem(root, base);
+            if (changed.View() == base || changed.length == 0) continue;
+            const std::span<const lexicon::RootIndex> keyed = lexicon::Find(changed.View());
+            if (std::find(keyed.begin(), keyed.end(), index) == keyed.end())
+                found.push_back({std::string(changed.View()), index});
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }();
+    return stems;
 }
 
 }  // namespace
@@ -189,14 +283,8 @@ std::size_t Analyse(std::string_view word, std::span<Analysis> found) {
             const lexicon::Root root{index};
             const std::string base = Lowered(root.Written());
             const grammar::Stem changed = grammar::ChangedStem(root, base);
-            Needs needs = Needs::Nothing;
             const bool changedStem = key != base && key == changed.View();
-            if (changedStem) {
-                needs = root.Has(lexicon::Narrows) ? Needs::Y
-                        : root.Has(lexicon::Bana)  ? Needs::Dative
-                        : root.Has(lexicon::PronominalN) || root.Has(lexicon::TakesY) ? Needs::Nothing
-                                                                                       : Needs::Vowel;
-            }
+            const Needs needs = changedStem ? ChangedNeeds(root) : Needs::Nothing;
             const bool front = FrontSuffixes(root);
             const Before before = SaidByLetters(root) ? grammar::AbbreviationBefore(key)
                                   : changedStem       ? grammar::StemBefore(root, base, key, front)
@@ -213,6 +301,17 @@ std::size_t Analyse(std::string_view word, std::span<Analysis> found) {
                 if (grammar::KindOf(lexicon::Root{index}) == grammar::Kind::Verb)
                     search.Root(index, p - 1, grammar::BeforeOf(std::string_view(w).substr(0, p - 1)), Needs::Nothing, true);
         }
+    }
+    const std::vector<Unkeyed>& unkeyed = UnkeyedStems();
+    // Their stems begin with the word's first letter, or none does.
+    const auto byStem = [](const Unkeyed& u, std::string_view key) { return std::string_view(u.stem) < key; };
+    auto from = std::lower_bound(unkeyed.begin(), unkeyed.end(), std::string_view(w).substr(0, 1), byStem);
+    for (; from != unkeyed.end() && !w.empty() && from->stem[0] == w[0]; ++from) {
+        const std::string_view stem = from->stem;
+        if (stem.size() > w.size() || w.compare(0, stem.size(), stem) != 0) continue;
+        const lexicon::Root root{from->root};
+        search.Root(from->root, stem.size(), grammar::StemBefore(root, Lowered(root.Written()), stem, FrontSuffixes(root)),
+                    ChangedNeeds(root), false);
     }
     // A common word or a form before an apostrophe is read as a name or a
     // label (Dosya'yı, Dolar'a, Sekme'ye, Kaydet'e): what follows is a name's.
@@ -267,12 +366,62 @@ bool BestAnalysis(std::string_view word, Analysis& best) {
     return true;
 }
 
+namespace {
+
+// The root of a reading as the word writes it, and as the lexicon does.
+struct RootSpelling {
+    std::string key, base;
+};
+RootSpelling SpellingOf(std::string_view word, const Analysis& analysis) {
+    return {Lowered(word.substr(0, analysis.rootEnd)), Lowered(lexicon::Root{analysis.root}.Written())};
+}
+
+}  // namespace
+
+suffixing::Step RootChange(std::string_view word, const Analysis& analysis) {
+    using suffixing::Step;
+    const lexicon::Root root{analysis.root};
+    const RootSpelling s = SpellingOf(word, analysis);
+    if (s.key == s.base) return Step::None;
+    if (s.key == grammar::ChangedStem(root, s.base).View()) {
+        if (root.Has(lexicon::PronominalN) || root.Has(lexicon::Bana) || root.Has(lexicon::TakesY)) return Step::Exception;
+        if (root.Has(lexicon::Narrows)) return Step::Narrowing;
+        if (root.Has(lexicon::DropsVowel)) return Step::Drop;
+        if (root.Has(lexicon::Doubles)) return Step::Doubling;
+        return root.SofteningOf() != 0 ? Step::Softening : Step::None;
+    }
+    // A verb's a or e that -(I)yor narrows: başl-ıyor or başlı-yor for başla-.
+    const std::size_t kept = s.base.size() - 1;
+    const bool narrowed = !s.base.empty() && (s.key.size() == kept || s.key.size() == s.base.size()) &&
+                          s.key.compare(0, kept, s.base, 0, kept) == 0 && grammar::Narrows(s.base.back()) &&
+                          analysis.count > 0 && Arc{analysis.morphemes[0].arc}.Narrowing();
+    return narrowed ? Step::Narrowing : Step::None;
+}
+
 std::vector<std::string> Parts(std::string_view word, const Analysis& analysis) {
-    std::vector<std::string> parts{std::string(word.substr(0, analysis.rootEnd))};
+    const suffixing::Step change = RootChange(word, analysis);
+    std::string root(word.substr(0, analysis.rootEnd));
+    std::string carried;  // the letters a root takes before its suffix: o-n-u, su-y-u
+    if (change != suffixing::Step::None) {
+        const RootSpelling s = SpellingOf(word, analysis);
+        std::size_t same = 0;
+        while (same < s.key.size() && same < s.base.size() && s.key[same] == s.base[same]) ++same;
+        // The n of o-n-u and the y of su-y-u go with the suffix; the doubled k of hakk-ı is the root's change.
+        if (same == s.base.size() && change == suffixing::Step::Exception) carried = root.substr(same);
+        std::string rest = s.base.substr(same);
+        // A root written in capitals (KİTABI) keeps them.
+        bool capitals = root.size() >= 2;
+        for (std::size_t k = 0; k < root.size(); ++k) capitals = capitals && root[k] != s.key[k];
+        if (capitals)
+            for (char& c : rest) c = grammar::Capital(c);
+        root = root.substr(0, same) + rest;
+    }
+    std::vector<std::string> parts{root};
     for (const Morpheme& m : analysis.Morphemes()) {
         std::string_view part = word.substr(m.begin, m.end - m.begin);
         if (!part.empty() && (part[0] == '\'' || part[0] == RightQuote)) part.remove_prefix(1);
-        parts.push_back("-" + std::string(part));
+        parts.push_back("-" + carried + std::string(part));
+        carried.clear();
     }
     return parts;
 }
@@ -284,6 +433,17 @@ std::string PartsText(std::string_view word, const Analysis& analysis) {
         text += part;
     }
     return text;
+}
+
+std::string PartsLine(std::string_view word, const Analysis& analysis) {
+    std::string line = PartsText(word, analysis);
+    const suffixing::Step change = RootChange(word, analysis);
+    if (change != suffixing::Step::None) {
+        line += " (";
+        line += suffixing::StepName(change);
+        line += ')';
+    }
+    return line;
 }
 
 }  // namespace uyum::morphology

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "grammar.h"
+#include "suffixing.h"
 
 namespace uyum::morphology {
 
@@ -45,9 +46,19 @@ bool IsStem(const Analysis& analysis);
 // false when the word has none.
 bool BestAnalysis(std::string_view word, Analysis& best);
 
-// The parts of a word as written: defter, -ler, -im, -de; and joined,
-// defter + -ler + -im + -de.
+// The change a reading's root shows before its suffixes, as the builder's
+// steps name it: Softening (kitab-ı, gid-iyor), Drop (ağz-ım), Doubling
+// (hakk-ı), Narrowing (başl-ıyor, di-yecek), Exception (ban-a, on-u,
+// suy-u); Step::None where the word writes the root as the lexicon does.
+suffixing::Step RootChange(std::string_view word, const Analysis& analysis);
+
+// The parts of a word: the root as the lexicon writes it, in the word's
+// case, and each suffix as written: defter, -ler, -im, -de; kitap, -ı;
+// o, -nu (a letter the root takes before its suffix goes with the suffix).
+// Joined, defter + -ler + -im + -de; PartsLine adds the change of the
+// root by its name: kitap + -ı (ünsüz yumuşaması).
 std::vector<std::string> Parts(std::string_view word, const Analysis& analysis);
 std::string PartsText(std::string_view word, const Analysis& analysis);
+std::string PartsLine(std::string_view word, const Analysis& analysis);
 
 }  // namespace uyum::morphology

@@ -9,6 +9,7 @@
 #include "grammar.h"
 #include "letters.h"
 #include "lexicon.h"
+#include "vowels.h"
 #include "windows1254_literal.h"
 
 namespace uyum::suffixing {
@@ -66,6 +67,7 @@ constexpr std::string_view PronominalN = "3. kişi iyelik ekinden sonra n girer 
 constexpr std::string_view ApostropheNote = "özel ada gelen ek kesme işaretiyle ayrılır"_w1254;
 constexpr std::string_view AoristOne = "geniş zaman eki: tek heceli fiil -(A)r alır"_w1254;
 constexpr std::string_view AoristListed = "geniş zaman eki: bu tek heceli fiil -(I)r alanlardandır"_w1254;
+constexpr std::string_view AoristEt = "geniş zaman eki: et- ile kurulan fiil, et- gibi -(A)r alır"_w1254;
 constexpr std::string_view AoristLonger = "geniş zaman eki: tek heceli olmayan fiil -(I)r alır"_w1254;
 
 constexpr std::string_view Softening = "ünsüz yumuşaması: ünlüyle başlayan ekten önce "_w1254;
@@ -78,10 +80,13 @@ constexpr std::string_view Narrows = " daralır: "_w1254;
 constexpr std::string_view VowelNarrows = " ünlüsü daralır: "_w1254;
 constexpr std::string_view InTheSuffix = "ekteki "_w1254;
 constexpr std::string_view SuffixSoftening = "ünsüz yumuşaması: ünlüyle başlayan ekten önce ekin sonundaki k, ğ olur: "_w1254;
+constexpr std::string_view SuffixKDrops =
+    "kaynaştırma harfi: ünlüyle başlayan ekten önce ekin sonundaki k düşer, yerine y girer: "_w1254;
 constexpr std::string_view PronounN = "zamir n'si: bu zamir eklerden önce n alır: "_w1254;
 constexpr std::string_view BanaLine = "istisna (sözlükte işaretli): -(y)A ile e, a olur: "_w1254;
 constexpr std::string_view BenimLine = "istisna (sözlükte işaretli): ilgi hâli eki -Im biçimini alır: "_w1254;
 constexpr std::string_view TakesYLine = "istisna (sözlükte işaretli): ek, n ya da s yerine y ile gelir: "_w1254;
+constexpr std::string_view TakesYStem = "istisna (sözlükte işaretli): ünlüyle başlayan ekten önce y girer: "_w1254;
 constexpr std::string_view KuLine = "istisna (sözlükte işaretli): -ki, bu kelimeden sonra -kü olur: "_w1254;
 
 constexpr std::string_view QuestionName = "soru eki"_w1254;
@@ -106,6 +111,9 @@ constexpr std::string_view Typed = "yazılan: "_w1254;
 constexpr std::string_view Or = " ya da ";
 constexpr std::string_view AskEnd = " mi?";
 constexpr std::string_view RefusedNothing = " gelemez; ondan sonra ek gelmez."_w1254;
+
+// The vowels that harmony chooses among, without the circumflexed ones.
+constexpr std::string_view PlainVowels = vowels::Lower.substr(0, 8);
 
 bool IsUpper(char c) {
     const auto b = static_cast<unsigned char>(c);
@@ -149,8 +157,7 @@ std::string_view Bare(std::string_view notation) {
 
 // Whether a concrete form is one the notation takes after some stem.
 bool HasForm(std::string_view notation, std::string_view form) {
-    static constexpr std::string_view Vowels = "aeıioöuü"_w1254;
-    for (char vowel : Vowels)
+    for (char vowel : PlainVowels)
         for (char last : {vowel, 't', 'r'})
             if (grammar::Realise(notation, Before{vowel, last, false}).View() == form) return true;
     return false;
@@ -170,8 +177,7 @@ bool IsTypedForm(std::string_view piece, std::string_view notation) {
         if (c != 'A' && c != 'I' && c != 'D' && c != 'C' && typed != c && !(c == 'c' && typed == 'C')) return false;
     }
     if (place != piece.size()) return false;
-    static constexpr std::string_view Vowels = "aeıioöuü"_w1254;
-    for (char vowel : Vowels)
+    for (char vowel : PlainVowels)
         for (char last : {vowel, 't', 'r'}) {
             const grammar::Form form = grammar::Realise(notation, Before{vowel, last, false});
             std::size_t at = 0;
@@ -331,12 +337,20 @@ public:
             if (taken == pieces_.size()) continue;
             const int level = levels_.Of(taken, a);
             if (level < 0) continue;
-            // After a suffix the stem has more than one syllable, and so takes -(I)r.
-            if (grammar::IsAorist(arc) && (arc.Notation() == "(I)r") != (verb.empty() || grammar::TakesAoristIr(verb)))
+            // After a suffix the stem has more than one syllable, and so takes -(I)r;
+            // after the negative the aorist is -z: the machine reaches its -(A)r
+            // through the stem that -mA shares with -(I)yor.
+            if (grammar::IsAorist(arc) &&
+                !grammar::AoristFits(arc, verb, !current_.empty() && grammar::IsNegative(Arc{current_.back()})))
                 continue;
-            // After the negative the aorist is -z (gelmez), never -(A)r: the machine
-            // reaches its -(A)r through the stem that -mA shares with -(I)yor.
-            if (grammar::IsAorist(arc) && !current_.empty() && LastTagPart(Arc{current_.back()}.Tag()) == "NEG") continue;
+            // The first suffix may follow the verb's last letter, once narrowed
+            // (data/grammar/after.tsv), as the analysis asks: -(I)yor after no o (elkoyor).
+            if (taken == 0 && !verb.empty()) {
+                const bool narrowed = arc.Narrowing() && grammar::Narrows(verb.back());
+                const char last = narrowed ? grammar::NarrowedVowel(grammar::LastVowelOf(verb.substr(0, verb.size() - 1)))
+                                           : verb.back();
+                if (!arc.Follows(last)) continue;
+            }
             // -ki follows a word bare only where it tells a time: dünkü, not evki.
             if (taken == 0 && grammar::IsBareKi(arc) && !timeWord_) continue;
             // Prefer the inflections and the suffixes with a name to far derivations;
@@ -374,11 +388,13 @@ struct Searched {
 struct Grammar {
     explicit Grammar(const std::vector<std::string>& pieces) : levels(pieces) {}
     Levels levels;
-    std::unordered_map<std::uint32_t, Searched> searched;
+    std::unordered_map<std::uint64_t, Searched> searched;
 
     const Searched& From(std::uint16_t state, std::string_view verb, bool timeWord) {
-        const std::uint32_t key =
-            (state * 3u + (verb.empty() ? 0u : grammar::TakesAoristIr(verb) ? 1u : 2u)) * 2u + (timeWord ? 1u : 0u);
+        // A verb's paths hang on its aorist and on the letter its first suffix follows.
+        const std::uint64_t key =
+            ((state * 3ull + (verb.empty() ? 0u : grammar::TakesAoristIr(verb) ? 1u : 2u)) * 2u + (timeWord ? 1u : 0u)) * 256u +
+            (verb.empty() ? 0u : static_cast<unsigned char>(verb.back()));
         const auto found = searched.find(key);
         if (found != searched.end()) return found->second;
         Finder finder(levels, state, timeWord);
@@ -429,18 +445,15 @@ Step StepOfLetter(grammar::Letter letter, Before before) {
 }
 
 char FlippedBackness(char vowel) {
-    static constexpr std::string_view BackVowels = "aıou"_w1254, FrontVowels = "eiöü"_w1254;
+    // Each back vowel beside its front pair: a e, ı i, o ö, u ü.
+    constexpr std::string_view BackVowels = vowels::Back.substr(0, 4), FrontVowels = vowels::Front.substr(0, 4);
     const std::size_t back = BackVowels.find(vowel), front = FrontVowels.find(vowel);
     if (back != std::string_view::npos) return FrontVowels[back];
     if (front != std::string_view::npos) return BackVowels[front];
     return vowel;
 }
 
-char Voiced(char consonant) {
-    if (consonant == 't') return 'd';
-    if (consonant == L("ç"_w1254)) return 'c';
-    return consonant;
-}
+char Voiced(char consonant) { return grammar::Voiced(consonant) != 0 ? grammar::Voiced(consonant) : consonant; }
 
 // A suffix's letters as written, with the step that chose each, and as a
 // learner who skipped one step writes them.
@@ -750,15 +763,18 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
             const bool narrowsY = root.Has(lexicon::Narrows) && surface.size() >= 2 && surface[0] == 'y' &&
                                   (surface[1] == 'a' || surface[1] == 'e');
             const bool vowelChange = (root.SofteningOf() != 0 || root.Has(lexicon::DropsVowel) ||
-                                      root.Has(lexicon::Doubles)) && vowelNext;
-            const Step change = pronominal || bana              ? Step::Exception
+                                      root.Has(lexicon::Doubles)) && vowelNext && grammar::ChangesBefore(root, arc, surface);
+            const bool takesY = exception.empty() && grammar::TakesYBefore(root, arc, before);
+            const Step change = pronominal || bana || takesY    ? Step::Exception
                                 : narrowsY                       ? Step::Narrowing
                                 : root.Has(lexicon::DropsVowel)  ? Step::Drop
                                 : root.Has(lexicon::Doubles)     ? Step::Doubling
                                                                  : Step::Softening;
-            if (changed.View() != form && (pronominal || bana || narrowsY || vowelChange) && change != undone) {
+            if (changed.View() != form && (pronominal || bana || takesY || narrowsY || vowelChange) && change != undone) {
                 std::string line;
-                if (pronominal) {
+                if (takesY) {
+                    line = std::string(TakesYStem) + form + std::string(Arrow) + std::string(changed.View()) + "-";
+                } else if (pronominal) {
                     line = std::string(PronounN) + form + std::string(Arrow) + std::string(changed.View()) + "-";
                 } else if (bana) {
                     line = std::string(BanaLine) + form + std::string(Arrow) + std::string(changed.View()) + "a";
@@ -797,37 +813,43 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
                 surface = suffix.View();
             }
         }
-        // -(I)yor narrows the a or e that ends a verb: başla- > başlı-.
-        if (notation == "(I)yor" && !form.empty() && (form.back() == 'a' || form.back() == 'e') && undone != Step::Narrowing) {
-            const char was = form.back();
-            const char narrowed = grammar::Harmonised('I', grammar::LastVowelOf(std::string_view(form).substr(0, form.size() - 1)), false);
-            std::string line = std::string(Narrowing) + was + std::string(Narrows) + form + "-" + std::string(Arrow);
-            form.back() = narrowed;
-            origins.back() = static_cast<char>(Step::Narrowing);
-            if (!result.pieces.empty()) result.pieces.back().back() = narrowed;
-            line += form + "-";
-            keep(Step::Narrowing, line);
-            result.steps.push_back(line);
-            before = grammar::BeforeOf(form);
-            suffix = grammar::Realise(notation, before);
-            surface = suffix.View();
-        }
-        // A suffix's last k softens before a vowel: gelecek > geleceği.
-        if (k > 0 && !surface.empty() && grammar::IsVowel(surface[0]) && form.size() >= 2 && form.back() == 'k') {
-            const std::string_view previous = Bare(Arc{arcs[k - 1]}.Notation());
-            std::size_t vowelsOfPrevious = 0;
-            for (char c : previous) vowelsOfPrevious += (c == 'A' || c == 'I' || grammar::IsVowel(c)) ? 1 : 0;
-            if (!previous.empty() && previous.back() == 'k' && (vowelsOfPrevious >= 2 || previous == "lIk" || previous == "CIk" || previous == "DIk") &&
-                undone != Step::Softening) {
-                std::string line = std::string(SuffixSoftening) + form + std::string(Arrow);
-                form.back() = SoftG;
-                origins.back() = static_cast<char>(Step::Softening);
-                if (!result.pieces.empty()) result.pieces.back().back() = SoftG;
-                line += form + "-";
-                keep(Step::Softening, line);
-                result.steps.push_back(line);
+        // The stem's last letter changed before this suffix (letter, or 0 when
+        // it goes), with the step's line from its head; a vowel left last
+        // gives the suffix its form again.
+        const auto changeLast = [&](Step step, std::string line, char letter) {
+            if (letter != 0) {
+                form.back() = letter;
+                origins.back() = static_cast<char>(step);
+                if (!result.pieces.empty()) result.pieces.back().back() = letter;
+            } else {
+                form.pop_back();
+                origins.pop_back();
+                if (!result.pieces.empty()) result.pieces.back().pop_back();
             }
+            line += form + "-";
+            keep(step, line);
+            result.steps.push_back(line);
+            if (grammar::IsVowel(form.back())) {
+                before = grammar::BeforeOf(form);
+                suffix = grammar::Realise(notation, before);
+                surface = suffix.View();
+            }
+        };
+        // -(I)yor narrows the a or e that ends a verb: başla- > başlı-.
+        if (arc.Narrowing() && !form.empty() && grammar::Narrows(form.back()) && undone != Step::Narrowing) {
+            const char was = form.back();
+            changeLast(Step::Narrowing, std::string(Narrowing) + was + std::string(Narrows) + form + "-" + std::string(Arrow),
+                       grammar::NarrowedVowel(grammar::LastVowelOf(std::string_view(form).substr(0, form.size() - 1))));
         }
+        // A suffix's last k before a vowel: gelecek > geleceği, yapmak > yapmaya.
+        const grammar::FinalK finalK = k > 0 && !surface.empty() && grammar::IsVowel(surface[0]) && form.size() >= 2 &&
+                                               form.back() == 'k'
+                                           ? Arc{arcs[k - 1]}.FinalKBeforeVowel()
+                                           : grammar::FinalK::Stays;
+        if (finalK == grammar::FinalK::Softens && undone != Step::Softening)
+            changeLast(Step::Softening, std::string(SuffixSoftening) + form + std::string(Arrow), grammar::SoftenedK);
+        if (finalK == grammar::FinalK::Drops && undone != Step::Buffer)
+            changeLast(Step::Buffer, std::string(SuffixKDrops) + form + std::string(Arrow), 0);
         if (!exception.empty()) {
             result.steps.push_back(std::string(exception) + form + std::string(Bare(surface)) + ".");
             keep(Step::Exception, result.steps.back());
@@ -857,7 +879,10 @@ Result Build(const Start& start, std::string_view word, const std::vector<std::u
         line += ": ";
         const std::size_t reasonsStart = line.size();
         if (grammar::IsAorist(arc) && !form.empty() && !grammar::IsVowel(form.back())) {
-            line += grammar::VowelCount(form) > 1 ? AoristLonger : grammar::TakesAoristIr(form) ? AoristListed : AoristOne;
+            line += grammar::MadeWithEt(form)         ? AoristEt
+                    : grammar::VowelCount(form) > 1 ? AoristLonger
+                    : grammar::TakesAoristIr(form)  ? AoristListed
+                                                    : AoristOne;
         }
         const std::size_t afterAorist = line.size();
         AppendReasons(suffix, before, HasPronominalN(arc), !arc.Notation().empty() && arc.Notation()[0] == '\'', line,
@@ -915,10 +940,13 @@ std::string Followers(std::uint16_t stateIndex) {
 
 }  // namespace
 
-// The word with suffixes, up to a particle written apart.
-Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step undone, bool withReasons);
+// The word with suffixes, up to a particle written apart; on the root of
+// the lexicon given, when it is one of the word's.
+Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step undone, bool withReasons,
+                          std::int64_t onlyRoot = -1);
 
-Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step undone, bool withReasons) {
+Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step undone, bool withReasons,
+                          std::int64_t onlyRoot) {
     Result result;
     std::string written;
     for (char c : word.substr(0, 255)) written += c == RightQuote ? '\'' : c;
@@ -976,7 +1004,9 @@ Result AddWithoutParticle(std::string_view word, std::string_view suffixes, Step
             return result;
         }
     }
-    const std::vector<Start> starts = StartsOf(written);
+    std::vector<Start> starts = StartsOf(written);
+    if (onlyRoot >= 0 && std::any_of(starts.begin(), starts.end(), [&](const Start& s) { return s.root == onlyRoot; }))
+        std::erase_if(starts, [&](const Start& s) { return s.root != onlyRoot; });
     Path best;
     const Start* bestStart = nullptr;
     std::size_t deepest = 0;
@@ -1018,6 +1048,20 @@ std::string_view StepName(Step step) {
         "ünlü daralması"_w1254, "kaynaştırma harfi"_w1254, "ünsüz benzeşmesi"_w1254, "ünlü uyumu"_w1254,
         "kökün yazılışı"_w1254, "ekin harfleri"_w1254};
     return Names[static_cast<std::size_t>(step)];
+}
+
+Result BuildArcs(std::uint32_t root, std::span<const std::uint16_t> arcs) {
+    const std::string written(lexicon::Root{root}.Written());
+    std::vector<Start> starts = StartsOf(written);
+    const auto own = std::find_if(starts.begin(), starts.end(), [&](const Start& s) { return s.root == static_cast<int>(root); });
+    const Start& start = own != starts.end() ? *own : starts.front();
+    std::vector<std::string> typed;
+    for (std::uint16_t a : arcs) typed.emplace_back(Bare(Arc{a}.Notation()));
+    return Build(start, written, std::vector<std::uint16_t>(arcs.begin(), arcs.end()), typed, Step::None, false);
+}
+
+Result AddSuffixesTo(std::uint32_t root, std::string_view suffixes) {
+    return AddWithoutParticle(lexicon::Root{root}.Written(), suffixes, Step::None, false, root);
 }
 
 // The question particle and the person suffixes after it, written apart:

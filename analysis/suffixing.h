@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,14 @@ struct Result {
 // the form as a learner who skipped that step would write it; reasons are
 // given only when asked, as a run of words has no use for them.
 Result AddSuffixes(std::string_view word, std::string_view suffixes, Step undone = Step::None, bool reasons = false);
+
+// The same on one entry of the lexicon (a lexicon::RootIndex: the root of a
+// reading), not on the first that its letters name; no particle.
+Result AddSuffixesTo(std::uint32_t root, std::string_view suffixes);
+
+// The form of a reading: the suffixes of the grammar's arcs given (those
+// with letters, in order) on one entry of the lexicon.
+Result BuildArcs(std::uint32_t root, std::span<const std::uint16_t> arcs);
 
 // The notation of suffixes and its letters, as a message tells it.
 inline constexpr std::size_t MaxSuffixes = 12;

@@ -100,7 +100,10 @@ int RunParts(const Options& options, Output& output) {
     for (const std::string& word : words) {
         morphology::Analysis analysis;
         const bool found = morphology::BestAnalysis(word, analysis);
-        const std::string parts = found ? Utf8(morphology::PartsText(word, analysis)) : std::string();
+        // The TSV's column keeps its form; the line names the root's change.
+        const std::string parts = !found                      ? std::string()
+                                  : options.format == Format::Tsv ? Utf8(morphology::PartsText(word, analysis))
+                                                                  : Utf8(morphology::PartsLine(word, analysis));
         if (options.format == Format::Tsv) {
             AppendField(Utf8(word), out);
             out += '\t';

@@ -48,6 +48,10 @@ for r in rows("grammar/after.tsv"):
                 mask |= 1 << (1 + LETTERS.index(letter))
     after_of[(r["tag"], r["notation"])] = mask
 
+# What a suffix's last k does before a vowel (data/grammar/final-k.tsv): 1 softens to ğ, 2 drops.
+FINAL_K = {"softens": 1, "drops": 2}
+final_k = {r["notation"]: FINAL_K[r["change"]] for r in rows("grammar/final-k.tsv")}
+
 
 def usual(surface, tag=""):
     """The machine's ASCII notation, written as the usual one."""
@@ -122,7 +126,7 @@ for s in machine:
         arc_keys.add((tag, notation))
         last = tag.replace("^DB", "+").split("+")[-1]
         arcs.append((target, place(tag), place(notation), place(name_of.get(last, "")),
-                     after_of.get((tag, notation), 0)))
+                     after_of.get((tag, notation), 0), final_k.get(notation, 0)))
     flags = (1 if s.get("start") == "yes" else 0) | (2 if s.get("end") == "yes" else 0)
     states.append((place(s.get("name")), first, len(arcs) - first, flags))
 
@@ -156,6 +160,9 @@ if len(LETTERS) > 31:
     problems.append("after.tsv: too many letters for a mask")
 if len(states) > 0xFFFF or len(arcs) > 0xFFFF or len(strings) >= 1 << 24:
     problems.append("the machine is past the tables' 16-bit indices")
+for notation in final_k:
+    if not notation.endswith("k") or not any(n == notation for _, n in arc_keys):
+        problems.append(f"final-k.tsv: no suffix {notation} that ends in k")
 if max(c for _, _, c, _ in states) > 0xFF:
     problems.append("a state has more than 255 transitions")
 for key in after_of:
@@ -200,7 +207,7 @@ with open(output, "w", encoding="ascii") as out:
         f"{{{n}u, {f}, {c}, {fl}}}" for n, f, c, fl in states) + "};\n")
     out.write(f"const std::size_t StateCount = {len(states)};\n")
     out.write("const ArcRecord Arcs[] = {\n" + ",\n".join(
-        f"{{{t}, {g}u, {n}u, {m}u, {a}u}}" for t, g, n, m, a in arcs) + "};\n")
+        f"{{{t}, {g}u, {n}u, {m}u, {a}u, {k}}}" for t, g, n, m, a, k in arcs) + "};\n")
     out.write(f"const std::size_t ArcCount = {len(arcs)};\n")
     out.write("const std::uint16_t KindStates[] = {" + ",".join(map(str, kind_states)) + "};\n")
     out.write("const std::uint16_t AbbreviationStates[] = {" + ",".join(map(str, abbreviation_states or [0])) + "};\n")

@@ -446,6 +446,8 @@ for entry, marks in dictionary:
     # A root of one or two letters, or of no vowel (dy, kg, gps), is a symbol
     # or unit: as a root it would read many a misspelling.
     short = len(word) < 3 or not any(c in VOWELS + "âîû" for c in word)
+    if name_derived(word):
+        continue  # a name's -lI, -lIk or -CA: the grammar's (Ankaralı, Almanca)
     if classes and not short and key not in common_keys and not derived(plain(word), not {"CL_ISIM", "CL_FIIL"} & marks):
         flags = (INVERSE if "IS_UU" in marks and "IS_UUU" not in marks else 0) | (TIME if {"IS_KI", "IS_KU"} & marks else 0)
         for pos in classes:
@@ -466,7 +468,7 @@ for entry, marks in dictionary:
         continue  # a common word, read from nuve's roots or skipped above
     elif "IS_KIS" in marks and key not in keys:
         add(upper(word), forms, ABBREVIATION, "", 0, changes=LISTED_ONLY)
-    elif "IS_OA" in marks and key not in keys and not derived(plain(word), True) and not name_derived(word):
+    elif "IS_OA" in marks and key not in keys and not derived(plain(word), True):
         name = upper(word[0]) + word[1:]
         add(name, [name, plain(name)], NAME, "", 0, changes=LISTED_ONLY)
     elif OTHER & marks and not short and key not in keys and not derived(plain(word), True):

@@ -240,6 +240,15 @@ std::vector<std::string> Checker::Parts(std::string_view word) {
     return PartsOf(i.check);
 }
 
+std::string Checker::RootChange(std::string_view word) {
+    Impl& i = *impl_;
+    if (!i.converter.Utf8ToCheckBytes(word, i.check)) RequireUtf8(word);
+    morphology::Analysis analysis;
+    if (!morphology::BestAnalysis(i.check, analysis)) return {};
+    const suffixing::Step change = morphology::RootChange(i.check, analysis);
+    return change == suffixing::Step::None ? std::string() : Utf8(suffixing::StepName(change));
+}
+
 std::vector<std::string> Checker::Syllables(std::string_view text) {
     Impl& i = *impl_;
     if (!i.converter.Utf8ToCheckBytes(text, i.check)) RequireUtf8(text);

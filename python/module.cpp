@@ -808,10 +808,19 @@ syllables("Türkçe") == ["Türk", "çe"]. Joined, they give the text back.)");
 
     m.def(
         "parts", [](const py::str& word) { return ThreadChecker().Parts(Utf8(word.ptr(), "parts")); }, py::arg("word"),
-        R"(The root and each suffix of a word, as `uyum-check --parts` reads it: a list of str.
+        R"(The root and each suffix of a word, as `uyum-check --parts` reads it: a list of str,
+the root as the lexicon holds it.
 
-parts("defterlerimde") == ["defter", "-ler", "-im", "-de"]; empty when the
-word has no reading.)");
+parts("defterlerimde") == ["defter", "-ler", "-im", "-de"]; parts("kitabı") ==
+["kitap", "-ı"]; empty when the word has no reading.)");
+
+    m.def(
+        "root_change", [](const py::str& word) { return ThreadChecker().RootChange(Utf8(word.ptr(), "root_change")); },
+        py::arg("word"),
+        R"(The sound change that the root of `parts(word)` shows in the word, by the name
+`uyum-check --parts` gives it: a str, empty when there is none.
+
+root_change("kitabı") == "ünsüz yumuşaması"; root_change("ağzım") == "ünlü düşmesi".)");
 
     m.def(
         "add_words",

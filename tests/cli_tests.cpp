@@ -976,6 +976,12 @@ TEST(CliSuffixes, FormsStepsAndRefusals) {
     EXPECT_EQ(r.out, "defterlerimde = defter + -ler + -im + -de\nxqzt: ekleri ayrılamadı; sözlükte bir kökü bulunmuyor.\n");
     r = RunProcess({UYUM_CHECK, "--parts", "--tsv", "evdekiler", "xqzt"});
     EXPECT_EQ(r.out, "evdekiler\tev + -de + -ki + -ler\nxqzt\t\n");
+    // The root as the lexicon holds it; the line names its change, the TSV keeps its column.
+    r = RunProcess({UYUM_CHECK, "--parts", "kitabı", "ağzım", "gidiyor"});
+    EXPECT_EQ(r.out, "kitabı = kitap + -ı (ünsüz yumuşaması)\nağzım = ağız + -ım (ünlü düşmesi)\n"
+                     "gidiyor = git + -iyor (ünsüz yumuşaması)\n");
+    r = RunProcess({UYUM_CHECK, "--parts", "--tsv", "kitabı"});
+    EXPECT_EQ(r.out, "kitabı\tkitap + -ı\n");
 }
 
 // --answer, as a pupil's exercise is graded: DOĞRU 0, YANLIŞ 1 with the

@@ -198,7 +198,8 @@ TEST(Table, EveryCellReadsBackAsItsRootAndSuffixes) {
             if (cell.suffixes.empty()) continue;
             ASSERT_FALSE(cell.form.empty()) << word << " " << U(cell.suffixes);
             const auto built = uyum::suffixing::AddSuffixes(table.stem, cell.suffixes);
-            std::vector<std::string> expected{built.stem};
+            // The reading shows the root as the lexicon holds it (git, not gid).
+            std::vector<std::string> expected{table.stem};
             for (const std::string& piece : built.pieces) {
                 if (piece[0] == ' ') break;
                 expected.push_back("-" + piece);

@@ -226,6 +226,11 @@ TEST(LibrarySuffixes, FormStepsAndParts) {
     EXPECT_EQ(refused.message.rfind("-DA ekinden sonra -DA gelemez.", 0), 0u) << refused.message;
     EXPECT_THROW(checker.AddSuffixes("ev", "-l\xFF"), uyum::InvalidUtf8);
     EXPECT_EQ(checker.Parts("okullarımızdan"), (std::vector<std::string>{"okul", "-lar", "-ımız", "-dan"}));
+    EXPECT_EQ(checker.Parts("kitabı"), (std::vector<std::string>{"kitap", "-ı"}));
+    EXPECT_EQ(checker.RootChange("kitabı"), "ünsüz yumuşaması");
+    EXPECT_EQ(checker.RootChange("ağzım"), "ünlü düşmesi");
+    EXPECT_EQ(checker.RootChange("okullarımızdan"), "");
+    EXPECT_EQ(checker.RootChange("xqzt"), "");
     uyum::CheckOptions options;
     options.parts = true;
     EXPECT_EQ(checker.Check("Ankara'da", options).parts, (std::vector<std::string>{"Ankara", "-da"}));

@@ -2,6 +2,7 @@
 // textbook cases worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <sstream>
@@ -205,7 +206,7 @@ TEST(SuffixForms, DiminutiveKeepsItsC) {
     }));
 }
 
-// Readings, segmented by hand: the root as written, then each suffix.
+// Readings, segmented by hand: the root as the lexicon writes it, then each suffix as written.
 TEST(Analysis, SegmentsWords) {
     const std::pair<const char*, const char*> cases[] = {
         {"defterlerimde", "defter + -ler + -im + -de"},
@@ -214,11 +215,11 @@ TEST(Analysis, SegmentsWords) {
         {"masalarda", "masa + -lar + -da"},
         {"geliyor", "gel + -iyor"},
         {"gözlükçüler", "göz + -lük + -çü + -ler"},
-        {"kitabı", "kitab + -ı"},
+        {"kitabı", "kitap + -ı"},
         {"Ankara'da", "Ankara + -da"},
         {"Ankara’da", "Ankara + -da"},
         {"yapabilirsiniz", "yap + -abil + -ir + -siniz"},
-        {"gideceğim", "gid + -eceğ + -im"},
+        {"gideceğim", "git + -eceğ + -im"},
         {"kitaplığı", "kitap + -lığ + -ı"},
         // The voice suffixes take their form from the stem's last letter.
         {"okundu", "oku + -n + -du"},
@@ -254,6 +255,133 @@ TEST(Analysis, SegmentsWords) {
     }
 }
 
+// The sound changes at a joint, stated once and built by hand: a suffix's
+// last k before a vowel, the narrowing before -(I)yor, the y of su.
+TEST(OneGrammar, BuilderForms) {
+    const std::array<std::array<const char*, 3>, 28> cases{{
+        {"yap", "-mAk-(y)A", "yapmaya"},  // not yapmaka, nor yapmağa
+        {"yap", "-mAk-A", "yapmaya"},
+        {"gel", "-mAk-(y)A", "gelmeye"},
+        {"oku", "-mAk-(y)A", "okumaya"},
+        {"yap", "-mAk-DAn", "yapmaktan"},
+        {"yap", "-mAk-(y)lA", "yapmakla"},
+        {"güzel", "-lIk-(y)A", "güzelliğe"},
+        {"gel", "-(y)AcAk-(I)m", "geleceğim"},
+        {"gel", "-DIk-(I)m", "geldiğim"},
+        {"gel", "-DIk-DAn", "geldikten"},
+        {"başla", "-(I)yor", "başlıyor"},
+        {"yaz", "-mA-(I)yor", "yazmıyor"},
+        {"iste", "-mA-(I)yor", "istemiyor"},
+        {"oku", "-mA-(I)yor", "okumuyor"},
+        {"de", "-(I)yor", "diyor"},
+        {"ye", "-(y)AcAk", "yiyecek"},
+        {"su", "-(I)m", "suyum"},
+        {"su", "-(I)mIz", "suyumuz"},
+        {"su", "-lAr", "sular"},
+        {"su", "-(y)lA", "suyla"},
+        {"ne", "-(I)m", "neyim"},
+        {"ne", "-(s)I", "nesi"},
+        // A verb's vowel drops before the passive alone.
+        {"çevir", "-Il-DI", "çevrildi"},
+        {"çevir", "-(I)r", "çevirir"},
+        {"çevir", "-(y)AcAk", "çevirecek"},
+        // A verb made with et takes et's aorist; another of two syllables -(I)r.
+        {"affet", "-(A)r-(I)m", "affederim"},
+        {"kaydet", "-(A)r", "kaydeder"},
+        {"ilet", "-(I)r", "iletir"},
+    }};
+    for (const auto& [word, suffixes, form] : cases) {
+        const auto result = AddSuffixes(W(word), W(suffixes));
+        EXPECT_EQ(result.status, Status::Built) << word << " " << suffixes << ": " << U(result.message);
+        EXPECT_EQ(U(result.form), form) << word << " " << suffixes;
+    }
+    // -mAk's k goes before the vowel, and the step says so.
+    EXPECT_EQ(Steps("yap", "-mAk-(y)A")[2],
+              "kaynaştırma harfi: ünlüyle başlayan ekten önce ekin sonundaki k düşer, yerine y girer: yapmak > yapma-");
+}
+
+// The analyser reads what the builder makes, and no other form: yapmağa
+// and yapmaka are no readings of -mAk-(y)A; a verb's narrowed stem stands
+// before -(I)yor alone (bulu-n-ur is no reading of bula-); su takes its y
+// before a suffix that begins with a vowel after it (su-y-um, not su-m).
+TEST(OneGrammar, AnalyserReadsTheBuildersForms) {
+    const auto readings = [](const char* word) {
+        std::array<uyum::morphology::Analysis, 64> found;
+        const std::size_t count = uyum::morphology::Analyse(W(word), found);
+        std::vector<std::string> parts;
+        for (std::size_t k = 0; k < count; ++k) parts.push_back(U(uyum::morphology::PartsText(W(word), found[k])));
+        return parts;
+    };
+    const auto has = [](const std::vector<std::string>& all, const char* parts) {
+        return std::find(all.begin(), all.end(), parts) != all.end();
+    };
+    EXPECT_TRUE(has(readings("yapmaya"), "yap + -ma + -ya"));
+    EXPECT_FALSE(has(readings("yapmağa"), "yap + -mağ + -a"));
+    EXPECT_TRUE(readings("yapmağa").empty());
+    EXPECT_TRUE(has(readings("güzelliğe"), "güzel + -liğ + -e"));
+    EXPECT_TRUE(has(readings("geleceğim"), "gel + -eceğ + -im"));
+    EXPECT_FALSE(has(readings("geleceğler"), "gel + -eceğ + -ler"));
+    EXPECT_TRUE(has(readings("başlıyor"), "başla + -ıyor"));
+    EXPECT_FALSE(has(readings("bulunur"), "bula + -n + -ur"));
+    EXPECT_TRUE(has(readings("çevirir"), "çevir + -ir"));
+    EXPECT_TRUE(has(readings("affederim"), "affet + -er + -im"));
+    // The aorist as TakesAoristIr has it: yapar, gelir; after -mA, -z (gelmez).
+    const auto aorist = [](const char* word) {
+        std::array<uyum::morphology::Analysis, 64> found;
+        const std::size_t count = uyum::morphology::Analyse(W(word), found);
+        for (std::size_t k = 0; k < count; ++k)
+            for (const uyum::morphology::Morpheme& m : found[k].Morphemes())
+                if (uyum::grammar::IsAorist(uyum::grammar::Arc{m.arc})) return true;
+        return false;
+    };
+    EXPECT_TRUE(aorist("yapar"));
+    EXPECT_TRUE(aorist("gelir"));
+    EXPECT_FALSE(aorist("yapır"));
+    EXPECT_FALSE(aorist("geler"));
+    EXPECT_FALSE(aorist("gelmer"));
+    EXPECT_TRUE(readings("çevrir").empty());
+    EXPECT_TRUE(has(readings("suyum"), "su + -yum"));
+    EXPECT_FALSE(has(readings("sum"), "su + -m"));
+    EXPECT_FALSE(has(readings("suylar"), "su + -ylar"));
+    EXPECT_TRUE(has(readings("onu"), "o + -nu"));
+}
+
+// --parts: the root as the lexicon holds it, and the change by the name the
+// builder's steps give it.
+TEST(OneGrammar, PartsNameTheRootsChange) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ağzım", "ağız + -ım (ünlü düşmesi)"},
+        {"kitabı", "kitap + -ı (ünsüz yumuşaması)"},
+        {"Kitabı", "Kitap + -ı (ünsüz yumuşaması)"},
+        {"KİTABI", "KİTAP + -I (ünsüz yumuşaması)"},
+        {"gidiyor", "git + -iyor (ünsüz yumuşaması)"},
+        {"geleceği", "gelecek + -i (ünsüz yumuşaması)"},
+        {"burnu", "burun + -u (ünlü düşmesi)"},
+        {"suyu", "su + -yu (sözlükteki istisna)"},
+        {"diyecek", "de + -yecek (ünlü daralması)"},
+        {"defterlerimde", "defter + -ler + -im + -de"},
+    };
+    for (const auto& [word, line] : cases) {
+        uyum::morphology::Analysis analysis;
+        ASSERT_TRUE(uyum::morphology::BestAnalysis(W(word), analysis)) << word;
+        EXPECT_EQ(U(uyum::morphology::PartsLine(W(word), analysis)), line) << word;
+    }
+    // Each reading of a word by itself, whichever comes first.
+    const std::pair<const char*, const char*> readings[] = {
+        {"başlıyor", "başla + -ıyor (ünlü daralması)"},
+        {"hakkı", "hak + -ı (ünsüz türemesi)"},
+        {"bana", "ben + -a (sözlükteki istisna)"},
+        {"onu", "o + -nu (sözlükteki istisna)"},
+    };
+    for (const auto& [word, line] : readings) {
+        std::array<uyum::morphology::Analysis, 64> found;
+        const std::size_t count = uyum::morphology::Analyse(W(word), found);
+        std::vector<std::string> lines;
+        for (std::size_t k = 0; k < count; ++k) lines.push_back(U(uyum::morphology::PartsLine(W(word), found[k])));
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << word;
+    }
+}
+
 // Roots that only Starlang's dictionary has, read with the facts its marks
 // give: the root as the lexicon holds it, then the reading.
 TEST(Analysis, ReadsStarlangsRoots) {
@@ -268,8 +396,8 @@ TEST(Analysis, ReadsStarlangsRoots) {
         {"öğeler", "öğe", "öğe + -ler"},
         {"öğesi", "öğe", "öğe + -si"},
         {"sensörü", "sensör", "sensör + -ü"},
-        {"akriliği", "akrilik", "akriliğ + -i"},      // IS_SD: the k softens
-        {"meddücezri", "meddücezir", "meddücezr + -i"},  // IS_UD: the last vowel drops
+        {"akriliği", "akrilik", "akrilik + -i"},      // IS_SD: the k softens
+        {"meddücezri", "meddücezir", "meddücezir + -i"},  // IS_UD: the last vowel drops
         {"infilâki", "infilâk", "infilâk + -i"},      // IS_UU: front suffixes after a
         {"Keiko'nun", "Keiko", "Keiko + -nun"},       // IS_OA: a name, with its capital
         {"Madison'da", "Madison", "Madison + -da"},
@@ -304,14 +432,12 @@ std::string Folded(std::string_view text) {
     return folded;
 }
 
-// The suffixes of a reading as they stand in the word, without a name's apostrophe.
+// The suffixes of a reading as --parts shows them, without a name's apostrophe
+// (o + -nun: the n that o takes goes with its suffix).
 std::vector<std::string> SuffixesOf(const std::string& word, const uyum::morphology::Analysis& analysis) {
     std::vector<std::string> suffixes;
-    for (const uyum::morphology::Morpheme& m : analysis.Morphemes()) {
-        std::string part = word.substr(m.begin, m.end - m.begin);
-        if (!part.empty() && (part[0] == '\'' || part[0] == uyum::grammar::RightQuote)) part.erase(0, 1);
-        suffixes.push_back(Folded(part));
-    }
+    const std::vector<std::string> parts = uyum::morphology::Parts(word, analysis);
+    for (std::size_t k = 1; k < parts.size(); ++k) suffixes.push_back(Folded(parts[k].substr(1)));
     return suffixes;
 }
 
@@ -431,11 +557,12 @@ TEST(Analysis, NamesTakeLiLikAndCaBare) {
 // changes Starlang's dictionary marks where nuve's entry marks none: blok > bloğ-u.
 TEST(Analysis, SoundChangesOfKnownRoots) {
     const std::pair<const char*, const char*> cases[] = {
-        {"hacmi", "hacm + -i"}, {"vakti", "vakt + -i"}, {"hapsi", "haps + -i"}, {"karnı", "karn + -ı"},
-        {"bloğu", "bloğ + -u"}, {"metni", "metn + -i"}, {"gücü", "güc + -ü"},   {"adedi", "aded + -i"},
+        {"hacmi", "hacim + -i"}, {"vakti", "vakit + -i"}, {"hapsi", "hapis + -i"}, {"karnı", "karın + -ı"},
+        {"bloğu", "blok + -u"},  {"metni", "metin + -i"}, {"gücü", "güç + -ü"},    {"adedi", "adet + -i"},
     };
+    // The parts name the root as the lexicon holds it.
     for (const auto& [word, parts] : cases) EXPECT_TRUE(ReadsAs(word, parts)) << word;
-    EXPECT_TRUE(ReadsAs("kaydı", "kayd + -ı"));  // both changes where both are marked
+    EXPECT_TRUE(ReadsAs("kaydı", "kayıt + -ı"));  // both changes where both are marked
     for (const char* word : {"hacmı", "vaktı", "kayıdı"}) EXPECT_FALSE(Reads(word)) << word;
 }
 

@@ -338,7 +338,8 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_check(const char16_t* units, int length, i
         out += (i ? ",[" : "[") + std::to_string(syllables.at[i]) + (syllables.joined[i] ? ",1]" : ",0]");
     out += "],\"parts\":[";
     uyum::morphology::Analysis analysis;
-    if (uyum::morphology::BestAnalysis(text, analysis)) {
+    const bool read = uyum::morphology::BestAnalysis(text, analysis);
+    if (read) {
         first = true;
         for (const std::string& part : uyum::morphology::Parts(text, analysis)) {
             out += first ? "" : ",";
@@ -346,7 +347,11 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_check(const char16_t* units, int length, i
             AppendJson(part, out);
         }
     }
-    out += "],\"columns\":";
+    // The root's change, named as uyum-check --parts names it: kitap + -ı (ünsüz yumuşaması).
+    out += "],\"change\":";
+    const uyum::suffixing::Step change = read ? uyum::morphology::RootChange(text, analysis) : uyum::suffixing::Step::None;
+    AppendJson(change == uyum::suffixing::Step::None ? std::string_view() : uyum::suffixing::StepName(change), out);
+    out += ",\"columns\":";
     std::string columns;
     AppendColumns(r, columns);
     AppendJsonUtf8(columns, out);

@@ -250,7 +250,8 @@
       const { result } = await ask({ type: 'word', word, rules: RuleNumber[rule] });
       report.textContent = reportText(result.report);
       say($('oneri'), result.suggestion.trim());  // "Önerilen yazım: okulda.", for a fault
-      say($('parcalar'), result.parts.length ? `Parçalar: ${result.parts.join(' + ')}` : '');
+      const change = result.change ? ` (${result.change})` : '';
+      say($('parcalar'), result.parts.length ? `Parçalar: ${result.parts.join(' + ')}${change}` : '');
       drawSyllables(result);
       say($('hece-ipucu'), '');
       drawReasons(result);

@@ -105,8 +105,9 @@ struct TextResult {
     // With suggest, when the text breaks a rule: up to three corrections,
     // best first, known forms by the fewest vowel changes or one space.
     std::vector<std::string> suggestions;
-    // With parts: the root and each suffix as written (defter, -ler, -im,
-    // -de), as uyum-check --parts reads the text; empty when it has no reading.
+    // With parts: the root as the lexicon holds it and each suffix as
+    // written (defter, -ler, -im, -de; kitap, -ı for kitabı), as uyum-check
+    // --parts reads the text; empty when it has no reading.
     std::vector<std::string> parts;
     // Beside minor and major: the verdict of the consonant rules, when
     // checked (RuleSet::Consonants, RuleSet::All); Obeys or Breaks. With
@@ -282,6 +283,11 @@ public:
 
     // The parts of one word, as TextResult::parts gives them. Throws InvalidUtf8.
     std::vector<std::string> Parts(std::string_view word);
+    // The sound change that the root of those parts shows in the word, by
+    // the name uyum-check --parts gives it after them: "ünsüz yumuşaması"
+    // for kitabı (kitap, -ı); empty when the word writes the root as the
+    // lexicon does, or has no reading. Throws InvalidUtf8.
+    std::string RootChange(std::string_view word);
 
     // Where the vowels of a text stand, as the check numbers them (the J
     // and K of a breach count them from 1). Throws InvalidUtf8.

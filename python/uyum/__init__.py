@@ -21,12 +21,12 @@ by default, as most faults of running text (evlar) break the major one.
 
 from typing import List, NamedTuple
 
-from ._uyum import REASONS, VERDICTS, Breach, Result, Results, Word, __version__, add_words, check, check_many, check_text, info, parts, read_word_list, syllables, user_word_list
+from ._uyum import REASONS, VERDICTS, Breach, Result, Results, Word, __version__, add_words, check, check_many, check_text, info, parts, read_word_list, root_change, syllables, user_word_list
 from ._uyum import _add_suffixes, _exercise_words, _grade, _table
 
 __all__ = ["Breach", "Result", "Results", "Word", "Suffixed", "Cell", "Graded", "ExerciseWord", "add_suffixes", "table",
            "grade", "exercise_words", "add_words", "check", "check_many", "check_text",
-           "info", "parts", "read_word_list", "syllables", "user_word_list", "VERDICTS", "REASONS", "__version__"]
+           "info", "parts", "read_word_list", "root_change", "syllables", "user_word_list", "VERDICTS", "REASONS", "__version__"]
 
 
 class Suffixed(NamedTuple):

@@ -249,6 +249,10 @@ def test_exercise_words_by_level():
 def test_parts_of_a_word_and_of_a_result():
     assert uyum.parts("defterlerimde") == ["defter", "-ler", "-im", "-de"]
     assert uyum.parts("xqzt") == []
+    assert uyum.parts("kitabı") == ["kitap", "-ı"]
+    assert uyum.root_change("kitabı") == "ünsüz yumuşaması"
+    assert uyum.root_change("ağzım") == "ünlü düşmesi"
+    assert uyum.root_change("defterlerimde") == ""
     assert uyum.check("evdekiler").parts == ["ev", "-de", "-ki", "-ler"]
 
 

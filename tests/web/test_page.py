@@ -156,6 +156,9 @@ def test_a_word_shows_its_parts(browser):
     page = Page(browser)
     page.check("defterlerimde")
     assert page.text("parcalar") == "Parçalar: defter + -ler + -im + -de"
+    # The root as the lexicon holds it, and its change by name.
+    page.check("kitabı")
+    assert page.text("parcalar") == "Parçalar: kitap + -ı (ünsüz yumuşaması)"
     page.check("xqzt")
     assert page.el("parcalar").get_attribute("hidden") is not None
 
