@@ -3,6 +3,7 @@
 #include <array>
 
 #include "harmony.h"
+#include "morphology.h"
 #include "vowels.h"
 #include "windows1254_literal.h"
 
@@ -51,11 +52,25 @@ bool SuffixesOfRoot(lexicon::Root root, std::string_view stem, std::string_view 
                                     root.Has(lexicon::InverseHarmony));
 }
 
+// Whether the grammar reads stem and rest as root and its suffixes. A root
+// that only the dictionary's list gives is rare, and short ones are many:
+// their suffixes are the grammar's to judge, not any string of suffix forms
+// (par-makizini for parmakizini).
+bool GrammarReads(lexicon::RootIndex r, std::string_view stem, std::string_view rest) {
+    std::array<morphology::Analysis, 16> found;
+    const std::string word = std::string(stem) + std::string(rest);
+    const std::size_t count = morphology::Analyse(word, found);
+    for (std::size_t k = 0; k < count; ++k)
+        if (found[k].root == r && found[k].rootEnd == stem.size()) return true;
+    return false;
+}
+
 lexicon::RootIndex RootBefore(std::span<const lexicon::RootIndex> roots, std::string_view stem, std::string_view rest) {
     lexicon::RootIndex best = NoRoot;
     for (lexicon::RootIndex r : roots) {
         const lexicon::Root root{r};
         if (!IsWordRoot(root) || !SuffixesOfRoot(root, stem, rest)) continue;
+        if (root.Has(lexicon::ListedOnly) && !rest.empty() && !GrammarReads(r, stem, rest)) continue;
         if (root.Has(lexicon::GivenSplit)) return r;
         if (best == NoRoot) best = r;
     }

@@ -521,6 +521,9 @@ TEST(Corrections, TheRightFormComesFirst) {
         {"görünüyorki"_w1254, "görünüyor ki"_w1254},
         // Numbers take the ordinal: İkinci, not a name.
         {"İkincı"_w1254, "İkinci"_w1254},
+        // A short root that only the dictionary's list gives reads no string
+        // of suffix forms after it (par-makizini): the phrase is found.
+        {"parmakizini"_w1254, "parmak izini"_w1254},
     };
     for (const auto& [typed, right] : rows) EXPECT_EQ(uyum::Correct(typed, true).Best(), right) << std::string(typed);
     // A capitalised word keeps its capital first: no letter goes before it (zAhmet).
