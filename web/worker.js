@@ -1,9 +1,18 @@
 // The page's worker: the core and the text layer in WebAssembly (createUyum
-// and UYUM_WASM, the module in base64, given before this file). It hands
-// the page's text to the core as UTF-16 and the core's answers back.
+// and UYUM_WASM, the module gzip-compressed in base64, given before this
+// file). It hands the page's text to the core as UTF-16 and the core's
+// answers back.
 'use strict';
 
 let core = null;
+
+// The module's bytes: the browser's own gzip undoes what the build packed,
+// so that the page carries a third of the module's size, not a third more.
+async function moduleBytes() {
+  const packed = Uint8Array.from(atob(UYUM_WASM), (c) => c.charCodeAt(0));
+  const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return new Uint8Array(await new Response(stream).arrayBuffer());
+}
 
 // Text as UTF-16 in the core's memory, for body(address, units).
 function withText(text, body) {
@@ -44,7 +53,7 @@ function checkText(id, text) {
 self.onmessage = async (event) => {
   const m = event.data;
   try {
-    if (!core) core = await createUyum({ wasmBinary: Uint8Array.from(atob(UYUM_WASM), (c) => c.charCodeAt(0)) });
+    if (!core) core = await createUyum({ wasmBinary: await moduleBytes() });
     if (m.type === 'facts') {
       self.postMessage({ id: m.id, type: 'facts', facts: answer(core._uyum_facts()) });
     } else if (m.type === 'word') {
