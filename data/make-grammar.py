@@ -9,17 +9,16 @@ usual archiphoneme notation as Windows-1254 bytes: A a/e, I ı/i/u/ü, D d/t,
 C c/ç, and a letter in parentheses where it drops: -(y)A, -(I)m, -(n)In.
 """
 
-import csv
 import sys
 import xml.etree.ElementTree as ET
+
+import tables
 
 data, output = sys.argv[1], sys.argv[2]
 
 
 def rows(name):
-    with open(f"{data}/{name}", encoding="utf-8", newline="") as f:
-        lines = [line for line in f if not line.startswith("#")]
-    return list(csv.DictReader(lines, delimiter="\t", quoting=csv.QUOTE_NONE))
+    return tables.rows(f"{data}/{name}")
 
 
 def words(name):
@@ -196,8 +195,7 @@ if sorted(costs) != sorted(COSTS):
     sys.exit("make-grammar.py: grammar/costs.tsv must give " + ", ".join(COSTS))
 
 
-def literal(data_):
-    return '"' + "".join(f"\\x{b:02X}" for b in data_) + '"'
+literal = tables.literal
 
 
 with open(output, "w", encoding="ascii") as out:

@@ -13,8 +13,9 @@ found by its keys: the root, its surfaces (kitab), and the same without a
 circumflex (kar for kâr), all in Turkish lower case.
 """
 
-import csv
 import sys
+
+import tables
 
 data, vowel_table, output = sys.argv[1], sys.argv[2], sys.argv[3]
 
@@ -45,9 +46,7 @@ def w1254(text):
 
 
 def rows(name):
-    with open(f"{data}/{name}", encoding="utf-8", newline="") as f:
-        lines = [line for line in f if not line.startswith("#")]
-    return list(csv.DictReader(lines, delimiter="\t", quoting=csv.QUOTE_NONE))
+    return tables.rows(f"{data}/{name}")
 
 
 # Words of time and place that -ki follows (yarınki, öteki), beside those
@@ -520,8 +519,7 @@ for key, count in begun.items():
             roots[index] = (d, p, o, fl, sp, pa, ch | COMMON)
 
 
-def literal(data):
-    return '"' + "".join(f"\\x{b:02X}" for b in data) + '"'
+literal = tables.literal
 
 
 strings = bytearray()

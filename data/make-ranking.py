@@ -9,20 +9,18 @@ Keys are Windows-1254 bytes: a root's is its text, a TAB and its kind
 (Noun+A3PL+LOC).
 """
 
-import csv
 import sys
+
+import tables
 
 data, output = sys.argv[1], sys.argv[2]
 
 
 def rows(name):
-    with open(f"{data}/{name}", encoding="utf-8", newline="") as f:
-        lines = [line for line in f if not line.startswith("#")]
-    return list(csv.DictReader(lines, delimiter="\t", quoting=csv.QUOTE_NONE))
+    return tables.rows(f"{data}/{name}")
 
 
-def literal(data_):
-    return '"' + "".join(f"\\x{b:02X}" for b in data_) + '"'
+literal = tables.literal
 
 
 def table(name, pairs):
