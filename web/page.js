@@ -41,6 +41,17 @@
     }
   }
 
+  // A builder's steps, a numbered item each, notations kept whole.
+  function stepList(steps) {
+    const list = document.createElement('ol');
+    for (const step of steps) {
+      const item = document.createElement('li');
+      writeNotated(item, step);
+      list.append(item);
+    }
+    return list;
+  }
+
   // The link of a query, copied; where the clipboard is closed to the page,
   // through a selected text, and failing that the page shows the link.
   async function copyLink(fragment, button, status) {
@@ -311,13 +322,7 @@
       const form = document.createElement('p');
       form.className = 'ek-bicim';
       form.textContent = result.form;
-      const steps = document.createElement('ol');
-      for (const step of result.steps) {
-        const item = document.createElement('li');
-        writeNotated(item, step);
-        steps.append(item);
-      }
-      suffixResult.append(form, steps);
+      suffixResult.append(form, stepList(result.steps));
     } catch (error) {
       say($('kelime-uyari'), `Ek eklenemedi: ${error.message}`);
     }
@@ -416,13 +421,7 @@
             const notation = document.createElement('span');
             notation.className = 'gosterim-hucre';
             notation.textContent = cell.notation || '(yalın)';
-            const steps = document.createElement('ol');
-            for (const step of cell.steps) {
-              const item = document.createElement('li');
-              writeNotated(item, step);
-              steps.append(item);
-            }
-            details.append(summary, steps);
+            details.append(summary, stepList(cell.steps));
             td.append(details, notation);
           }
           tr.append(td);
@@ -517,13 +516,8 @@
     if (steps && steps.length) {
       const title = document.createElement('p');
       title.textContent = stepsTitle;
-      const list = document.createElement('ol');
+      const list = stepList(steps);
       list.className = 'adimlar';
-      for (const step of steps) {
-        const item = document.createElement('li');
-        writeNotated(item, step);
-        list.append(item);
-      }
       outcome.append(title, list);
     }
     count(right);
