@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -61,8 +60,8 @@ int main(int argc, char** argv) {
     uyum::CheckOptions suggest{uyum::RuleSet::Both, true, false};
     suggest.suggest = true;
     const std::vector<uyum::WordResult> words = checker.CheckText(prose, plain);
-    std::map<std::string, std::size_t> written;
-    for (const uyum::WordResult& w : words) ++written[w.text];
+    std::set<std::string> written;
+    for (const uyum::WordResult& w : words) written.insert(w.text);
     std::set<std::string> seen;
     std::size_t tried = 0, faults = 0, first = 0;
     std::vector<std::string> missed;
