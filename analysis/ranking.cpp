@@ -117,6 +117,8 @@ const Lookup& Tables() {
 
 }  // namespace
 
+std::uint32_t RootCount(lexicon::RootIndex root) { return Tables().rootCounts[root]; }
+
 Weight WeightOf(std::string_view word, const morphology::Analysis& analysis) {
     const Lookup& tables = Tables();
     const lexicon::Root root{analysis.root};
