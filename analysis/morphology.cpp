@@ -365,13 +365,15 @@ bool BackSuffixedFront(std::string_view word, Analysis& reading) {
     }
     if (longest == 0) return false;
     // A reading as written on a root as long stands (halı, sol-da), but not
-    // on the same word listed again without its front suffixes: an entry of
-    // the same letters and origin (hal, kalp). One on a shorter root stands
-    // unless that root is rare and the other common: a rare root is the
-    // less likely (ora-lı, baza-lı; but hayal-ı, not haya-lı).
+    // a name's, which takes its suffixes after an apostrophe (Hayal'ler, not
+    // hayallar), nor one on the same word listed again without its mark: an
+    // entry of the same letters and origin (hal, kalp). One on a shorter root
+    // stands unless that root is rare and the other common: a rare root is
+    // the less likely (ora-lı, baza-lı; but hayal-ı, not haya-lı).
     const lexicon::Root faulty{reading.root};
     const auto stands = [&](const Analysis& a) {
         const lexicon::Root r{a.root};
+        if (r.Pos() == lexicon::PartOfSpeech::Name || r.Pos() == lexicon::PartOfSpeech::Abbreviation) return false;
         if (a.rootEnd > longest) return true;
         if (a.rootEnd == longest) return r.Written() != faulty.Written() || r.Origin() != faulty.Origin();
         return r.Has(lexicon::Common) || !faulty.Has(lexicon::Common);

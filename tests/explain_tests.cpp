@@ -393,6 +393,7 @@ INSTANTIATE_TEST_SUITE_P(FrontSuffixes, Judgements, testing::Values(
     JudgeCase{"kabulu"_w1254, "AYKIRI 1:1=kok,5:2 > kabulü [kabul/Arapça]"_w1254},
     JudgeCase{"saatlarımızda"_w1254, "AYKIRI 5:2 > saatlerimizde"_w1254},
     JudgeCase{"kalbıma"_w1254, "AYKIRI 5:1 > kalbime"_w1254},
+    JudgeCase{"hayallar"_w1254, "AYKIRI 5:2 > hayaller"_w1254},    // not the name Hayal, which takes Hayal'ler
     JudgeCase{"Saatlar"_w1254, "AYKIRI 5:2 > Saatler"_w1254},      // the word's own case
     JudgeCase{"SAATLAR"_w1254, "AYKIRI 5:2 > SAATLER"_w1254},
     // The right forms keep their explanation.
@@ -441,6 +442,9 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"örtüşan"_w1254, "AYKIRI 5:2 > örtüşen"_w1254},            // not örtü + şan (Fransızca)
     // Faults found in translated messages, each with its fix.
     JudgeCase{"olıp"_w1254, "AYKIRI 3:1 > olup"_w1254},
+    // -yor's o written ö: i-ö breaks the minor rule, and is no loanword's.
+    JudgeCase{"geliyör"_w1254, "AYKIRI 1:2 > geliyor"_w1254},
+    JudgeCase{"görüyör"_w1254, "AYKIRI 2:2 > görüyor"_w1254},
     JudgeCase{"denendı"_w1254, "AYKIRI 5:2 > denendi"_w1254},
     // kontrol takes front suffixes: its o-o is its own, and the fault is the
     // pair its letters hide, o-u (rule 5, as kontrol is said).
@@ -610,6 +614,13 @@ TEST(Corrections, TheRightFormComesFirst) {
         // A short root that only the dictionary's list gives reads no string
         // of suffix forms after it (par-makizini): the phrase is found.
         {"parmakizini"_w1254, "parmak izini"_w1254},
+        // After a root whose suffixes take front vowels, they made front cost
+        // as a lost mark: ideal-inde, not idealında on an ASCII keyboard.
+        {"idealinda"_w1254, "idealinde"_w1254},
+        {"radikalinda"_w1254, "radikalinde"_w1254},
+        // The ö of a -yör is -yor's o, as no other suffix has o or ö.
+        {"geliyör"_w1254, "geliyor"_w1254},
+        {"arıyörlar"_w1254, "arıyorlar"_w1254},
     };
     for (const auto& [typed, right] : rows) EXPECT_EQ(uyum::Correct(typed, true).Best(), right) << std::string(typed);
     // A capitalised word keeps its capital first: no letter goes before it (zAhmet).
