@@ -135,18 +135,72 @@ bool BeginsWithFrontRoot(std::string_view lowered) {
     return false;
 }
 
+std::size_t VowelsOf(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), IsVowel));
+}
+
+// A word whose suffixes after the longest such root it begins with are back
+// in part, the first of them back (fullari; not saatlerı): each suffix
+// vowel made to follow the root as its suffixes do, the o of -yor aside,
+// where the grammar reads that on the root and nothing reads the word.
+FrontFault MixedFrontFault(std::string_view typed, const std::string& lowered) {
+    FrontFault fault;
+    std::array<lexicon::Prefix, MaxInputLength> starts;
+    const std::size_t count = lexicon::Prefixes(lowered, starts);
+    for (std::size_t k = count; k > 0 && fault.root == NoRoot; --k)
+        for (lexicon::RootIndex r : starts[k - 1].roots)
+            if (lexicon::Root{r}.Has(lexicon::InverseHarmony) && IsWordRoot(lexicon::Root{r}) &&
+                starts[k - 1].length < lowered.size()) {
+                fault.root = r;
+                fault.rootEnd = starts[k - 1].length;
+                break;
+            }
+    if (fault.root == NoRoot) return {};
+    const std::size_t end = fault.rootEnd;
+    // A root of the same letters and another origin takes back suffixes (the
+    // Turkish bol, sol): the word may be its, which the corrector weighs.
+    for (lexicon::RootIndex r : lexicon::Find(std::string_view(lowered).substr(0, end)))
+        if (!lexicon::Root{r}.Has(lexicon::InverseHarmony) && IsWordRoot(lexicon::Root{r}) &&
+            lexicon::Root{r}.Origin() != lexicon::Root{fault.root}.Origin())
+            return {};
+    const std::size_t first = lowered.find_first_of(vowels::Lower, end);
+    if (VowelsOf(typed.substr(0, end)) == 0 || first == std::string::npos || !IsBackVowel(lowered[first])) return {};
+    std::string form(typed);
+    char previous = HarmonyVowel(lexicon::Root{fault.root}, std::string_view(lowered).substr(0, end));
+    for (std::size_t i = end; i < form.size(); ++i) {
+        const char c = lowered[i];
+        if (!IsVowelLower(c)) continue;
+        if (IsYor(lowered, i)) {
+            previous = c;
+            continue;
+        }
+        if (c == 'o' || c == OUmlaut || IsCircumflexed(c)) return {};  // no other suffix has them
+        const char made = grammar::Harmonised(IsNarrow(c) ? 'I' : 'A', previous, i == first);
+        if (made != c) form[i] = form[i] == c ? made : grammar::Capital(made);
+        previous = made;
+    }
+    const std::string made = TurkishLower(form);
+    std::array<morphology::Analysis, 16> readings;
+    const std::size_t n = morphology::Analyse(made, readings);
+    const bool read = std::any_of(readings.begin(), readings.begin() + n, [&](const morphology::Analysis& a) {
+        return a.rootEnd == end && lexicon::Root{a.root}.Has(lexicon::InverseHarmony);
+    });
+    if (!read || made == lowered || morphology::ReadAgainstFront(lowered, fault.root, end)) return {};
+    fault.j = static_cast<std::uint8_t>(VowelsOf(typed.substr(0, end)));
+    fault.form = std::move(form);
+    return fault;
+}
+
 FrontFault FindFrontFault(std::string_view typed) {
     FrontFault fault;
     if (typed.size() >= MaxInputLength) return fault;
     const std::string lowered = TurkishLower(typed);
+    if (!BeginsWithFrontRoot(lowered)) return fault;
     morphology::Analysis reading;
-    if (!BeginsWithFrontRoot(lowered) || !morphology::BackSuffixedFront(lowered, reading)) return fault;
+    if (!morphology::BackSuffixedFront(lowered, reading)) return MixedFrontFault(typed, lowered);
     const std::size_t end = reading.rootEnd;
-    const auto vowelsIn = [](std::string_view text) {
-        return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), IsVowel));
-    };
-    const std::size_t before = vowelsIn(typed.substr(0, end));
-    if (before == 0 || vowelsIn(typed.substr(end)) == 0) return fault;
+    const std::size_t before = VowelsOf(typed.substr(0, end));
+    if (before == 0 || VowelsOf(typed.substr(end)) == 0) return fault;
     std::array<std::uint16_t, morphology::MaxMorphemes> arcs;
     std::size_t arcCount = 0;
     for (const morphology::Morpheme& m : reading.Morphemes()) arcs[arcCount++] = m.arc;

@@ -363,24 +363,27 @@ bool BackSuffixedFront(std::string_view word, Analysis& reading) {
         reading = a;
         longest = a.rootEnd;
     }
-    if (longest == 0) return false;
+    return longest > 0 && !ReadAgainstFront(w, reading.root, longest);
+}
+
+bool ReadAgainstFront(std::string_view word, lexicon::RootIndex root, std::size_t rootEnd) {
     // A reading as written on a root as long stands (halı, sol-da), but not
     // a name's, which takes its suffixes after an apostrophe (Hayal'ler, not
     // hayallar), nor one on the same word listed again without its mark: an
     // entry of the same letters and origin (hal, kalp). One on a shorter root
     // stands unless that root is rare and the other common: a rare root is
     // the less likely (ora-lı, baza-lı; but hayal-ı, not haya-lı).
-    const lexicon::Root faulty{reading.root};
+    const lexicon::Root faulty{root};
     const auto stands = [&](const Analysis& a) {
         const lexicon::Root r{a.root};
         if (r.Pos() == lexicon::PartOfSpeech::Name || r.Pos() == lexicon::PartOfSpeech::Abbreviation) return false;
-        if (a.rootEnd > longest) return true;
-        if (a.rootEnd == longest) return r.Written() != faulty.Written() || r.Origin() != faulty.Origin();
+        if (a.rootEnd > rootEnd) return true;
+        if (a.rootEnd == rootEnd) return r.Written() != faulty.Written() || r.Origin() != faulty.Origin();
         return r.Has(lexicon::Common) || !faulty.Has(lexicon::Common);
     };
     std::array<Analysis, 16> found;
-    const std::size_t count = Analyse(w, found);
-    return std::none_of(found.begin(), found.begin() + count, stands);
+    const std::size_t count = Analyse(word, found);
+    return std::any_of(found.begin(), found.begin() + count, stands);
 }
 
 bool BestAnalysis(std::string_view word, Analysis& best) {

@@ -42,6 +42,9 @@ std::size_t Analyse(std::string_view word, std::span<Analysis> found);
 // same word's listed again without its mark (hal, kalp), nor a shorter root
 // that is not rarer (ora-lı; but hayal-ı, not haya-lı).
 bool BackSuffixedFront(std::string_view word, Analysis& reading);
+// Whether a reading of the word as written stands against such a fault on
+// root, whose surface ends at rootEnd, as BackSuffixedFront weighs them.
+bool ReadAgainstFront(std::string_view word, lexicon::RootIndex root, std::size_t rootEnd);
 
 // Whether a suffix is a case, a possessive or a person ending; a stem has
 // none (Sekme, Yazdır, Kitaplar), and only a stem is a label before an

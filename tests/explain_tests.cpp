@@ -393,6 +393,11 @@ INSTANTIATE_TEST_SUITE_P(FrontSuffixes, Judgements, testing::Values(
     JudgeCase{"kabulu"_w1254, "AYKIRI 1:1=kok,5:2 > kabulü [kabul/Arapça]"_w1254},
     JudgeCase{"saatlarımızda"_w1254, "AYKIRI 5:2 > saatlerimizde"_w1254},
     JudgeCase{"kalbıma"_w1254, "AYKIRI 5:1 > kalbime"_w1254},
+    // Back in part, the first back: every suffix vowel made to follow the
+    // root; but not where a root of the same letters takes back ones (sol).
+    JudgeCase{"saatlarimiz"_w1254, "AYKIRI 5:2,4:3 > saatlerimiz"_w1254},
+    JudgeCase{"fullari"_w1254, "AYKIRI 5:1,4:2 > fulleri"_w1254},
+    JudgeCase{"sollari"_w1254, "AYKIRI 4:2 > solları"_w1254},
     JudgeCase{"hayallar"_w1254, "AYKIRI 5:2 > hayaller"_w1254},    // not the name Hayal, which takes Hayal'ler
     JudgeCase{"Saatlar"_w1254, "AYKIRI 5:2 > Saatler"_w1254},      // the word's own case
     JudgeCase{"SAATLAR"_w1254, "AYKIRI 5:2 > SAATLER"_w1254},
