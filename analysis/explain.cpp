@@ -125,6 +125,37 @@ struct FrontFault {
     bool Found() const { return root != NoRoot; }
 };
 
+// Whether a word's first letters (up to three), in any case, begin some key
+// of a root whose suffixes take front vowels: most words' do not, and the
+// judge asks of every word. Hashed: a letter pair or triple that begins none
+// may pass, never the other way round.
+bool MayBeginWithFrontRoot(std::string_view typed) {
+    constexpr std::size_t Bits = 1 << 16;
+    using Table = std::vector<bool>;
+    const auto lower = [](char c) { return TurkishLowerTable[static_cast<unsigned char>(c)]; };
+    const auto code = [](unsigned a, unsigned b, unsigned c) { return ((a * 131u + b) * 131u + c) % Bits; };
+    static const std::array<Table, 2> tables = [&] {
+        std::array<Table, 2> made{Table(Bits), Table(Bits)};
+        for (std::size_t k = 0; k < lexicon::KeyCount; ++k) {
+            const std::string_view key = lexicon::Text(lexicon::Keys[k].text);
+            const std::uint32_t links = lexicon::Keys[k].links;
+            const bool front = std::any_of(lexicon::Links + (links >> 8), lexicon::Links + (links >> 8) + (links & 0xFF),
+                                           [](lexicon::RootIndex r) {
+                                               return lexicon::Root{r}.Has(lexicon::InverseHarmony) ||
+                                                      lexicon::Root{r}.Has(lexicon::FrontCircumflex);
+                                           });
+            if (!front || key.size() < 2) continue;
+            const auto a = static_cast<unsigned char>(key[0]), b = static_cast<unsigned char>(key[1]);
+            if (key.size() == 2) made[0][code(a, b, 0)] = true;
+            else made[1][code(a, b, static_cast<unsigned char>(key[2]))] = true;
+        }
+        return made;
+    }();
+    if (typed.size() < 3) return false;  // a root and a suffix's vowel
+    const unsigned a = lower(typed[0]), b = lower(typed[1]), c = lower(typed[2]);
+    return tables[0][code(a, b, 0)] || tables[1][code(a, b, c)];
+}
+
 bool BeginsWithFrontRoot(std::string_view lowered) {
     std::array<lexicon::Prefix, MaxInputLength> starts;
     const std::size_t count = lexicon::Prefixes(lowered, starts);
@@ -1153,6 +1184,14 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
 void Explainer::AddFrontSuffixBreaches(std::string_view typed, CheckResult& result) {
     if (result.harmony != Harmony::Major || result.vowelCount < 2) return;
     typed = typed.substr(0, MaxInputLength);
+    // Most texts are words that begin with no such root: no memory needed.
+    bool may = false;
+    for (std::size_t start = 0; start < typed.size() && !may;) {
+        may = MayBeginWithFrontRoot(typed.substr(start));
+        while (start < typed.size() && !EndsWord(typed[start])) ++start;
+        while (start < typed.size() && EndsWord(typed[start])) ++start;
+    }
+    if (!may) return;
     std::string& pairs = [&]() -> std::string& {
         if (const auto found = frontPairs_.find(std::string(typed)); found != frontPairs_.end()) return found->second;
         if (frontPairs_.size() >= MostRemembered) frontPairs_.clear();
