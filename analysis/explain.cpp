@@ -224,7 +224,8 @@ FrontFault MixedFrontFault(std::string_view typed, const std::string& lowered) {
 
 FrontFault FindFrontFault(std::string_view typed) {
     FrontFault fault;
-    if (typed.size() >= MaxInputLength) return fault;
+    // Not after an apostrophe: a name's suffixes are the names' to judge (Kemal'den).
+    if (typed.size() >= MaxInputLength || typed.find_first_of("'\x92") != std::string_view::npos) return fault;
     const std::string lowered = TurkishLower(typed);
     if (!BeginsWithFrontRoot(lowered)) return fault;
     morphology::Analysis reading;

@@ -416,7 +416,9 @@ INSTANTIATE_TEST_SUITE_P(FrontSuffixes, Judgements, testing::Values(
     JudgeCase{"kalın"_w1254, "UYAR "_w1254},
     JudgeCase{"hala"_w1254, "UYAR "_w1254},
     JudgeCase{"solda"_w1254, "UYAR "_w1254},
-    JudgeCase{"usulca"_w1254, "UYAR "_w1254}));
+    JudgeCase{"usulca"_w1254, "UYAR "_w1254},
+    // A name's suffixes after its apostrophe are the names' to judge.
+    JudgeCase{"Kemal'dan"_w1254, "ISTISNA 5:1=kok [kemal/Arapça]"_w1254}));
 
 // Each row worked out by hand, with the lexicon alone (no Turkish dictionary)
 // and the few English words above.
