@@ -473,6 +473,10 @@ struct WordFacts {
 
 }  // namespace
 
+bool InInvariableSuffix(std::string_view lowered, std::size_t p) {
+    return p < lowered.size() && InvariableSuffix(lowered, p) != SuffixKind::None;
+}
+
 std::string_view ReasonName(Reason reason) {
     switch (reason) {
         case Reason::Yor: return "yor";

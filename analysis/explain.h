@@ -54,6 +54,10 @@ struct Explanation {
     bool unknown = false;
 };
 
+// Whether the vowel at place p of a lower-cased word is an invariable
+// suffix's (-ki, -ken, -(y)Abil, ...), after a stem that reads as a word.
+bool InInvariableSuffix(std::string_view lowered, std::size_t p);
+
 // yor, ek, bilesik, kok, ozel, yabanci, liste, alinti.
 std::string_view ReasonName(Reason reason);
 

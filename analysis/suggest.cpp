@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exceptions.h"
+#include "explain.h"
 #include "forms.h"
 #include "harmony.h"
 #include "letters.h"
@@ -197,6 +198,12 @@ Corrections Correct(std::string_view typed, bool fault) {
     const auto tryVowels = [&](std::string candidate, std::size_t order, std::size_t inverse = SIZE_MAX,
                                std::size_t extraCost = 0) {
         const bool frontSuffixes = inverse != SIZE_MAX && order == 0;
+        // A pair may break where its second vowel is an invariable suffix's
+        // (bakabılir: bakabilir, boğebilir: boğabilir).
+        const std::string lowerCandidate = TurkishLower(candidate);
+        const auto breaks = [&](std::size_t a, std::size_t b) {
+            return PairBreaks(candidate[place[a]], candidate[place[b]]) && !InInvariableSuffix(lowerCandidate, place[b]);
+        };
         std::size_t changes = 0, firstChange = SIZE_MAX, vowelCost = 0;
         bool mends = false;
         for (std::size_t v = 0; v < n; ++v) {
@@ -211,10 +218,9 @@ Corrections Correct(std::string_view typed, bool fault) {
             const bool yor = was == "ö"_w1254[0] && IsYor(TurkishLower(candidate), place[v]);
             if (v > 0 && (was == 'o' || was == "ö"_w1254[0]) && !yor) return;
             // After a root with inverse harmony the first suffix may break a rule, but not a pair that broke.
-            if (v > 0 && !yor && (v - 1 != inverse || broken[v]) && PairBreaks(candidate[place[v - 1]], candidate[place[v]]))
-                return;
+            if (v > 0 && !yor && (v - 1 != inverse || broken[v]) && breaks(v - 1, v)) return;
             // The o of -yor follows no vowel (alinamiyor: alınamıyor).
-            if (v + 1 < n && !IsYor(lowered, place[v + 1]) && PairBreaks(candidate[place[v]], candidate[place[v + 1]])) return;
+            if (v + 1 < n && !IsYor(lowered, place[v + 1]) && breaks(v, v + 1)) return;
             mends = mends || (v > 0 && broken[v]) || (v + 1 < n && broken[v + 1]);
         }
         if (changes == 0 || (!mends && inverse == SIZE_MAX)) return;

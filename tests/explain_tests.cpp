@@ -627,6 +627,9 @@ TEST(Corrections, TheRightFormComesFirst) {
         {"radikalinda"_w1254, "radikalinde"_w1254},
         // The ö of a -yör is -yor's o, as no other suffix has o or ö.
         {"geliyör"_w1254, "geliyor"_w1254},
+        // A vowel of -(y)Abil may break a pair, as the suffix does (bakabılir: bakabilir).
+        {"bakabılir"_w1254, "bakabilir"_w1254},
+        {"boğebilir"_w1254, "boğabilir"_w1254},
         {"arıyörlar"_w1254, "arıyorlar"_w1254},
     };
     for (const auto& [typed, right] : rows) EXPECT_EQ(uyum::Correct(typed, true).Best(), right) << std::string(typed);
