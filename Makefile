@@ -104,6 +104,7 @@ bench: build web
 	@bench/round-trip $(BUILD)/bench/round_trip
 	@bench/parts-speed $(BUILD)/cli/uyum-check
 	@bench/coverage $(BUILD)/cli/uyum-check
+	@bench/suffix-faults $(BUILD)/cli/uyum-check
 	@bench/python-throughput $(BUILD)
 	@bench/web-throughput $(BUILD)
 	@bench/lt-load $(BUILD)/lt/uyum-lt

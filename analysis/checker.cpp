@@ -13,6 +13,8 @@ const RuleResults& HarmonyChecker::Check(std::string_view text, const CheckChoic
     }
     if (choice.major) {
         CheckMajor(text, major_);
+        // The judge knows the roots whose suffixes take front vowels; the letters alone do not.
+        if (choice.explain || choice.suggest) explainer_.AddFrontSuffixBreaches(text, major_);
         results_.major = &major_;
     }
     if (choice.consonants) {

@@ -8,6 +8,7 @@
 #include "grammar.h"
 #include "lexicon.h"
 #include "morphology.h"
+#include "suffixing.h"
 #include "suggest.h"
 #include "vowels.h"
 
@@ -113,6 +114,153 @@ std::size_t VowelsIn(std::string_view w) {
     return static_cast<std::size_t>(std::count_if(w.begin(), w.end(), [](char c) { return IsVowel(c); }));
 }
 
+// A word that begins with a root whose suffixes take front vowels, given
+// back ones (saat-lar): the root, the pair of the word's vowels where they
+// meet, and the word with its suffixes as the root takes them.
+struct FrontFault {
+    lexicon::RootIndex root = NoRoot;
+    std::size_t rootEnd = 0;
+    std::uint8_t j = 0;  // the pair j, j + 1
+    std::string form;    // in the word's case: Saatlar, Saatler
+    bool Found() const { return root != NoRoot; }
+};
+
+// Whether a word's first letters (up to three), in any case, begin some key
+// of a root whose suffixes take front vowels: most words' do not, and the
+// judge asks of every word. Hashed: a letter pair or triple that begins none
+// may pass, never the other way round.
+bool MayBeginWithFrontRoot(std::string_view typed) {
+    constexpr std::size_t Bits = 1 << 16;
+    using Table = std::vector<bool>;
+    const auto lower = [](char c) { return TurkishLowerTable[static_cast<unsigned char>(c)]; };
+    const auto code = [](unsigned a, unsigned b, unsigned c) { return ((a * 131u + b) * 131u + c) % Bits; };
+    static const std::array<Table, 2> tables = [&] {
+        std::array<Table, 2> made{Table(Bits), Table(Bits)};
+        for (std::size_t k = 0; k < lexicon::KeyCount; ++k) {
+            const std::string_view key = lexicon::Text(lexicon::Keys[k].text);
+            const std::uint32_t links = lexicon::Keys[k].links;
+            const bool front = std::any_of(lexicon::Links + (links >> 8), lexicon::Links + (links >> 8) + (links & 0xFF),
+                                           [](lexicon::RootIndex r) {
+                                               return lexicon::Root{r}.Has(lexicon::InverseHarmony) ||
+                                                      lexicon::Root{r}.Has(lexicon::FrontCircumflex);
+                                           });
+            if (!front || key.size() < 2) continue;
+            const auto a = static_cast<unsigned char>(key[0]), b = static_cast<unsigned char>(key[1]);
+            if (key.size() == 2) made[0][code(a, b, 0)] = true;
+            else made[1][code(a, b, static_cast<unsigned char>(key[2]))] = true;
+        }
+        return made;
+    }();
+    if (typed.size() < 3) return false;  // a root and a suffix's vowel
+    const unsigned a = lower(typed[0]), b = lower(typed[1]), c = lower(typed[2]);
+    return tables[0][code(a, b, 0)] || tables[1][code(a, b, c)];
+}
+
+bool BeginsWithFrontRoot(std::string_view lowered) {
+    std::array<lexicon::Prefix, MaxInputLength> starts;
+    const std::size_t count = lexicon::Prefixes(lowered, starts);
+    for (std::size_t k = 0; k < count; ++k)
+        for (lexicon::RootIndex r : starts[k].roots)
+            if (lexicon::Root{r}.Has(lexicon::InverseHarmony) || lexicon::Root{r}.Has(lexicon::FrontCircumflex))
+                return true;
+    return false;
+}
+
+std::size_t VowelsOf(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), IsVowel));
+}
+
+// A word whose suffixes after the longest such root it begins with are back
+// in part, the first of them back (fullari; not saatlerı): each suffix
+// vowel made to follow the root as its suffixes do, the o of -yor aside,
+// where the grammar reads that on the root and nothing reads the word.
+FrontFault MixedFrontFault(std::string_view typed, const std::string& lowered) {
+    FrontFault fault;
+    std::array<lexicon::Prefix, MaxInputLength> starts;
+    const std::size_t count = lexicon::Prefixes(lowered, starts);
+    for (std::size_t k = count; k > 0 && fault.root == NoRoot; --k)
+        for (lexicon::RootIndex r : starts[k - 1].roots)
+            if (lexicon::Root{r}.Has(lexicon::InverseHarmony) && IsWordRoot(lexicon::Root{r}) &&
+                starts[k - 1].length < lowered.size()) {
+                fault.root = r;
+                fault.rootEnd = starts[k - 1].length;
+                break;
+            }
+    if (fault.root == NoRoot) return {};
+    const std::size_t end = fault.rootEnd;
+    // A root of the same letters and another origin takes back suffixes (the
+    // Turkish bol, sol): the word may be its, which the corrector weighs.
+    for (lexicon::RootIndex r : lexicon::Find(std::string_view(lowered).substr(0, end)))
+        if (!lexicon::Root{r}.Has(lexicon::InverseHarmony) && IsWordRoot(lexicon::Root{r}) &&
+            lexicon::Root{r}.Origin() != lexicon::Root{fault.root}.Origin())
+            return {};
+    const std::size_t first = lowered.find_first_of(vowels::Lower, end);
+    if (VowelsOf(typed.substr(0, end)) == 0 || first == std::string::npos || !IsBackVowel(lowered[first])) return {};
+    std::string form(typed);
+    char previous = HarmonyVowel(lexicon::Root{fault.root}, std::string_view(lowered).substr(0, end));
+    for (std::size_t i = end; i < form.size(); ++i) {
+        const char c = lowered[i];
+        if (!IsVowelLower(c)) continue;
+        if (IsYor(lowered, i)) {
+            previous = c;
+            continue;
+        }
+        if (c == 'o' || c == OUmlaut || IsCircumflexed(c)) return {};  // no other suffix has them
+        const char made = grammar::Harmonised(IsNarrow(c) ? 'I' : 'A', previous, i == first);
+        if (made != c) form[i] = form[i] == c ? made : grammar::Capital(made);
+        previous = made;
+    }
+    const std::string made = TurkishLower(form);
+    std::array<morphology::Analysis, 16> readings;
+    const std::size_t n = morphology::Analyse(made, readings);
+    const bool read = std::any_of(readings.begin(), readings.begin() + n, [&](const morphology::Analysis& a) {
+        return a.rootEnd == end && lexicon::Root{a.root}.Has(lexicon::InverseHarmony);
+    });
+    if (!read || made == lowered || morphology::ReadAgainstFront(lowered, fault.root, end)) return {};
+    fault.j = static_cast<std::uint8_t>(VowelsOf(typed.substr(0, end)));
+    fault.form = std::move(form);
+    return fault;
+}
+
+FrontFault FindFrontFault(std::string_view typed) {
+    FrontFault fault;
+    // Not after an apostrophe: a name's suffixes are the names' to judge (Kemal'den).
+    if (typed.size() >= MaxInputLength || typed.find_first_of("'\x92") != std::string_view::npos) return fault;
+    const std::string lowered = TurkishLower(typed);
+    if (!BeginsWithFrontRoot(lowered)) return fault;
+    morphology::Analysis reading;
+    if (!morphology::BackSuffixedFront(lowered, reading)) return MixedFrontFault(typed, lowered);
+    const std::size_t end = reading.rootEnd;
+    const std::size_t before = VowelsOf(typed.substr(0, end));
+    if (before == 0 || VowelsOf(typed.substr(end)) == 0) return fault;
+    std::array<std::uint16_t, morphology::MaxMorphemes> arcs;
+    std::size_t arcCount = 0;
+    for (const morphology::Morpheme& m : reading.Morphemes()) arcs[arcCount++] = m.arc;
+    const suffixing::Result built = suffixing::BuildArcs(reading.root, std::span(arcs.data(), arcCount));
+    if (built.status != suffixing::Status::Built || built.form.size() < built.stem.size()) return fault;
+    // The root as typed, and the suffixes as built, in the case of those typed.
+    std::string suffixes = built.form.substr(built.stem.size());
+    const std::string_view typedSuffixes = typed.substr(end);
+    const bool capitals = std::none_of(typedSuffixes.begin(), typedSuffixes.end(), [](char c) {
+        return static_cast<char>(TurkishLowerTable[static_cast<unsigned char>(c)]) == c && grammar::Capital(c) != c;
+    });
+    for (std::size_t i = 0; i < suffixes.size(); ++i) {
+        const bool capital = i < typedSuffixes.size() && suffixes.size() == typedSuffixes.size()
+                                 ? TurkishLowerTable[static_cast<unsigned char>(typedSuffixes[i])] !=
+                                       static_cast<unsigned char>(typedSuffixes[i])
+                                 : capitals;
+        if (capital) suffixes[i] = grammar::Capital(suffixes[i]);
+    }
+    std::string form(typed.substr(0, end));
+    form += suffixes;
+    if (TurkishLower(form) == lowered) return fault;
+    fault.root = reading.root;
+    fault.rootEnd = end;
+    fault.j = static_cast<std::uint8_t>(before);
+    fault.form = std::move(form);
+    return fault;
+}
+
 // Not Turkish, nor partly: such an entry is never split into a compound.
 bool IsForeign(lexicon::Root r) { return r.Has(lexicon::ForeignOrigin); }
 
@@ -192,6 +340,12 @@ struct WordFacts {
         return root;
     }
 
+    // A root whose suffixes take front vowels that the word gives back ones
+    // (alkol of alkollar): it reads the word before a shorter root, or a
+    // compound (al + kolla).
+    lexicon::RootIndex frontRoot = NoRoot;
+    std::size_t frontLength = 0;
+
     // The root alone, found once.
     bool FindRoot() {
         if (!rootFound) {
@@ -199,6 +353,10 @@ struct WordFacts {
             const RootReading reading = ReadRoot(w);
             root = reading.root;
             rootLength = reading.length;
+            if (frontRoot != NoRoot && (root == NoRoot || frontLength > rootLength)) {
+                root = frontRoot;
+                rootLength = frontLength;
+            }
         }
         return root != NoRoot;
     }
@@ -314,6 +472,10 @@ struct WordFacts {
 };
 
 }  // namespace
+
+bool InInvariableSuffix(std::string_view lowered, std::size_t p) {
+    return p < lowered.size() && InvariableSuffix(lowered, p) != SuffixKind::None;
+}
 
 std::string_view ReasonName(Reason reason) {
     switch (reason) {
@@ -461,6 +623,14 @@ public:
     bool WrongNameSuffix() { return nameEnd_ != std::string_view::npos && !SaidLikeItsName(); }
     // Whether the word begins with one the user listed: then it is no fault.
     bool IsListed() const { return userStem_ > 0; }
+    // Whether it is capitalised and begins with a name of the lexicon that
+    // holds place p, its suffixes after it.
+    bool ListedNameHolds(std::size_t p) const { return listedName_ && InListedName(typed_, w_, p); }
+    // The root of a fault of front suffixes (FindFrontFault), which reads the word.
+    void ReadOnFrontRoot(lexicon::RootIndex root, std::size_t length) {
+        facts_.frontRoot = root;
+        facts_.frontLength = length;
+    }
     // Compounds, invariable suffixes or a listed word read it too, but less surely.
     bool HasWeakReading(const CheckResult& result, const Explained& out) const {
         if (facts_.jointCount > 0 || stem_ > 0) return true;
@@ -725,6 +895,8 @@ private:
 void ExplainWord(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
                  Dictionary* english, WordContext context) {
     Word word(typed, list, english);
+    const FrontFault front = FindFrontFault(typed);
+    if (front.Found()) word.ReadOnFrontRoot(front.root, front.rootEnd);
     out.corrections = {};
     // Only -yor and the invariable suffixes stand before a fault: a word whose
     // every breach is one of them is a known form or has none.
@@ -862,6 +1034,30 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         allAs(code);
         return;
     }
+    // Back suffixes after a root whose suffixes take front vowels (saatlar):
+    // the pair where they meet is the fault, and the front form the
+    // correction; the root reads the word, and its own breaches are its
+    // (alkollar: alkol, not al + kolla).
+    if (front.Found() && !word.IsListed() && !word.ListedNameHolds(front.rootEnd - 1)) {
+        bool hidden = false;
+        for (std::size_t i = 0; i < result.breachCount; ++i) {
+            if (out.of[i].reason == Reason::Yor || out.of[i].reason == Reason::Suffix) continue;
+            if (result.breaches[i].j != front.j) {
+                out.of[i] = word.Explain(result.breaches[i]);
+                continue;
+            }
+            out.of[i] = {};
+            out.of[i].frontSuffixes = true;
+            out.of[i].root = front.root;
+            hidden = true;
+        }
+        if (hidden) {
+            out.corrections.text[0] = front.form;
+            out.corrections.count = 1;
+            out.corrections.sure = out.corrections.mends = out.corrections.suffixesMended = true;
+        }
+        return;
+    }
     // A correction the lexicon reads surely, for a word with no reading of its
     // own and no English one (not Debian: Debien, nor range: renge): a fault.
     Corrections lexical;
@@ -990,6 +1186,47 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
     out.corrections.count = count;
 }
 
+void Explainer::AddFrontSuffixBreaches(std::string_view typed, CheckResult& result) {
+    if (result.harmony != Harmony::Major || result.vowelCount < 2) return;
+    typed = typed.substr(0, MaxInputLength);
+    // Most texts are words that begin with no such root: no memory needed.
+    bool may = false;
+    for (std::size_t start = 0; start < typed.size() && !may;) {
+        may = MayBeginWithFrontRoot(typed.substr(start));
+        while (start < typed.size() && !EndsWord(typed[start])) ++start;
+        while (start < typed.size() && EndsWord(typed[start])) ++start;
+    }
+    if (!may) return;
+    std::string& pairs = [&]() -> std::string& {
+        if (const auto found = frontPairs_.find(std::string(typed)); found != frontPairs_.end()) return found->second;
+        if (frontPairs_.size() >= MostRemembered) frontPairs_.clear();
+        std::string found;
+        std::size_t vowelsBefore = 0;
+        for (std::size_t start = 0; start < typed.size();) {
+            std::size_t end = start;
+            while (end < typed.size() && !EndsWord(typed[end])) ++end;
+            const std::string_view word = typed.substr(start, end - start);
+            if (const FrontFault fault = FindFrontFault(word); fault.Found())
+                found.push_back(static_cast<char>(vowelsBefore + fault.j));
+            vowelsBefore += static_cast<std::size_t>(std::count_if(word.begin(), word.end(), IsVowel));
+            start = end;
+            while (start < typed.size() && EndsWord(typed[start])) ++start;
+        }
+        return frontPairs_.emplace(std::string(typed), std::move(found)).first->second;
+    }();
+    for (const char pair : pairs) {
+        const auto j = static_cast<std::uint8_t>(pair);
+        std::size_t at = 0;
+        while (at < result.breachCount && result.breaches[at].j < j) ++at;
+        if (at < result.breachCount && result.breaches[at].j == j) continue;
+        std::copy_backward(result.breaches.begin() + at, result.breaches.begin() + result.breachCount,
+                           result.breaches.begin() + result.breachCount + 1);
+        result.breaches[at] = {Rule::FrontThenBack, j};
+        ++result.breachCount;
+        result.verdict = Verdict::Breaks;
+    }
+}
+
 void Explainer::Add(std::string_view word) {
     list_.Add(word);
     for (auto& remembered : remembered_) remembered.clear();
@@ -1065,8 +1302,19 @@ void AppendGivenParts(const lexicon::GivenRecord& given, std::uint8_t joint, std
 }
 }  // namespace
 
-void ExplanationLine(Explanation e, std::string& line) {
+void ExplanationLine(Explanation e, std::string& line, std::string_view correction) {
     line.clear();
+    if (e.reason == Reason::None && e.frontSuffixes) {
+        line = FrontSuffixesLineStart;
+        AppendRoot(e.root, line);
+        line += FrontSuffixesLineEnd;
+        if (!correction.empty()) {
+            line += ": ";
+            line += correction;
+        }
+        line += ".";
+        return;
+    }
     switch (e.reason) {
         case Reason::Yor: line = YorLine; return;
         case Reason::Suffix:

@@ -43,6 +43,9 @@ struct Explanation {
     bool untranslated = false;  // Foreign: a PO translation's word that its original holds too
     bool inAddress = false;  // Foreign: a word of an e-mail or web address
     bool inverse = false;   // Root: the suffix after a root with inverse harmony (saat-i)
+    // None: back suffixes after a root whose suffixes take front vowels
+    // (saatlar, kalbı), a fault that the letters hide; root names it.
+    bool frontSuffixes = false;
     // Root: the root; Compound: its two parts, or one of uyum's own words
     // whose parts are given (second is NoRoot); lexicon indices.
     lexicon::RootIndex root = NoRoot, second = NoRoot;
@@ -50,6 +53,10 @@ struct Explanation {
     // None: the word has no Turkish reading at all, so the rule cannot judge it.
     bool unknown = false;
 };
+
+// Whether the vowel at place p of a lower-cased word is an invariable
+// suffix's (-ki, -ken, -(y)Abil, ...), after a stem that reads as a word.
+bool InInvariableSuffix(std::string_view lowered, std::size_t p);
 
 // yor, ek, bilesik, kok, ozel, yabanci, liste, alinti.
 std::string_view ReasonName(Reason reason);
@@ -94,6 +101,11 @@ public:
     void Add(std::string_view word);
     const ExceptionList& List() const { return list_; }
     void Explain(std::string_view typed, const CheckResult& result, Explained& out, WordContext context = {});
+    // Adds to result, the major check of typed, the breaches that its letters
+    // hide: a root whose suffixes take front vowels given back ones (saatlar,
+    // rolu, kalbı), rule 5 at the root's last vowel and the suffix's first,
+    // as the root is said. Explain then finds them faults.
+    void AddFrontSuffixBreaches(std::string_view typed, CheckResult& result);
 
     // How many texts it remembers before it drops them all.
     static constexpr std::size_t MostRemembered = 1 << 16;
@@ -106,6 +118,8 @@ private:
         Corrections corrections;
     };
     std::unordered_map<std::string, Remembered> remembered_[2];  // by Harmony
+    // The pairs AddFrontSuffixBreaches found in each text, a byte each: most texts have none.
+    std::unordered_map<std::string, std::string> frontPairs_;
     std::string key_;
 };
 
@@ -114,8 +128,9 @@ private:
 std::string RootsOf(const CheckResult& result, const Explained& explained);
 
 namespace report {
-// Said after a rule line whose breach is explained, into line.
-void ExplanationLine(Explanation explanation, std::string& line);
+// Said after a rule line whose breach is explained, or is a fault that the
+// letters hide, into line; correction, when given, ends the latter.
+void ExplanationLine(Explanation explanation, std::string& line, std::string_view correction = {});
 }  // namespace report
 
 }  // namespace uyum

@@ -6,6 +6,7 @@
 
 #include "letters.h"
 #include "ranking.h"
+#include "vowels.h"
 
 namespace uyum::morphology {
 namespace {
@@ -272,34 +273,28 @@ bool IsStem(const Analysis& analysis) {
     return std::none_of(analysis.Morphemes().begin(), analysis.Morphemes().end(), Inflects);
 }
 
-std::size_t Analyse(std::string_view word, std::span<Analysis> found) {
-    const std::string w = Lowered(word.substr(0, 255));
-    Search search(w, found);
+namespace {
+
+// The readings of w on the roots of the lexicon that it begins with, and on
+// their changed stems; asBack: only on roots whose suffixes take front
+// vowels, given the back ones that their last vowel would.
+void ReadRoots(const std::string& w, Search& search, bool asBack) {
     std::array<lexicon::Prefix, 255> starts;
     const std::size_t startCount = lexicon::Prefixes(w, starts);
     for (std::size_t k = 0; k < startCount; ++k) {
         const std::string_view key = std::string_view(w).substr(0, starts[k].length);
         for (lexicon::RootIndex index : starts[k].roots) {
             const lexicon::Root root{index};
+            if (asBack && !FrontSuffixes(root)) continue;
             const std::string base = Lowered(root.Written());
             const grammar::Stem changed = grammar::ChangedStem(root, base);
             const bool changedStem = key != base && key == changed.View();
             const Needs needs = changedStem ? ChangedNeeds(root) : Needs::Nothing;
-            const bool front = FrontSuffixes(root);
+            const bool front = FrontSuffixes(root) && !asBack;
             const Before before = SaidByLetters(root) ? grammar::AbbreviationBefore(key)
                                   : changedStem       ? grammar::StemBefore(root, base, key, front)
                                                       : grammar::BeforeOf(key, front);
             search.Root(index, key.size(), before, needs, false);
-        }
-    }
-    // -(I)yor narrows a verb's last a or e: başla-, başlıyor.
-    for (std::size_t p = w.find("yor"); p != std::string::npos; p = w.find("yor", p + 1)) {
-        if (p < 2 || grammar::LastVowelOf(std::string_view(w).substr(0, p - 1)) == 0) continue;
-        for (char vowel : {'a', 'e'}) {
-            const std::string key = w.substr(0, p - 1) + vowel;
-            for (lexicon::RootIndex index : lexicon::Find(key))
-                if (grammar::KindOf(lexicon::Root{index}) == grammar::Kind::Verb)
-                    search.Root(index, p - 1, grammar::BeforeOf(std::string_view(w).substr(0, p - 1)), Needs::Nothing, true);
         }
     }
     const std::vector<Unkeyed>& unkeyed = UnkeyedStems();
@@ -310,8 +305,28 @@ std::size_t Analyse(std::string_view word, std::span<Analysis> found) {
         const std::string_view stem = from->stem;
         if (stem.size() > w.size() || w.compare(0, stem.size(), stem) != 0) continue;
         const lexicon::Root root{from->root};
-        search.Root(from->root, stem.size(), grammar::StemBefore(root, Lowered(root.Written()), stem, FrontSuffixes(root)),
+        if (asBack && !FrontSuffixes(root)) continue;
+        search.Root(from->root, stem.size(),
+                    grammar::StemBefore(root, Lowered(root.Written()), stem, FrontSuffixes(root) && !asBack),
                     ChangedNeeds(root), false);
+    }
+}
+
+}  // namespace
+
+std::size_t Analyse(std::string_view word, std::span<Analysis> found) {
+    const std::string w = Lowered(word.substr(0, 255));
+    Search search(w, found);
+    ReadRoots(w, search, false);
+    // -(I)yor narrows a verb's last a or e: başla-, başlıyor.
+    for (std::size_t p = w.find("yor"); p != std::string::npos; p = w.find("yor", p + 1)) {
+        if (p < 2 || grammar::LastVowelOf(std::string_view(w).substr(0, p - 1)) == 0) continue;
+        for (char vowel : {'a', 'e'}) {
+            const std::string key = w.substr(0, p - 1) + vowel;
+            for (lexicon::RootIndex index : lexicon::Find(key))
+                if (grammar::KindOf(lexicon::Root{index}) == grammar::Kind::Verb)
+                    search.Root(index, p - 1, grammar::BeforeOf(std::string_view(w).substr(0, p - 1)), Needs::Nothing, true);
+        }
     }
     // A common word or a form before an apostrophe is read as a name or a
     // label (Dosya'yı, Dolar'a, Sekme'ye, Kaydet'e): what follows is a name's.
@@ -331,6 +346,44 @@ std::size_t Analyse(std::string_view word, std::span<Analysis> found) {
         }
     }
     return search.Count();
+}
+
+bool BackSuffixedFront(std::string_view word, Analysis& reading) {
+    const std::string w = Lowered(word.substr(0, 255));
+    std::array<Analysis, 16> back;
+    Search search(w, back);
+    ReadRoots(w, search, true);
+    // The longest root whose first suffix vowel is back: a suffix's own
+    // vowel (-ki) or one with none is the same either way.
+    std::size_t longest = 0;
+    for (std::size_t k = 0; k < search.Count(); ++k) {
+        const Analysis& a = back[k];
+        const std::size_t vowel = w.find_first_of(vowels::Lower, a.rootEnd);
+        if (a.count == 0 || a.rootEnd <= longest || vowel == std::string::npos || !grammar::IsBack(w[vowel])) continue;
+        reading = a;
+        longest = a.rootEnd;
+    }
+    return longest > 0 && !ReadAgainstFront(w, reading.root, longest);
+}
+
+bool ReadAgainstFront(std::string_view word, lexicon::RootIndex root, std::size_t rootEnd) {
+    // A reading as written on a root as long stands (halı, sol-da), but not
+    // a name's, which takes its suffixes after an apostrophe (Hayal'ler, not
+    // hayallar), nor one on the same word listed again without its mark: an
+    // entry of the same letters and origin (hal, kalp). One on a shorter root
+    // stands unless that root is rare and the other common: a rare root is
+    // the less likely (ora-lı, baza-lı; but hayal-ı, not haya-lı).
+    const lexicon::Root faulty{root};
+    const auto stands = [&](const Analysis& a) {
+        const lexicon::Root r{a.root};
+        if (r.Pos() == lexicon::PartOfSpeech::Name || r.Pos() == lexicon::PartOfSpeech::Abbreviation) return false;
+        if (a.rootEnd > rootEnd) return true;
+        if (a.rootEnd == rootEnd) return r.Written() != faulty.Written() || r.Origin() != faulty.Origin();
+        return r.Has(lexicon::Common) || !faulty.Has(lexicon::Common);
+    };
+    std::array<Analysis, 16> found;
+    const std::size_t count = Analyse(word, found);
+    return std::any_of(found.begin(), found.begin() + count, stands);
 }
 
 bool BestAnalysis(std::string_view word, Analysis& best) {

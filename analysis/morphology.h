@@ -35,6 +35,17 @@ struct Analysis {
 // many, at most found.size(). No two give the same parts.
 std::size_t Analyse(std::string_view word, std::span<Analysis> found);
 
+// The reading of a word on a root whose suffixes take front vowels, given
+// the back ones its last vowel would give them (saat-lar, rol-u, kalb-ı):
+// no reading, but the fault a reader sees; the longest such root, where no
+// reading as written has a root as long (halı, sol-da), but a name's or the
+// same word's listed again without its mark (hal, kalp), nor a shorter root
+// that is not rarer (ora-lı; but hayal-ı, not haya-lı).
+bool BackSuffixedFront(std::string_view word, Analysis& reading);
+// Whether a reading of the word as written stands against such a fault on
+// root, whose surface ends at rootEnd, as BackSuffixedFront weighs them.
+bool ReadAgainstFront(std::string_view word, lexicon::RootIndex root, std::size_t rootEnd);
+
 // Whether a suffix is a case, a possessive or a person ending; a stem has
 // none (Sekme, Yazdır, Kitaplar), and only a stem is a label before an
 // apostrophe (Kitaplar'a, not ham-a'ma).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exceptions.h"
+#include "explain.h"
 #include "forms.h"
 #include "harmony.h"
 #include "letters.h"
@@ -192,23 +193,34 @@ Corrections Correct(std::string_view typed, bool fault) {
     // inverse: the place of a root's last vowel whose suffixes take front
     // vowels (sinyal-i), where the rules may break and nothing need mend.
     // order 200 and on: the dearer searches, where only what the grammar reads counts.
+    // Such a root's suffixes given back vowels is a fault as common as a lost
+    // mark (amalinda: amalinde, not amalında): each vowel made front costs as one.
     const auto tryVowels = [&](std::string candidate, std::size_t order, std::size_t inverse = SIZE_MAX,
                                std::size_t extraCost = 0) {
+        const bool frontSuffixes = inverse != SIZE_MAX && order == 0;
+        // A pair may break where its second vowel is an invariable suffix's
+        // (bakabılir: bakabilir, boğebilir: boğabilir).
+        const std::string lowerCandidate = TurkishLower(candidate);
+        const auto breaks = [&](std::size_t a, std::size_t b) {
+            return PairBreaks(candidate[place[a]], candidate[place[b]]) && !InInvariableSuffix(lowerCandidate, place[b]);
+        };
         std::size_t changes = 0, firstChange = SIZE_MAX, vowelCost = 0;
         bool mends = false;
         for (std::size_t v = 0; v < n; ++v) {
             const bool changed = candidate[place[v]] != typed[place[v]];
             if (!changed) continue;
             ++changes;
-            vowelCost += changeCost(typed[place[v]], candidate[place[v]]);
+            vowelCost += frontSuffixes ? costs.asciiMark : changeCost(typed[place[v]], candidate[place[v]]);
             if (firstChange == SIZE_MAX) firstChange = place[v];
-            // No suffix has o or ö (but -yor): one there is a loanword's, not a fault.
+            // No suffix has o or ö (but -yor): one there is a loanword's, not a
+            // fault; but the ö of a -yör is -yor's (geliyör: geliyor), whose o follows no vowel.
             const char was = Small(typed[place[v]]);
-            if (v > 0 && (was == 'o' || was == "ö"_w1254[0])) return;
+            const bool yor = was == "ö"_w1254[0] && IsYor(TurkishLower(candidate), place[v]);
+            if (v > 0 && (was == 'o' || was == "ö"_w1254[0]) && !yor) return;
             // After a root with inverse harmony the first suffix may break a rule, but not a pair that broke.
-            if (v > 0 && (v - 1 != inverse || broken[v]) && PairBreaks(candidate[place[v - 1]], candidate[place[v]])) return;
+            if (v > 0 && !yor && (v - 1 != inverse || broken[v]) && breaks(v - 1, v)) return;
             // The o of -yor follows no vowel (alinamiyor: alınamıyor).
-            if (v + 1 < n && !IsYor(lowered, place[v + 1]) && PairBreaks(candidate[place[v]], candidate[place[v + 1]])) return;
+            if (v + 1 < n && !IsYor(lowered, place[v + 1]) && breaks(v, v + 1)) return;
             mends = mends || (v > 0 && broken[v]) || (v + 1 < n && broken[v + 1]);
         }
         if (changes == 0 || (!mends && inverse == SIZE_MAX)) return;

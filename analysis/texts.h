@@ -94,6 +94,10 @@ inline constexpr std::string_view RootLineEnd =
 inline constexpr std::string_view InverseRootLineEnd =
     "; bu kökten sonra ekler, kökün son ünlüsüne değil, ince ünlüye uyar."_w1254;
 inline constexpr std::string_view UnknownOrigin = "kökeni bilinmiyor"_w1254;
+// A root whose suffixes take front vowels, given back ones: "   saat (Arapça),
+// ekleri ince ünlüyle alır: saatler."
+inline constexpr std::string_view FrontSuffixesLineStart = "   "_w1254;
+inline constexpr std::string_view FrontSuffixesLineEnd = ", ekleri ince ünlüyle alır"_w1254;
 inline constexpr std::string_view NameLine =
     "   Bu ünlüler bir özel adda ya da kısaltmadadır; özel adlarda ünlü uyumu aranmaz."_w1254;
 inline constexpr std::string_view EnglishLine =
@@ -146,6 +150,8 @@ inline constexpr std::string_view MajorName = " (büyük ünlü uyumu: "_w1254;
 inline constexpr std::string_view AfterBack = "'dan sonra "_w1254;
 inline constexpr std::string_view AfterFront = "'den sonra "_w1254;
 inline constexpr std::string_view End = " gelmez)"_w1254;
+// A pair that the letters hide: back suffixes after a root whose suffixes take front vowels.
+inline constexpr std::string_view FrontSuffixes = " (büyük ünlü uyumu: bu kök ekleri ince ünlüyle alır)"_w1254;
 // The consonant rules 6 to 8: " (ünsüz benzeşmesi: p ile d yan yana gelmez)".
 inline constexpr std::array<std::string_view, 3> ConsonantNames{
     " (ünsüz benzeşmesi: "_w1254, " (ünsüz yumuşaması: "_w1254, " (ünsüz türemesi: "_w1254};

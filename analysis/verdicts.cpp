@@ -17,8 +17,11 @@ void WriteExplainedReport(const CheckResult& result, const Explained& explained,
     std::string line;
     for (std::size_t i = 0; i < result.breachCount; ++i) {
         lines.Append(FormatRuleLine(result.breaches[i].rule, result.breaches[i].j, buffer));
-        if (explained.of[i].reason == Reason::None && !explained.of[i].unknown) continue;
-        report::ExplanationLine(explained.of[i], line);
+        const Explanation& e = explained.of[i];
+        if (e.reason == Reason::None && !e.unknown && !e.frontSuffixes) continue;
+        // The correction of a text of one word is that word's, which the line may name.
+        const std::string_view best = explained.corrections.Best();
+        report::ExplanationLine(e, line, best.find(' ') == std::string_view::npos ? best : std::string_view());
         lines.Append(line);
     }
     const Verdict verdict = VerdictOf(result, &explained);
@@ -49,6 +52,11 @@ bool ShortBreachLine(std::string_view check, int rule, int j, std::string& line)
         if (place == j + 1) break;
     }
     if (place != j + 1) return false;
+    // Rule 5 between two back vowels: back suffixes after a root whose suffixes take front ones.
+    if (rule == 5 && IsBackVowel(vowels[0]) && IsBackVowel(vowels[1])) {
+        line = brief::FrontSuffixes;
+        return true;
+    }
     line = rule <= 3 ? brief::MinorName : brief::MajorName;
     line += vowels[0];
     line += IsBackVowel(vowels[0]) ? brief::AfterBack : brief::AfterFront;

@@ -133,6 +133,11 @@ def changed_stem(root, changes):
 nominal = {}  # a noun's or adjective's key -> (root, origin), the first entry: for the compounds below
 known = set()  # nuve's roots, but its names: Starlang's common noun of a name (internet) comes in
 nuve_entries = []  # (root index, row)
+# nuve lists some loanwords twice, once without their front suffixes (hal,
+# kalp): an entry of the same letters, part of speech and origin as one that
+# takes them is that word, and takes them too (haller, kalbi; not hallar).
+front_words = {(lower(r["root"]), r["pos"], r["origin"]) for r in rows("nuve/roots.tsv")
+               if r["pos"] != "OZEL" and any(x.startswith("OZEL_INCELME") for x in r["rules"].split())}
 for r in rows("nuve/roots.tsv"):
     if r["pos"] != "OZEL":
         known.add(lower(r["root"]))
@@ -141,6 +146,8 @@ for r in rows("nuve/roots.tsv"):
             nominal.setdefault(lower(form), (r["root"], r["origin"]))
     rules = r["rules"].split()
     flags = (INVERSE if any(x.startswith("OZEL_INCELME") for x in rules) else 0)
+    if (lower(r["root"]), r["pos"], r["origin"]) in front_words:
+        flags |= INVERSE
     flags |= TIME if any(x.startswith("ZAMAN_") for x in rules) else 0
     pos = NAME if r["pos"] == "OZEL" else POS.get(r["pos"], 0)
     forms = [r["root"]] + r["surfaces"].split()

@@ -26,20 +26,26 @@ public:
 
 // Each breach as RULE:J=REASON, or RULE:J when it is not explained, RULE:J?
 // when its word has no reading; alinti carries its sign.
-std::string Explain(std::string_view typed, const ExceptionList& list = BuiltInExceptions()) {
+// The pairs of a check as RULE:J, each with =REASON (and /SIGN) when
+// explained, ? when its word is unknown, after those of out.
+void AppendPairs(const CheckResult& result, const Explained& explained, std::string& out) {
     static const char* const Signs[] = {"", "/o", "/pair", "/start", "/j", "/circumflex"};
+    for (std::size_t i = 0; i < result.breachCount; ++i) {
+        if (!out.empty()) out += ",";
+        out += std::to_string(int(result.breaches[i].rule)) + ":" + std::to_string(result.breaches[i].j);
+        const Explanation e = explained.of[i];
+        if (e.reason != Reason::None) out += "=" + std::string(ReasonName(e.reason)) + Signs[int(e.sign)];
+        if (e.unknown) out += "?";
+    }
+}
+
+std::string Explain(std::string_view typed, const ExceptionList& list = BuiltInExceptions()) {
     FewEnglishWords english;
     std::string out;
     for (const CheckResult& result : {CheckMinor(typed), CheckMajor(typed)}) {
         Explained explained;
         uyum::Explain(typed, result, list, explained, &english);
-        for (std::size_t i = 0; i < result.breachCount; ++i) {
-            if (!out.empty()) out += ",";
-            out += std::to_string(int(result.breaches[i].rule)) + ":" + std::to_string(result.breaches[i].j);
-            const Explanation e = explained.of[i];
-            if (e.reason != Reason::None) out += "=" + std::string(ReasonName(e.reason)) + Signs[int(e.sign)];
-            if (e.unknown) out += "?";
-        }
+        AppendPairs(result, explained, out);
     }
     return out;
 }
@@ -275,7 +281,43 @@ TEST(ExplainedReport, RootOfAFaultyWord) {
                                         std::string("   Önerilen yazım: kitaplarımızdan."_w1254), " ", fault}));
 }
 
-// A text of several words is explained word by word: nothing of one word
+// Back suffixes after a root whose suffixes take front vowels: the rule line
+// of the pair its letters hide, then why, and the front form; a text of
+// several words numbers its vowels across them.
+TEST(ExplainedReport, FrontSuffixesOfARoot) {
+    const auto report = [](std::string_view typed, bool suggest) {
+        HarmonyChecker checker;
+        CheckChoice choice;
+        choice.minor = false;
+        choice.major = choice.explain = true;
+        choice.suggest = suggest;
+        LineList lines;
+        WriteReports(checker.Check(typed, choice), lines);
+        return lines.lines;
+    };
+    const std::string frontBack(std::string_view("   İnce ünlüden sonra, kalın ünlü gelemez. "_w1254));
+    const std::string ending(std::string_view(". ünlülere dikkat ediniz."_w1254));
+    const std::string fault(std::string_view("   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME BÜYÜK ÜNLÜ UYUMUNA AYKIRIDIR."_w1254));
+    EXPECT_EQ(report("saatlar", true),
+              (std::vector<std::string>{frontBack + "2. ve 3" + ending,
+                                        std::string("   saat (Arapça), ekleri ince ünlüyle alır: saatler."_w1254),
+                                        std::string("   Önerilen yazım: saatler."_w1254), " ", fault}));
+    // Without corrections, the line says why alone.
+    EXPECT_EQ(report("rolu", false),
+              (std::vector<std::string>{frontBack + "1. ve 2" + ending,
+                                        std::string("   rol (Fransızca), ekleri ince ünlüyle alır."_w1254), " ", fault}));
+    // u, a, ı: kalbı's pair is the second and third vowels of the text; the
+    // correction of the text is not the word's, and the line names none.
+    EXPECT_EQ(report("bu kalbı"_w1254, true),
+              (std::vector<std::string>{frontBack + "2. ve 3" + ending,
+                                        std::string("   kalp (Arapça), ekleri ince ünlüyle alır."_w1254),
+                                        std::string("   Önerilen yazım: bu kalbi."_w1254), " ", fault}));
+    // The letters alone, unexplained, break nothing.
+    const CheckResult plain = CheckMajor("saatlar");
+    EXPECT_EQ(plain.verdict, Verdict::Obeys);
+}
+
+// A text of several words is explained word by word: nothing of one word// A text of several words is explained word by word: nothing of one word
 // explains a breach of another, nor one between two words.
 TEST(ExplainedText, EachWordAnswersForItsOwnBreaches) {
     // Vowels o o i u: doktor's own pair is its root's; o-i lies between the
@@ -306,8 +348,11 @@ std::string Judged(std::string_view typed) {
     static FewEnglishWords english;
     static HarmonyChecker checker{&english};
     const RuleResults& r = checker.Check(typed, AllOf());
-    std::string out(VerdictName(Overall(r)));
-    out += " " + Explain(typed);
+    std::string out(VerdictName(Overall(r))), pairs;
+    // The checker's own pairs: the judge adds those that the letters hide (saatlar).
+    AppendPairs(*r.minor, *r.minorExplained, pairs);
+    AppendPairs(*r.major, *r.majorExplained, pairs);
+    out += " " + pairs;
     bool first = true;
     for (const Explained* e : {r.minorExplained, r.majorExplained})
         for (std::size_t k = 0; first && k < e->corrections.count; ++k) {
@@ -329,6 +374,51 @@ struct JudgeCase {
 class Judgements : public testing::TestWithParam<JudgeCase> {};
 
 TEST_P(Judgements, AsWorkedOut) { EXPECT_EQ(Judged(GetParam().typed), std::string(GetParam().expected)); }
+
+// Roots whose suffixes take front vowels (saat, hal, kalp, rol, gol, alkol,
+// hayal, usul, kabul): back ones after them are a fault, at the pair of the
+// root's last vowel and the suffix's first (rule 5, as the root is said),
+// though the letters keep both rules; the front form is the correction. The
+// minor rule, of flat and rounded, finds nothing there; a root's own pairs
+// stay its own (alkol's a-o, not al + kolla). Worked out by hand.
+INSTANTIATE_TEST_SUITE_P(FrontSuffixes, Judgements, testing::Values(
+    JudgeCase{"saatlar"_w1254, "AYKIRI 5:2 > saatler"_w1254},
+    JudgeCase{"hallar"_w1254, "AYKIRI 5:1 > haller"_w1254},        // hal listed again without its mark
+    JudgeCase{"kalbı"_w1254, "AYKIRI 5:1 > kalbi"_w1254},          // kalp too
+    JudgeCase{"rolu"_w1254, "AYKIRI 5:1 > rolü"_w1254},
+    JudgeCase{"gollar"_w1254, "AYKIRI 5:1 > goller"_w1254},
+    JudgeCase{"hayalı"_w1254, "AYKIRI 5:2 > hayali"_w1254},        // hayal-ı, not haya-lı on the shorter root
+    JudgeCase{"usulu"_w1254, "AYKIRI 5:2 > usulü"_w1254},
+    JudgeCase{"alkollar"_w1254, "AYKIRI 1:1=kok,5:2 > alkoller [alkol/Fransızca]"_w1254},
+    JudgeCase{"kabulu"_w1254, "AYKIRI 1:1=kok,5:2 > kabulü [kabul/Arapça]"_w1254},
+    JudgeCase{"saatlarımızda"_w1254, "AYKIRI 5:2 > saatlerimizde"_w1254},
+    JudgeCase{"kalbıma"_w1254, "AYKIRI 5:1 > kalbime"_w1254},
+    // Back in part, the first back: every suffix vowel made to follow the
+    // root; but not where a root of the same letters takes back ones (sol).
+    JudgeCase{"saatlarimiz"_w1254, "AYKIRI 5:2,4:3 > saatlerimiz"_w1254},
+    JudgeCase{"fullari"_w1254, "AYKIRI 5:1,4:2 > fulleri"_w1254},
+    JudgeCase{"sollari"_w1254, "AYKIRI 4:2 > solları"_w1254},
+    JudgeCase{"hayallar"_w1254, "AYKIRI 5:2 > hayaller"_w1254},    // not the name Hayal, which takes Hayal'ler
+    JudgeCase{"Saatlar"_w1254, "AYKIRI 5:2 > Saatler"_w1254},      // the word's own case
+    JudgeCase{"SAATLAR"_w1254, "AYKIRI 5:2 > SAATLER"_w1254},
+    // The right forms keep their explanation.
+    JudgeCase{"saatler"_w1254, "ISTISNA 4:2=kok [saat/Arapça]"_w1254},
+    JudgeCase{"rolü"_w1254, "ISTISNA 4:1=kok [rol/Fransızca]"_w1254},
+    JudgeCase{"gollerimiz"_w1254, "ISTISNA 4:1=kok [gol/İngilizce]"_w1254},
+    JudgeCase{"alkolü"_w1254, "ISTISNA 1:1=kok,4:2=kok [alkol/Fransızca]"_w1254},
+    JudgeCase{"sinyali"_w1254, "ISTISNA 5:1=kok,4:2=kok [sinyal/Fransızca]"_w1254},
+    JudgeCase{"usulü"_w1254, "ISTISNA 4:2=kok [usul/Arapça]"_w1254},
+    JudgeCase{"kabulü"_w1254, "ISTISNA 1:1=kok,4:2=kok [kabul/Arapça]"_w1254},
+    // A word the letters of such a root begin, read as written on a root as
+    // long or longer: no fault (halı, kalın, hala are roots; sol-da is the
+    // Turkish sol; usulca is listed).
+    JudgeCase{"halı"_w1254, "UYAR "_w1254},
+    JudgeCase{"kalın"_w1254, "UYAR "_w1254},
+    JudgeCase{"hala"_w1254, "UYAR "_w1254},
+    JudgeCase{"solda"_w1254, "UYAR "_w1254},
+    JudgeCase{"usulca"_w1254, "UYAR "_w1254},
+    // A name's suffixes after its apostrophe are the names' to judge.
+    JudgeCase{"Kemal'dan"_w1254, "ISTISNA 5:1=kok [kemal/Arapça]"_w1254}));
 
 // Each row worked out by hand, with the lexicon alone (no Turkish dictionary)
 // and the few English words above.
@@ -359,10 +449,17 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"örtüşan"_w1254, "AYKIRI 5:2 > örtüşen"_w1254},            // not örtü + şan (Fransızca)
     // Faults found in translated messages, each with its fix.
     JudgeCase{"olıp"_w1254, "AYKIRI 3:1 > olup"_w1254},
+    // -yor's o written ö: i-ö breaks the minor rule, and is no loanword's.
+    JudgeCase{"geliyör"_w1254, "AYKIRI 1:2 > geliyor"_w1254},
+    JudgeCase{"görüyör"_w1254, "AYKIRI 2:2 > görüyor"_w1254},
     JudgeCase{"denendı"_w1254, "AYKIRI 5:2 > denendi"_w1254},
-    JudgeCase{"kontrolu"_w1254, "AYKIRI 2:1 > kontrolü"_w1254},  // kontrol takes front suffixes: the word is the fault
+    // kontrol takes front suffixes: its o-o is its own, and the fault is the
+    // pair its letters hide, o-u (rule 5, as kontrol is said).
+    JudgeCase{"kontrolu"_w1254, "AYKIRI 2:1=kok,5:2 > kontrolü [kontrol/Fransızca]"_w1254},
     JudgeCase{"tamamiyle"_w1254, "AYKIRI 4:2 > tamamıyla"_w1254},
-    JudgeCase{"sinyalı"_w1254, "AYKIRI 5:1 > sinyali,sinyeli,sınyalı"_w1254},  // sinyal takes front suffixes; sın + yalı is read loosely, last
+    // sinyal takes front suffixes: its i-a is its own, a-ı the fault, and its
+    // front form the one correction (no sinyeli, nor sın + yalı).
+    JudgeCase{"sinyalı"_w1254, "AYKIRI 5:1=kok,5:2 > sinyali [sinyal/Fransızca]"_w1254},
     // A wrong suffix after a loan root that breaks the rule itself: the
     // root's own pairs are the root's, and only the suffix's is the fault.
     JudgeCase{"paketlar"_w1254, "AYKIRI 4:1=kok,5:2 > paketler [paket/Fransızca]"_w1254},
@@ -524,6 +621,16 @@ TEST(Corrections, TheRightFormComesFirst) {
         // A short root that only the dictionary's list gives reads no string
         // of suffix forms after it (par-makizini): the phrase is found.
         {"parmakizini"_w1254, "parmak izini"_w1254},
+        // After a root whose suffixes take front vowels, they made front cost
+        // as a lost mark: ideal-inde, not idealında on an ASCII keyboard.
+        {"idealinda"_w1254, "idealinde"_w1254},
+        {"radikalinda"_w1254, "radikalinde"_w1254},
+        // The ö of a -yör is -yor's o, as no other suffix has o or ö.
+        {"geliyör"_w1254, "geliyor"_w1254},
+        // A vowel of -(y)Abil may break a pair, as the suffix does (bakabılir: bakabilir).
+        {"bakabılir"_w1254, "bakabilir"_w1254},
+        {"boğebilir"_w1254, "boğabilir"_w1254},
+        {"arıyörlar"_w1254, "arıyorlar"_w1254},
     };
     for (const auto& [typed, right] : rows) EXPECT_EQ(uyum::Correct(typed, true).Best(), right) << std::string(typed);
     // A capitalised word keeps its capital first: no letter goes before it (zAhmet).

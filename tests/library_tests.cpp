@@ -405,6 +405,9 @@ INSTANTIATE_TEST_SUITE_P(Words, LibraryShortMessage, testing::Values(
     ShortCase{"araligi", uyum::RuleSet::Both, true, "araligi → aralığı (büyük ünlü uyumu: a'dan sonra i gelmez)"},
     ShortCase{"Kapatilacak", uyum::RuleSet::Both, true,
               "Kapatilacak → Kapatılacak (büyük ünlü uyumu: a'dan sonra i gelmez)"},
+    // A pair that the letters hide: back suffixes after a root whose suffixes take front vowels.
+    ShortCase{"saatlar", uyum::RuleSet::Both, true, "saatlar → saatler (büyük ünlü uyumu: bu kök ekleri ince ünlüyle alır)"},
+    ShortCase{"rolu", uyum::RuleSet::Major, true, "rolu → rolü (büyük ünlü uyumu: bu kök ekleri ince ünlüyle alır)"},
     // The five rules, and each vowel's ablative.
     ShortCase{"kapu", uyum::RuleSet::Minor, false, "kapu (küçük ünlü uyumu: a'dan sonra u gelmez)"},
     ShortCase{"doktor", uyum::RuleSet::Minor, false, "doktor (küçük ünlü uyumu: o'dan sonra o gelmez)"},
