@@ -116,7 +116,9 @@ void AppendBreaches(const uyum::CheckResult* result, const uyum::Explained* expl
         out += ",\"reason\":";
         AppendJson(uyum::ReasonName(e.reason), out);
         std::string because;
-        if (e.reason != uyum::Reason::None) uyum::report::ExplanationLine(e, because);
+        // A root's front suffixes given back ones is a fault with a reason too (saatlar: saatler).
+        if (e.reason != uyum::Reason::None || e.frontSuffixes)
+            uyum::report::ExplanationLine(e, because, explained->corrections.Best());
         out += ",\"because\":";
         AppendJson(because, out);
         out += "}";

@@ -42,6 +42,7 @@ def test_report_is_the_command_lines(browser, word, rule, blank):
     ("gözlükçılar", "minor", "Önerilen yazım: gözlükçüler."),
     ("okulde", "both", "Önerilen yazım: okulda."),
     ("evlar", "major", "Önerilen yazım: evler, avlar."),
+    ("saatlar", "both", "Önerilen yazım: saatler."),
     ("kitaplerimiz", "both", "Önerilen yazım: kitaplarımız."),
     ("doktor", "minor", ""),  # an exception: no correction
     ("kitap", "minor", ""),
@@ -91,6 +92,9 @@ def test_syllables_and_broken_pairs(browser):
     # Why: the reason of the explanation, with the root and its origin.
     page.check("doktor")
     assert "doktor (Fransızca)" in page.text("neden-listesi")
+    # A root whose suffixes take front vowels, given back ones: the fault says why.
+    page.check("saatlar", "both")
+    assert "saat (Arapça), ekleri ince ünlüyle alır: saatler." in page.text("neden-listesi")
 
 
 def test_the_link_restores_word_and_rule(browser):
