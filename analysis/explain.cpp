@@ -398,6 +398,17 @@ bool IsAcronym(std::string_view typed) {
     return std::all_of(typed.begin(), typed.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
+// A form in small letters as typed is written: in capitals, or with its first capital.
+std::string InCaseOf(std::string_view typed, std::string_view lowered) {
+    std::string written(lowered);
+    const bool capitals = typed.size() >= 2 && std::none_of(typed.begin(), typed.end(), [](char c) {
+                              return IsLetter(c) && !IsUpper(c);
+                          });
+    for (std::size_t i = 0; i < written.size(); ++i)
+        if (capitals || (i == 0 && !typed.empty() && IsUpper(typed[0]))) written[i] = grammar::Capital(written[i]);
+    return written;
+}
+
 // One word and what is known of it: its vowels, its signs and its readings,
 // each found once, then tried for each breach in the order of the reasons.
 class Word {
@@ -713,6 +724,11 @@ private:
             if (english(0, at) && english(at, n - at)) return true;
             if (at >= 3 && n - at >= 3 && (english(0, at) || turkish(0, at)) && (english(at, n - at) || turkish(at, n - at)))
                 return true;
+            // A metavariable: a bare word before a word (NEZAMAN, HERSATIR),
+            // or a word before an abbreviation of code (DOSYANUM, SATIRNO).
+            const std::string_view lowered(w_);
+            if (n - at >= 4 && grammar::IsBareWord(lowered.substr(0, at)) && turkish(at, n - at)) return true;
+            if (at >= 4 && grammar::IsCodePart(lowered.substr(at)) && turkish(0, at)) return true;
         }
         return false;
     }
@@ -723,7 +739,31 @@ private:
 // which is has a fault where the correction mends it; a word with no
 // reading at all cannot be judged.
 void ExplainWord(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-                 Dictionary* english, WordContext context) {
+                 Dictionary* english, WordContext context, const Sense& sense = {}) {
+    // A capital that begins a sentence, a line or a heading tells nothing:
+    // the word is read as in small letters (Formulü: formülü), unless the
+    // lexicon or the document names it; its corrections keep its capital.
+    if (context.beginsSentence && !sense.name && IsCapitalised(typed) && NameEnd(typed) == std::string_view::npos) {
+        const std::string lowered = TurkishLower(typed);
+        // A name of the lexicon as it stands (Kopenhag); one with suffixes
+        // would take an apostrophe.
+        const auto found = lexicon::Find(lowered);
+        const bool listed = std::any_of(found.begin(), found.end(), [](lexicon::RootIndex r) {
+            const lexicon::Root root{r};
+            return !root.Has(lexicon::ListedOnly) && (root.Pos() == lexicon::PartOfSpeech::Name ||
+                                                      root.Pos() == lexicon::PartOfSpeech::Abbreviation);
+        });
+        if (!listed) {
+            WordContext small = context;
+            small.beginsSentence = small.inSentence = false;
+            ExplainWord(lowered, result, list, out, english, small, sense);
+            if (out.All(result) || out.corrections.count == 0 || !out.corrections.letterEdited) {
+                for (std::string& correction : out.corrections.text)
+                    if (!correction.empty()) correction[0] = grammar::Capital(correction[0]);
+                return;
+            }
+        }
+    }
     Word word(typed, list, english);
     out.corrections = {};
     // Only -yor and the invariable suffixes stand before a fault: a word whose
@@ -862,6 +902,30 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         allAs(code);
         return;
     }
+    const bool lexicallyRead = onlySuffixes || word.IsListed() || word.HasLexicalReading();
+    // A word with no reading one letter from a known form that the document
+    // writes is a slip for it (Otomaik beside Otomatik), unless the document
+    // surely names it.
+    if (!sense.surely && !lexicallyRead && !word.English())
+        for (const std::string& form : sense.near) {
+            if (!IsKnownForm(form)) continue;
+            Corrections& c = out.corrections;
+            c = {};
+            c.text[c.count++] = InCaseOf(typed, form);
+            for (const std::string& other : all().All())
+                if (c.count < c.text.size() && TurkishLower(other) != form) c.text[c.count++] = other;
+            c.mends = true;
+            for (std::size_t i = 0; i < result.breachCount; ++i)
+                if (out.of[i].reason != Reason::Yor && out.of[i].reason != Reason::Suffix) out.of[i] = {};
+            return;
+        }
+    // The document names it (Karolina'da, Bay Kume, or with a capital inside
+    // a sentence elsewhere and never in small letters).
+    const bool named = sense.name && capitalised;
+    if (named && !lexicallyRead) {
+        allAs({Reason::Name});
+        return;
+    }
     // A correction the lexicon reads surely, for a word with no reading of its
     // own and no English one (not Debian: Debien, nor range: renge): a fault.
     Corrections lexical;
@@ -894,6 +958,10 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         // A fault in a word the lexicon reads loosely (baÅŸlangÄ±Ã§tÄ±ki) still
         // gets its corrections.
         if (explainedAll) return;
+        if (named && !word.WrongNameSuffix()) {
+            unexplainedAsName();
+            return;
+        }
         if (!corrected) lexical = Correct(typed);
         // Not a known name's wrong suffix (Ankara'ye), which stays a fault.
         if (capitalisedName(lexical) && !word.WrongNameSuffix()) {
@@ -928,11 +996,14 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
 
 // A text of several words is explained word by word: a breach is explained
 // by the word that holds both its vowels, and one between two words by none.
-void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-             Dictionary* english, WordContext context) {
+namespace {
+void ExplainText(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
+                 Dictionary* english, WordContext context, const Sense* sense) {
     typed = typed.substr(0, MaxInputLength);
     if (std::none_of(typed.begin(), typed.end(), EndsWord)) {
-        ExplainWord(typed, result, list, out, english, context);
+        if (sense) ExplainWord(typed, result, list, out, english, context, *sense);
+        else if (context.document) ExplainWord(typed, result, list, out, english, context, context.document->Of(typed, context.inSentence));
+        else ExplainWord(typed, result, list, out, english, context);
         return;
     }
     for (std::size_t i = 0; i < result.breachCount; ++i) out.of[i] = {};
@@ -989,6 +1060,12 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
     for (std::size_t k = 0; k < count; ++k) out.corrections.text[k] = corrected_text(k);
     out.corrections.count = count;
 }
+}  // namespace
+
+void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
+             Dictionary* english, WordContext context) {
+    ExplainText(typed, result, list, out, english, context, nullptr);
+}
 
 void Explainer::Add(std::string_view word) {
     list_.Add(word);
@@ -1002,15 +1079,24 @@ void Explainer::Explain(std::string_view typed, const CheckResult& result, Expla
     key_.assign(typed.substr(0, MaxInputLength));
     // Where the context may change the reading, remembered apart.
     context.inSentence = context.inSentence && IsCapitalised(typed);
-    if (context.inSentence || context.untranslated || context.inAddress)
+    context.beginsSentence = context.beginsSentence && IsCapitalised(typed);
+    // What the document says of the word, and so its key.
+    Sense sense;
+    if (context.document && std::none_of(typed.begin(), typed.end(), EndsWord))
+        sense = context.document->Of(typed.substr(0, MaxInputLength), context.inSentence);
+    if (context.inSentence || context.untranslated || context.inAddress || context.beginsSentence || sense.name ||
+        !sense.near.empty()) {
         key_.push_back(static_cast<char>((context.inSentence ? 1 : 0) | (context.untranslated ? 2 : 0) |
-                                         (context.inAddress ? 4 : 0)));
+                                         (context.inAddress ? 4 : 0) | (context.beginsSentence ? 8 : 0) |
+                                         (sense.name ? 16 : 0) | (sense.surely ? 32 : 0)));
+        for (const std::string& form : sense.near) (key_ += '\n') += form;
+    }
     if (const auto found = remembered.find(key_); found != remembered.end()) {
         std::copy(found->second.of.begin(), found->second.of.end(), out.of.begin());
         out.corrections = found->second.corrections;
         return;
     }
-    uyum::Explain(typed, result, list_, out, english_, context);
+    ExplainText(typed, result, list_, out, english_, context, &sense);
     if (remembered.size() >= MostRemembered) remembered.clear();
     remembered.emplace(key_, Remembered{std::vector<Explanation>(out.of.begin(), out.of.begin() + result.breachCount),
                                         out.corrections});

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dictionary.h"
+#include "evidence.h"
 #include "exceptions.h"
 #include "forms.h"
 #include "harmony.h"
@@ -76,6 +77,12 @@ struct WordContext {
     bool untranslated = false;
     // In an e-mail or web address: with no Turkish reading, code.
     bool inAddress = false;
+    // First in a sentence, on a line or in a heading, where a capital is no
+    // sign of a name: the word is read as in small letters, unless the
+    // lexicon or the document names it.
+    bool beginsSentence = false;
+    // What the whole document tells of its words; null: nothing.
+    const DocumentEvidence* document = nullptr;
 };
 
 // english may be null: then no word counts as English.

@@ -349,7 +349,12 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"aralarunda"_w1254, "AYKIRI 1:3 > aralarında"_w1254},      // not arala + run (Norveç)
     // Two words run together, the first a bare one that stands apart: the
     // space first, before vowel changes that the grammar cannot read.
-    JudgeCase{"NEZAMAN"_w1254, "AYKIRI 5:1 > NE ZAMAN,NAZAMAN"_w1254},
+    JudgeCase{"nezaman"_w1254, "AYKIRI 5:1 > ne zaman,nazaman"_w1254},
+    // In capitals, words run together are code, a metavariable (NEZAMAN,
+    // DOSYANUM); a fault in capitals stays one.
+    JudgeCase{"NEZAMAN"_w1254, "ISTISNA 5:1=yabanci"_w1254},
+    JudgeCase{"DOSYANUM"_w1254, "ISTISNA 1:2=yabanci"_w1254},
+    JudgeCase{"İNDİRİLECAK"_w1254, "AYKIRI 5:4 > İNDİRİLECEK"_w1254},
     JudgeCase{"biraraya"_w1254, "AYKIRI 5:1 > bir araya,birereye"_w1254},   // not a compound: bir stands apart
     JudgeCase{"pekçok"_w1254, "AYKIRI 1:1,5:1 > pek çok"_w1254},
     // A vowel changed, where the grammar reads it, before a space.
