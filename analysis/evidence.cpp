@@ -94,14 +94,20 @@ Sense DocumentEvidence::Of(std::string_view word, bool inSentence) const {
     // Its own capital inside a sentence is no evidence of its own.
     const std::uint8_t elsewhere = inSentence ? CapitalTwice : CapitalOnce;
     sense.name = sense.surely || (capital && (marks & Small) == 0 && (marks & elsewhere) != 0);
-    if (sense.surely || lowered.size() < 4) return sense;
+    // A slip keeps the first letter and the word long: a form one letter
+    // from a short one, or one that differs at its start, is mostly another
+    // word or code (udev: dev, esac: esas, eposta: posta).
+    if (sense.surely || lowered.size() < 5) return sense;
+    // Not a form written as a name (Moller beside Scott Miller).
+    const auto named = [](std::uint8_t m) { return (m & (CapitalOnce | SureName)) != 0 && (m & Small) == 0; };
     const auto look = [&](const std::string& form) {
-        if (sense.near.size() < 3 && form != lowered && (Marks(form) & Written) &&
+        const std::uint8_t m = Marks(form);
+        if (sense.near.size() < 3 && form != lowered && (m & Written) && !named(m) &&
             std::find(sense.near.begin(), sense.near.end(), form) == sense.near.end())
             sense.near.push_back(form);
     };
     std::string form;
-    for (std::size_t i = 0; i < lowered.size(); ++i) {
+    for (std::size_t i = 1; i < lowered.size(); ++i) {
         form = lowered;
         form.erase(i, 1);
         look(form);

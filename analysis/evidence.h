@@ -21,8 +21,9 @@ namespace uyum {
 struct Sense {
     bool name = false;    // a name throughout
     bool surely = false;  // by an apostrophe or a title, which no near form outweighs
-    // Forms the document writes, lower-cased, one letter from the word
-    // (dropped, added, changed or two swapped): each may be what was meant.
+    // Forms the document writes, lower-cased, one letter from a word of
+    // five letters or more (dropped, added, changed or two swapped), its
+    // first letter kept: each may be what was meant.
     std::vector<std::string> near;
 };
 

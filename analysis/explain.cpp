@@ -754,14 +754,22 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
                                                       root.Pos() == lexicon::PartOfSpeech::Abbreviation);
         });
         if (!listed) {
-            WordContext small = context;
-            small.beginsSentence = small.inSentence = false;
-            ExplainWord(lowered, result, list, out, english, small, sense);
-            if (out.All(result) || out.corrections.count == 0 || !out.corrections.letterEdited) {
-                for (std::string& correction : out.corrections.text)
-                    if (!correction.empty()) correction[0] = grammar::Capital(correction[0]);
+            WordContext plain = context;
+            plain.beginsSentence = plain.inSentence = false;
+            // As typed first: only a breach that it gives to a name hangs on the capital.
+            ExplainWord(typed, result, list, out, english, plain, sense);
+            if (std::none_of(out.of.begin(), out.of.begin() + result.breachCount,
+                             [](const Explanation& e) { return e.reason == Reason::Name; }))
                 return;
+            Explained small;
+            ExplainWord(lowered, result, list, small, english, plain, sense);
+            if (small.All(result) || small.corrections.count == 0 || !small.corrections.letterEdited) {
+                for (std::string& correction : small.corrections.text)
+                    if (!correction.empty()) correction[0] = grammar::Capital(correction[0]);
+                std::copy(small.of.begin(), small.of.begin() + result.breachCount, out.of.begin());
+                out.corrections = std::move(small.corrections);
             }
+            return;
         }
     }
     Word word(typed, list, english);
@@ -906,7 +914,13 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
     // A word with no reading one letter from a known form that the document
     // writes is a slip for it (Otomaik beside Otomatik), unless the document
     // surely names it.
-    if (!sense.surely && !lexicallyRead && !word.English())
+    // A compound that explains a breach stands (sözdizim beside sözdizimi).
+    const auto compoundExplains = [&] {
+        for (std::size_t i = 0; i < result.breachCount; ++i)
+            if (word.Explain(result.breaches[i]).reason == Reason::Compound) return true;
+        return false;
+    };
+    if (!sense.surely && !sense.near.empty() && !lexicallyRead && !word.English() && !compoundExplains())
         for (const std::string& form : sense.near) {
             if (!IsKnownForm(form)) continue;
             Corrections& c = out.corrections;
