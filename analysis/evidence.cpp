@@ -27,6 +27,20 @@ std::size_t NameEnd(std::string_view word) {
     return at == 0 ? std::string_view::npos : at;
 }
 
+// Whether b is a one letter from a, dropped, added, changed or swapped
+// with the next, the first letter kept.
+bool OneLetterApart(std::string_view a, std::string_view b) {
+    if (a.empty() || b.empty() || a[0] != b[0] || a == b) return false;
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    if (a.size() == b.size())
+        return a.substr(i + 1) == b.substr(i + 1) ||
+               (i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.substr(i + 2) == b.substr(i + 2));
+    if (a.size() + 1 == b.size()) return a.substr(i) == b.substr(i + 1);
+    if (b.size() + 1 == a.size()) return a.substr(i + 1) == b.substr(i);
+    return false;
+}
+
 bool BreaksHarmony(std::string_view word) {
     CheckResult result;
     CheckMinor(word, result);
@@ -41,7 +55,9 @@ constexpr std::string_view Letters = "abc\xE7" "defg\xF0" "h\xFDijklmno\xF6prs\x
 }  // namespace
 
 void DocumentEvidence::Mark(const std::string& lowered, std::uint8_t marks) {
-    std::uint8_t& held = forms_[lowered];
+    auto found = forms_.find(lowered);
+    if (found == forms_.end()) found = forms_.emplace(lowered, 0).first;
+    std::uint8_t& held = found->second;
     if ((marks & CapitalOnce) && (held & CapitalOnce)) held |= CapitalTwice;
     held |= marks;
 }
@@ -52,6 +68,7 @@ std::uint8_t DocumentEvidence::Marks(const std::string& lowered) const {
 }
 
 void DocumentEvidence::Clear() {
+    ++generation_;
     forms_.clear();
     previous_.clear();
     previousCapital_ = false;
@@ -59,10 +76,14 @@ void DocumentEvidence::Clear() {
 }
 
 void DocumentEvidence::See(std::string_view word, bool beginsSentence, bool joined) {
+    ++generation_;
     const std::size_t nameEnd = NameEnd(word);
     const std::string_view name = word.substr(0, nameEnd);
     const bool capital = Capitalised(name) || (name.size() == 1 && IsUpper(name[0]));
-    const std::string lowered = TurkishLower(word), loweredName = lowered.substr(0, name.size());
+    lowered_.resize(word.size());
+    std::transform(word.begin(), word.end(), lowered_.begin(), LowerOf);
+    const std::string& lowered = lowered_;
+    const std::string_view loweredName = std::string_view(lowered_).substr(0, name.size());
     if (word.size() >= 3) {
         std::uint8_t marks = Written;
         if (std::none_of(word.begin(), word.end(), IsUpper)) marks |= Small;
@@ -73,7 +94,7 @@ void DocumentEvidence::See(std::string_view word, bool beginsSentence, bool join
         // A name with its suffixes after an apostrophe, or after a title, or
         // the name of a place before one (Burkina Faso'da).
         const bool afterTitle = !previous_.empty() && grammar::IsTitle(previous_, true);
-        if (nameEnd != std::string_view::npos || afterTitle) Mark(loweredName, SureName);
+        if (nameEnd != std::string_view::npos || afterTitle) Mark(std::string(loweredName), SureName);
         if (nameEnd != std::string_view::npos && joined && previousCapital_ && !previousBegins_)
             Mark(previous_, SureName);
     }
@@ -106,6 +127,12 @@ Sense DocumentEvidence::Of(std::string_view word, bool inSentence) const {
             std::find(sense.near.begin(), sense.near.end(), form) == sense.near.end())
             sense.near.push_back(form);
     };
+    // A few forms (a line's) are each compared; many, each form one letter away looked up.
+    if (forms_.size() <= 64) {
+        for (const auto& [form, m] : forms_)
+            if (OneLetterApart(lowered, form)) look(form);
+        return sense;
+    }
     std::string form;
     for (std::size_t i = 1; i < lowered.size(); ++i) {
         form = lowered;

@@ -42,6 +42,9 @@ public:
 
     bool Empty() const { return forms_.empty(); }
     void Clear();
+    // Changes with every word seen and every clearing: what was found of a
+    // word holds while it stays.
+    std::uint64_t Generation() const { return generation_; }
 
 private:
     enum : std::uint8_t {
@@ -57,6 +60,7 @@ private:
     std::unordered_map<std::string, std::uint8_t> forms_;  // by the form lower-cased
     std::string previous_;  // the word before, lower-cased, its suffixes after an apostrophe dropped
     bool previousCapital_ = false, previousBegins_ = true;
+    std::uint64_t generation_ = 0;
     std::string lowered_;
 };
 

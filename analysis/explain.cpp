@@ -1096,8 +1096,20 @@ void Explainer::Explain(std::string_view typed, const CheckResult& result, Expla
     context.beginsSentence = context.beginsSentence && IsCapitalised(typed);
     // What the document says of the word, and so its key.
     Sense sense;
-    if (context.document && std::none_of(typed.begin(), typed.end(), EndsWord))
-        sense = context.document->Of(typed.substr(0, MaxInputLength), context.inSentence);
+    if (context.document && std::none_of(typed.begin(), typed.end(), EndsWord)) {
+        const DocumentEvidence& document = *context.document;
+        if (sensesOf_ != &document || sensesGeneration_ != document.Generation() || senses_.size() >= MostRemembered) {
+            senses_.clear();
+            sensesOf_ = &document;
+            sensesGeneration_ = document.Generation();
+        }
+        key_.push_back(context.inSentence ? '\1' : '\0');
+        auto found = senses_.find(key_);
+        if (found == senses_.end())
+            found = senses_.emplace(key_, document.Of(typed.substr(0, MaxInputLength), context.inSentence)).first;
+        sense = found->second;
+        key_.pop_back();
+    }
     if (context.inSentence || context.untranslated || context.inAddress || context.beginsSentence || sense.name ||
         !sense.near.empty()) {
         key_.push_back(static_cast<char>((context.inSentence ? 1 : 0) | (context.untranslated ? 2 : 0) |

@@ -114,6 +114,10 @@ private:
     };
     std::unordered_map<std::string, Remembered> remembered_[2];  // by Harmony
     std::string key_;
+    // What the document said of each word, while it stays as it was.
+    std::unordered_map<std::string, Sense> senses_;
+    const DocumentEvidence* sensesOf_ = nullptr;
+    std::uint64_t sensesGeneration_ = 0;
 };
 
 // The roots that explained some breach of a text, as ROOT/ORIGIN, a
