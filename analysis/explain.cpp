@@ -923,11 +923,16 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
     if (!sense.surely && !sense.near.empty() && !lexicallyRead && !word.English() && !compoundExplains())
         for (const std::string& form : sense.near) {
             if (!IsKnownForm(form)) continue;
+            // A vowel changed to a word the grammar reads still comes first
+            // (başarısızi: başarısızı before başarısız).
+            const Corrections cheap = Correct(typed);
+            const bool vowelFirst = cheap.count > 0 && (cheap.suffixesMended || cheap.oneVowelToAWord);
             Corrections& c = out.corrections;
             c = {};
-            c.text[c.count++] = InCaseOf(typed, form);
+            if (vowelFirst) c.text[c.count++] = cheap.text[0];
+            if (TurkishLower(c.Best()) != form) c.text[c.count++] = InCaseOf(typed, form);
             for (const std::string& other : all().All())
-                if (c.count < c.text.size() && TurkishLower(other) != form) c.text[c.count++] = other;
+                if (c.count < c.text.size() && TurkishLower(other) != form && other != c.text[0]) c.text[c.count++] = other;
             c.mends = true;
             for (std::size_t i = 0; i < result.breachCount; ++i)
                 if (out.of[i].reason != Reason::Yor && out.of[i].reason != Reason::Suffix) out.of[i] = {};
