@@ -291,9 +291,14 @@ void Session::ShareEvidence(Session& helper) {
 
 bool Session::GatherEvidence(const std::string& name) {
     evidence_.Clear();
+    // Standard input redirected from a file is read twice too, from where it stands.
     struct stat info;
-    if (name == "-" || ::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool isStdin = name == "-";
+    if (isStdin ? ::fstat(STDIN_FILENO, &info) != 0 : ::stat(name.c_str(), &info) != 0) return false;
+    if (!S_ISREG(info.st_mode)) return false;
+    const off_t start = isStdin ? ::lseek(STDIN_FILENO, 0, SEEK_CUR) : 0;
+    if (start < 0) return false;
+    const int fd = isStdin ? ::dup(STDIN_FILENO) : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = true;
     try {
@@ -313,6 +318,7 @@ bool Session::GatherEvidence(const std::string& name) {
         ok = false;  // told when the file is read again
     }
     ::close(fd);
+    if (isStdin && ::lseek(STDIN_FILENO, start, SEEK_SET) != start) ok = false;
     if (!ok) evidence_.Clear();
     return ok;
 }

@@ -110,13 +110,15 @@ private:
     HarmonyChecker checker_{&english_};
     CheckChoice choice_;
     // What the file being read tells of its words, read whole before its
-    // words are checked; standard input and pipes, which are not read twice,
-    // tell it a line at a time (perLine_). Helpers read the session's.
+    // words are checked (standard input too, when it is a file); pipes and
+    // terminals, which are not read twice, tell it a line at a time
+    // (perLine_). Helpers read the session's.
     DocumentEvidence evidence_;
     const DocumentEvidence* document_ = &evidence_;
     text::EvidenceGatherer gatherer_;
     bool perLine_ = false;
-    // Reads a regular file once for its evidence; false for any other input.
+    // Reads a regular file once for its evidence, standard input from where
+    // it stands and back; false for any other input.
     bool GatherEvidence(const std::string& name);
     // A helper checks with this session's evidence, or gathers its own a line at a time.
     void ShareEvidence(Session& helper);

@@ -457,9 +457,13 @@ TEST(CliWords, TheFileIsEvidenceForItsNamesAndFaults) {
     EXPECT_TRUE(row(news, "4\t1", "Burkina\tISTISNA\t3:1-2\tISTISNA\t4:1-2,5:2-3\t3:1-2=ozel,4:1-2=ozel,5:2-3=ozel"));
     EXPECT_TRUE(row(ui, "6\t20", "NEZAMAN\tUYAR\t\tISTISNA\t5:1-2\t5:1-2=yabanci"));
     EXPECT_TRUE(row(ui, "6\t30", "DOSYANUM\tISTISNA\t1:2-3\tUYAR\t\t1:2-3=yabanci"));
-    // Standard input is not read twice: each line is its own evidence, and
-    // Burkina, whose Faso'da is on the line before, is judged on its own.
-    const Result piped = Check({"-w", "--suggest", "--only", "aykiri"}, ReadFile(news));
+    // Standard input from a file is read whole too; a pipe is not read
+    // twice: each line is its own evidence, and Burkina, whose Faso'da is on
+    // the line before, is judged on its own.
+    const Result redirected = Check({"-w", "--suggest", "--only", "aykiri"}, ReadFile(news));
+    EXPECT_EQ(redirected.out, "-:4:34: evlar: AYKIRI 5:1-2 \u2192 evler, avlar\n");
+    const Result piped = RunProcess(
+        {"/bin/bash", "-c", "cat '" + news + "' | '" + UYUM_CHECK + "' -w --suggest --only aykiri"});
     EXPECT_EQ(piped.out, "-:4:1: Burkina: AYKIRI 3:1-2,4:1-2,5:2-3 \u2192 Burkuna\n"
                          "-:4:34: evlar: AYKIRI 5:1-2 \u2192 evler, avlar\n");
 }
@@ -1073,7 +1077,8 @@ namespace {
 // root of four letters or more; where one begins, unless a correction makes
 // it a common word (Evlar: Evler, but no such word is one vowel from Vattu).
 TEST(CliWords, ACapitalInsideASentenceIsAName) {
-    const Result r = RunProcess({UYUM_CHECK, "-w", "--explain", "--rule", "both"},
+    // Through a pipe, each line is its own document.
+    const Result r = RunProcess({"/bin/bash", "-c", std::string("cat | '") + UYUM_CHECK + "' -w --explain --rule both"},
                                 "Dün Vattu ile konuştuk. Vattu geldi. Evlar yandı, dün Evlar geldi.\n"
                                 "Açık Kapatilacak Dosyalar: Evlar\n");
     EXPECT_EQ(r.out,
