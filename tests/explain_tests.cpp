@@ -551,3 +551,75 @@ TEST(Corrections, TheRightFormComesFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a document tells of its words, worked out by hand: its words as the
+// word finder gives them, with whether each begins a sentence and whether
+// only a space stands before it.
+struct Seen {
+    std::string_view word;
+    bool begins, joined;
+};
+
+DocumentEvidence Gathered(std::initializer_list<Seen> words) {
+    DocumentEvidence evidence;
+    for (const Seen& w : words) evidence.See(w.word, w.begins, w.joined);
+    return evidence;
+}
+
+std::string Near(const Sense& sense) {
+    std::string joined;
+    for (const std::string& form : sense.near) joined += (joined.empty() ? "" : ",") + form;
+    return joined;
+}
+
+TEST(DocumentEvidence, NamesByApostropheTitleAndCapital) {
+    const DocumentEvidence evidence = Gathered({{"Güney"_w1254, true, false}, {"Karolina'da", false, true},
+                                                {"Bay", true, false}, {"Kume", false, true},
+                                                {"Burkina", false, false}, {"Faso'da", false, true},
+                                                {"Vattu", false, false}, {"Elgan", false, false},
+                                                {"Elgan", false, false}, {"Ostin", false, false},
+                                                {"ostin", false, false}});
+    // Surely: the apostrophe, the title, the name with an apostrophe after it.
+    for (const std::string_view name : {"Karolina", "Kume", "Burkina"}) {
+        const Sense sense = evidence.Of(name, true);
+        EXPECT_TRUE(sense.name && sense.surely) << name;
+    }
+    // Less surely: a capital inside a sentence elsewhere, never in small letters.
+    EXPECT_FALSE(evidence.Of("Vattu", true).name);  // its own capital is no evidence
+    EXPECT_TRUE(evidence.Of("Vattu", false).name);
+    EXPECT_TRUE(evidence.Of("Elgan", true).name);
+    EXPECT_FALSE(evidence.Of("Elgan", true).surely);
+    EXPECT_TRUE(evidence.Of("Ostin", false).name == false && evidence.Of("Elgan", false).name);  // Ostin in small letters too
+    // Only its capitalised form is named; a word that breaks no rule is told nothing.
+    EXPECT_FALSE(evidence.Of("karolina", true).name);
+    EXPECT_FALSE(evidence.Of("Bay", false).name);
+}
+
+TEST(DocumentEvidence, FormsOneLetterAway) {
+    const DocumentEvidence evidence =
+        Gathered({{"Otomatik", true, false}, {"sertifika", false, false}, {"dev", false, false},
+                  {"posta", false, false}, {"Scott", false, false}, {"Miller", false, true}});
+    EXPECT_EQ(Near(evidence.Of("Otomaik", false)), "otomatik");  // a letter dropped
+    EXPECT_EQ(Near(evidence.Of("serifika", false)), "sertifika");
+    EXPECT_EQ(Near(evidence.Of("sertifkia", false)), "sertifika");  // two swapped
+    // Not a short word, nor a slip at the first letter, nor to a form written as a name.
+    EXPECT_EQ(Near(evidence.Of("udev", false)), "");
+    EXPECT_EQ(Near(evidence.Of("eposta", false)), "");
+    EXPECT_EQ(Near(evidence.Of("Moller", false)), "");
+    // A long document looks each form one letter away up, with the same answers.
+    DocumentEvidence longer;
+    for (const std::string_view w : {"Otomatik", "sertifika", "dev", "posta", "Scott", "Miller"})
+        longer.See(w, w == "Otomatik", w == "Miller");
+    std::string filler = "kitapa";
+    for (int i = 0; i < 100; ++i) {
+        filler[5] = static_cast<char>('a' + i % 26);
+        filler[4] = static_cast<char>('a' + i / 26);
+        longer.See(filler, false, false);
+    }
+    for (const std::string_view w : {"Otomaik", "serifika", "sertifkia", "udev", "eposta", "Moller"})
+        EXPECT_EQ(Near(longer.Of(w, false)), Near(evidence.Of(w, false))) << w;
+}
+
+}  // namespace
