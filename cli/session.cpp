@@ -324,17 +324,19 @@ bool Session::GatherEvidence(const std::string& name) {
 }
 
 void Session::CheckSource(const std::string& name) {
-    // Word mode reads a file whole for its evidence before it checks a word.
-    const bool gathered = options_.mode == Mode::Words && choice_.explain && GatherEvidence(name);
+    text::DocumentFormat format = text::FormatOfName(name == "-" ? std::string() : name);
+    switch (options_.fileFormat) {
+        case FileFormat::Auto: break;
+        case FileFormat::Text: format = text::DocumentFormat::Plain; break;
+        case FileFormat::Markdown: format = text::DocumentFormat::Markdown; break;
+        case FileFormat::Po: format = text::DocumentFormat::Po; break;
+    }
+    // Word mode reads plain text whole for its evidence before it checks a
+    // word; a PO or Markdown file is read whole anyway.
+    const bool gathered = options_.mode == Mode::Words && choice_.explain && format == text::DocumentFormat::Plain &&
+                          GatherEvidence(name);
     ReadSource(name, options_.encoding, [&](LineReader& reader, Input& input) {
         if (options_.mode == Mode::Words) {
-            text::DocumentFormat format = text::FormatOfName(name == "-" ? std::string() : name);
-            switch (options_.fileFormat) {
-                case FileFormat::Auto: break;
-                case FileFormat::Text: format = text::DocumentFormat::Plain; break;
-                case FileFormat::Markdown: format = text::DocumentFormat::Markdown; break;
-                case FileFormat::Po: format = text::DocumentFormat::Po; break;
-            }
             if (format != text::DocumentFormat::Plain) {
                 CheckDocument(reader, input, name, format);
                 return;
