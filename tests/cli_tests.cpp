@@ -457,6 +457,16 @@ TEST(CliWords, TheFileIsEvidenceForItsNamesAndFaults) {
     EXPECT_TRUE(row(news, "4\t1", "Burkina\tISTISNA\t3:1-2\tISTISNA\t4:1-2,5:2-3\t3:1-2=ozel,4:1-2=ozel,5:2-3=ozel"));
     EXPECT_TRUE(row(ui, "6\t20", "NEZAMAN\tUYAR\t\tISTISNA\t5:1-2\t5:1-2=yabanci"));
     EXPECT_TRUE(row(ui, "6\t30", "DOSYANUM\tISTISNA\t1:2-3\tUYAR\t\t1:2-3=yabanci"));
+    // A translation's first word begins a sentence: its capital makes no
+    // name, unless the lexicon has one (Hammade).
+    const std::string po = UYUM_FIXTURES "/names-ui.po";
+    EXPECT_EQ(Check({"-w", "--suggest", po}).out,
+              po + ":2:9: Hizlama: AYKIRI 5:1-2 \u2192 H\u0131zlama\n" +
+              po + ":5:9: Seffafl\u0131k: BILINMIYOR 5:1-2\n" +
+              po + ":8:9: S\u00FCt\u00FCnlar\u0131n: AYKIRI 5:2-3 \u2192 S\u00FCtunlar\u0131n, S\u00FCt\u00FCnlerin\n" +
+              po + ":11:9: Ifadesiz: AYKIRI 4:2-3 \u2192 \u0130fadesiz\n" +
+              po + ":14:9: Formul\u00FC: AYKIRI 4:2-3 \u2192 Form\u00FCl\u00FC, Formulu\n" +
+              po + ":17:9: Hammade: ISTISNA 4:2-3 (4:2-3=ozel)\n");
     // Standard input from a file is read whole too; a pipe is not read
     // twice: each line is its own evidence, and Burkina, whose Faso'da is on
     // the line before, is judged on its own.
