@@ -3,6 +3,7 @@
 // whole document before any word of it is judged.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,8 @@ private:
     WordFinder finder_;
     TextConverter converter_;
     std::vector<Word> words_;
-    std::string masked_, check_;
+    std::string masked_, check_, checks_;
+    std::vector<std::uint32_t> ends_;
 };
 
 }  // namespace uyum::text
