@@ -741,8 +741,10 @@ private:
 void ExplainWord(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
                  Dictionary* english, WordContext context, const Sense& sense = {}) {
     // A capital that begins a sentence, a line or a heading tells nothing:
-    // the word is read as in small letters (Formulü: formülü), unless the
-    // lexicon or the document names it; its corrections keep its capital.
+    // where the word as typed is a name by its capital alone, it is read as
+    // in small letters (FormulÃ¼: formÃ¼lÃ¼, its corrections keeping the
+    // capital), unless the lexicon or the document names it, or only a
+    // letter's edit would make a word of it, as of many a name (Ahmet: Zahmet).
     if (context.beginsSentence && !sense.name && IsCapitalised(typed) && NameEnd(typed) == std::string_view::npos) {
         const std::string lowered = TurkishLower(typed);
         // A name of the lexicon as it stands (Kopenhag); one with suffixes

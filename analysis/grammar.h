@@ -251,7 +251,7 @@ bool IsBareWord(std::string_view lowered);
 bool IsCodePart(std::string_view lowered);
 
 // Whether a word, lower-cased, is a title that stands before a name (bay,
-// dr) or, not before, after one (bey, haným): the list of data/.
+// dr) or, not before, after one (bey, hanÄ±m): the list of data/.
 bool IsTitle(std::string_view lowered, bool before);
 
 inline const EditCosts& Costs() { return detail::Costs; }
