@@ -560,6 +560,17 @@ bool IsAcronym(std::string_view typed) {
     return std::all_of(typed.begin(), typed.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
+// A form in small letters as typed is written: in capitals, or with its first capital.
+std::string InCaseOf(std::string_view typed, std::string_view lowered) {
+    std::string written(lowered);
+    const bool capitals = typed.size() >= 2 && std::none_of(typed.begin(), typed.end(), [](char c) {
+                              return IsLetter(c) && !IsUpper(c);
+                          });
+    for (std::size_t i = 0; i < written.size(); ++i)
+        if (capitals || (i == 0 && !typed.empty() && IsUpper(typed[0]))) written[i] = grammar::Capital(written[i]);
+    return written;
+}
+
 // One word and what is known of it: its vowels, its signs and its readings,
 // each found once, then tried for each breach in the order of the reasons.
 class Word {
@@ -883,6 +894,11 @@ private:
             if (english(0, at) && english(at, n - at)) return true;
             if (at >= 3 && n - at >= 3 && (english(0, at) || turkish(0, at)) && (english(at, n - at) || turkish(at, n - at)))
                 return true;
+            // A metavariable: a bare word before a word (NEZAMAN, HERSATIR),
+            // or a word before an abbreviation of code (DOSYANUM, SATIRNO).
+            const std::string_view lowered(w_);
+            if (n - at >= 4 && grammar::IsBareWord(lowered.substr(0, at)) && turkish(at, n - at)) return true;
+            if (at >= 4 && grammar::IsCodePart(lowered.substr(at)) && turkish(0, at)) return true;
         }
         return false;
     }
@@ -893,7 +909,41 @@ private:
 // which is has a fault where the correction mends it; a word with no
 // reading at all cannot be judged.
 void ExplainWord(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-                 Dictionary* english, WordContext context) {
+                 Dictionary* english, WordContext context, const Sense& sense = {}) {
+    // A capital that begins a sentence, a line or a heading tells nothing:
+    // where the word as typed is a name by its capital alone, it is read as
+    // in small letters (Formulü: formülü, its corrections keeping the
+    // capital), unless the lexicon or the document names it, or only a
+    // letter's edit would make a word of it, as of many a name (Ahmet: Zahmet).
+    if (context.beginsSentence && !sense.name && IsCapitalised(typed) && NameEnd(typed) == std::string_view::npos) {
+        const std::string lowered = TurkishLower(typed);
+        // A name of the lexicon as it stands (Kopenhag); one with suffixes
+        // would take an apostrophe.
+        const auto found = lexicon::Find(lowered);
+        const bool listed = std::any_of(found.begin(), found.end(), [](lexicon::RootIndex r) {
+            const lexicon::Root root{r};
+            return !root.Has(lexicon::ListedOnly) && (root.Pos() == lexicon::PartOfSpeech::Name ||
+                                                      root.Pos() == lexicon::PartOfSpeech::Abbreviation);
+        });
+        if (!listed) {
+            WordContext plain = context;
+            plain.beginsSentence = plain.inSentence = false;
+            // As typed first: only a breach that it gives to a name hangs on the capital.
+            ExplainWord(typed, result, list, out, english, plain, sense);
+            if (std::none_of(out.of.begin(), out.of.begin() + result.breachCount,
+                             [](const Explanation& e) { return e.reason == Reason::Name; }))
+                return;
+            Explained small;
+            ExplainWord(lowered, result, list, small, english, plain, sense);
+            if (small.All(result) || small.corrections.count == 0 || !small.corrections.letterEdited) {
+                for (std::string& correction : small.corrections.text)
+                    if (!correction.empty()) correction[0] = grammar::Capital(correction[0]);
+                std::copy(small.of.begin(), small.of.begin() + result.breachCount, out.of.begin());
+                out.corrections = std::move(small.corrections);
+            }
+            return;
+        }
+    }
     Word word(typed, list, english);
     const FrontFault front = FindFrontFault(typed);
     if (front.Found()) word.ReadOnFrontRoot(front.root, front.rootEnd);
@@ -1058,6 +1108,41 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         }
         return;
     }
+    const bool lexicallyRead = onlySuffixes || word.IsListed() || word.HasLexicalReading();
+    // A word with no reading one letter from a known form that the document
+    // writes is a slip for it (Otomaik beside Otomatik), unless the document
+    // surely names it.
+    // A compound that explains a breach stands (sözdizim beside sözdizimi).
+    const auto compoundExplains = [&] {
+        for (std::size_t i = 0; i < result.breachCount; ++i)
+            if (word.Explain(result.breaches[i]).reason == Reason::Compound) return true;
+        return false;
+    };
+    if (!sense.surely && !sense.near.empty() && !lexicallyRead && !word.English() && !compoundExplains())
+        for (const std::string& form : sense.near) {
+            if (!IsKnownForm(form)) continue;
+            // A vowel changed to a word the grammar reads still comes first
+            // (başarısızi: başarısızı before başarısız).
+            const Corrections cheap = Correct(typed);
+            const bool vowelFirst = cheap.count > 0 && (cheap.suffixesMended || cheap.oneVowelToAWord);
+            Corrections& c = out.corrections;
+            c = {};
+            if (vowelFirst) c.text[c.count++] = cheap.text[0];
+            if (TurkishLower(c.Best()) != form) c.text[c.count++] = InCaseOf(typed, form);
+            for (const std::string& other : all().All())
+                if (c.count < c.text.size() && TurkishLower(other) != form && other != c.text[0]) c.text[c.count++] = other;
+            c.mends = true;
+            for (std::size_t i = 0; i < result.breachCount; ++i)
+                if (out.of[i].reason != Reason::Yor && out.of[i].reason != Reason::Suffix) out.of[i] = {};
+            return;
+        }
+    // The document names it (Karolina'da, Bay Kume, or with a capital inside
+    // a sentence elsewhere and never in small letters).
+    const bool named = sense.name && capitalised;
+    if (named && !lexicallyRead) {
+        allAs({Reason::Name});
+        return;
+    }
     // A correction the lexicon reads surely, for a word with no reading of its
     // own and no English one (not Debian: Debien, nor range: renge): a fault.
     Corrections lexical;
@@ -1090,6 +1175,10 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         // A fault in a word the lexicon reads loosely (başlangıçtıki) still
         // gets its corrections.
         if (explainedAll) return;
+        if (named && !word.WrongNameSuffix()) {
+            unexplainedAsName();
+            return;
+        }
         if (!corrected) lexical = Correct(typed);
         // Not a known name's wrong suffix (Ankara'ye), which stays a fault.
         if (capitalisedName(lexical) && !word.WrongNameSuffix()) {
@@ -1124,11 +1213,14 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
 
 // A text of several words is explained word by word: a breach is explained
 // by the word that holds both its vowels, and one between two words by none.
-void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-             Dictionary* english, WordContext context) {
+namespace {
+void ExplainText(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
+                 Dictionary* english, WordContext context, const Sense* sense) {
     typed = typed.substr(0, MaxInputLength);
     if (std::none_of(typed.begin(), typed.end(), EndsWord)) {
-        ExplainWord(typed, result, list, out, english, context);
+        if (sense) ExplainWord(typed, result, list, out, english, context, *sense);
+        else if (context.document) ExplainWord(typed, result, list, out, english, context, context.document->Of(typed, context.inSentence));
+        else ExplainWord(typed, result, list, out, english, context);
         return;
     }
     for (std::size_t i = 0; i < result.breachCount; ++i) out.of[i] = {};
@@ -1185,6 +1277,12 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
     for (std::size_t k = 0; k < count; ++k) out.corrections.text[k] = corrected_text(k);
     out.corrections.count = count;
 }
+}  // namespace
+
+void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
+             Dictionary* english, WordContext context) {
+    ExplainText(typed, result, list, out, english, context, nullptr);
+}
 
 void Explainer::AddFrontSuffixBreaches(std::string_view typed, CheckResult& result) {
     if (result.harmony != Harmony::Major || result.vowelCount < 2) return;
@@ -1239,15 +1337,36 @@ void Explainer::Explain(std::string_view typed, const CheckResult& result, Expla
     key_.assign(typed.substr(0, MaxInputLength));
     // Where the context may change the reading, remembered apart.
     context.inSentence = context.inSentence && IsCapitalised(typed);
-    if (context.inSentence || context.untranslated || context.inAddress)
+    context.beginsSentence = context.beginsSentence && IsCapitalised(typed);
+    // What the document says of the word, and so its key.
+    Sense sense;
+    if (context.document && std::none_of(typed.begin(), typed.end(), EndsWord)) {
+        const DocumentEvidence& document = *context.document;
+        if (sensesOf_ != &document || sensesGeneration_ != document.Generation() || senses_.size() >= MostRemembered) {
+            senses_.clear();
+            sensesOf_ = &document;
+            sensesGeneration_ = document.Generation();
+        }
+        key_.push_back(context.inSentence ? '\1' : '\0');
+        auto found = senses_.find(key_);
+        if (found == senses_.end())
+            found = senses_.emplace(key_, document.Of(typed.substr(0, MaxInputLength), context.inSentence)).first;
+        sense = found->second;
+        key_.pop_back();
+    }
+    if (context.inSentence || context.untranslated || context.inAddress || context.beginsSentence || sense.name ||
+        !sense.near.empty()) {
         key_.push_back(static_cast<char>((context.inSentence ? 1 : 0) | (context.untranslated ? 2 : 0) |
-                                         (context.inAddress ? 4 : 0)));
+                                         (context.inAddress ? 4 : 0) | (context.beginsSentence ? 8 : 0) |
+                                         (sense.name ? 16 : 0) | (sense.surely ? 32 : 0)));
+        for (const std::string& form : sense.near) (key_ += '\n') += form;
+    }
     if (const auto found = remembered.find(key_); found != remembered.end()) {
         std::copy(found->second.of.begin(), found->second.of.end(), out.of.begin());
         out.corrections = found->second.corrections;
         return;
     }
-    uyum::Explain(typed, result, list_, out, english_, context);
+    ExplainText(typed, result, list_, out, english_, context, &sense);
     if (remembered.size() >= MostRemembered) remembered.clear();
     remembered.emplace(key_, Remembered{std::vector<Explanation>(out.of.begin(), out.of.begin() + result.breachCount),
                                         out.corrections});

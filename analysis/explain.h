@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dictionary.h"
+#include "evidence.h"
 #include "exceptions.h"
 #include "forms.h"
 #include "harmony.h"
@@ -83,6 +84,12 @@ struct WordContext {
     bool untranslated = false;
     // In an e-mail or web address: with no Turkish reading, code.
     bool inAddress = false;
+    // First in a sentence, on a line or in a heading, where a capital is no
+    // sign of a name: the word is read as in small letters, unless the
+    // lexicon or the document names it.
+    bool beginsSentence = false;
+    // What the whole document tells of its words; null: nothing.
+    const DocumentEvidence* document = nullptr;
 };
 
 // english may be null: then no word counts as English.
@@ -121,6 +128,10 @@ private:
     // The pairs AddFrontSuffixBreaches found in each text, a byte each: most texts have none.
     std::unordered_map<std::string, std::string> frontPairs_;
     std::string key_;
+    // What the document said of each word, while it stays as it was.
+    std::unordered_map<std::string, Sense> senses_;
+    const DocumentEvidence* sensesOf_ = nullptr;
+    std::uint64_t sensesGeneration_ = 0;
 };
 
 // The roots that explained some breach of a text, as ROOT/ORIGIN, a

@@ -304,6 +304,17 @@ bool IsBareWord(std::string_view lowered) {
     return std::binary_search(detail::BareWords, detail::BareWords + detail::BareWordCount, lowered);
 }
 
+bool IsCodePart(std::string_view lowered) {
+    return std::binary_search(detail::CodeParts, detail::CodeParts + detail::CodePartCount, lowered);
+}
+
+bool IsTitle(std::string_view lowered, bool before) {
+    const auto end = detail::Titles + detail::TitleCount;
+    const auto found = std::lower_bound(detail::Titles, end, lowered,
+                                        [](const detail::TitleRecord& r, std::string_view w) { return r.title < w; });
+    return found != end && found->title == lowered && found->before == before;
+}
+
 bool IsBareKi(Arc arc) {
     const std::string_view notation = arc.Notation();
     return (notation == "ki" || notation == "k\xFC") && arc.Tag().find("NOM^DB+ADJ+REL") != std::string_view::npos;

@@ -73,6 +73,14 @@ extern const std::string_view BareWords[];
 extern const std::size_t BareWordCount;
 extern const std::string_view SaidAsWords[];
 extern const std::size_t SaidAsWordCount;
+extern const std::string_view CodeParts[];
+extern const std::size_t CodePartCount;
+struct TitleRecord {
+    std::string_view title;
+    bool before;  // stands before the name
+};
+extern const TitleRecord Titles[];
+extern const std::size_t TitleCount;
 extern const std::string_view AfterLetters;
 extern const EditCosts Costs;
 extern const char Strings[];
@@ -245,6 +253,14 @@ char Capital(char lowered);
 // Whether a word, lower-cased, stands bare before another and is often run
 // together with it (ne zaman, bir araya): the list of data/.
 bool IsBareWord(std::string_view lowered);
+
+// Whether a word, lower-cased, is an abbreviation that closes the name of
+// a metavariable in capitals (num of DOSYANUM): the list of data/.
+bool IsCodePart(std::string_view lowered);
+
+// Whether a word, lower-cased, is a title that stands before a name (bay,
+// dr) or, not before, after one (bey, hanım): the list of data/.
+bool IsTitle(std::string_view lowered, bool before);
 
 inline const EditCosts& Costs() { return detail::Costs; }
 

@@ -190,6 +190,19 @@ bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {
     std::size_t from = 0, previousEnd = 0;
     // What came before the chunk: the line's start, or the text after the last word of the chunk before.
     const bool sentenceBefore = !line_.checkedSome || sentenceEnded_;
+    // Input read once is its own evidence, a chunk (mostly a line) at a time.
+    if (choice_.explain && perLine_) {
+        evidence_.Clear();
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            const text::Word& word = words_[i];
+            const bool begins = (i == 0 && sentenceBefore) ||
+                                text::EndsSentence(chunk.substr(previousEnd, word.offset - previousEnd));
+            const bool joined = i > 0 && word.offset == previousEnd + 1 && chunk[previousEnd] == ' ';
+            gatherer_.SeeWord(chunk.substr(word.offset, word.length), begins, joined, evidence_);
+            previousEnd = word.offset + word.length;
+        }
+        previousEnd = 0;
+    }
     for (std::size_t i = 0; i < words_.size(); ++i) {
         const text::Word& word = words_[i];
         const std::string_view text = chunk.substr(word.offset, word.length);
@@ -198,6 +211,8 @@ bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {
             const bool begins = (i == 0 && sentenceBefore) ||
                                 text::EndsSentence(chunk.substr(previousEnd, word.offset - previousEnd));
             choice_.context.inSentence = !begins;
+            choice_.context.beginsSentence = begins;
+            choice_.context.document = document_;
             choice_.context.inAddress = text::InAddress(chunk, word.offset, word.length);
             previousEnd = word.offset + word.length;
         }
@@ -241,12 +256,24 @@ void Session::CheckDocument(LineReader& reader, Input& input, const std::string&
     options.format = format;
     options.accelerators = options_.accelerators;
     options.ignoreMarkedLines = true;
+    // The whole document is read for its evidence first.
+    evidence_.Clear();
+    if (choice_.explain) {
+        std::uint64_t lastLine = 0;
+        std::size_t lastTo = 0;
+        text::FindDocumentWords(document, options, finder_, [&](const text::PlacedWord& word) {
+            const bool joined = !word.beginsSentence && word.line == lastLine && word.span.from == lastTo + 1;
+            gatherer_.SeeWord(word.text, word.beginsSentence, joined, evidence_);
+            lastLine = word.line;
+            lastTo = word.span.to;
+        });
+    }
     const text::DocumentRead read =
         text::FindDocumentWords(document, options, finder_, [&](const text::PlacedWord& word) {
             // A word the original holds as it is is a source word, not checked.
             if (done_ || word.untranslated) return;
             utf8_.Utf8ToCheckBytes(word.text, check_);
-            choice_.context = {!word.beginsSentence, word.untranslated, word.inAddress};
+            choice_.context = {!word.beginsSentence, word.untranslated, word.inAddress, word.beginsSentence, &evidence_};
             Check(word.text, check_, name, word.line, word.column);
             choice_.context = {};
         });
@@ -257,20 +284,65 @@ void Session::CheckDocument(LineReader& reader, Input& input, const std::string&
     if (!read.problems.empty() && read.pieces == 0) status_ = 2;
 }
 
+void Session::ShareEvidence(Session& helper) {
+    helper.perLine_ = perLine_;
+    helper.document_ = perLine_ ? &helper.evidence_ : &evidence_;
+}
+
+bool Session::GatherEvidence(const std::string& name) {
+    evidence_.Clear();
+    // Standard input redirected from a file is read twice too, from where it stands.
+    struct stat info;
+    const bool isStdin = name == "-";
+    if (isStdin ? ::fstat(STDIN_FILENO, &info) != 0 : ::stat(name.c_str(), &info) != 0) return false;
+    if (!S_ISREG(info.st_mode)) return false;
+    const off_t start = isStdin ? ::lseek(STDIN_FILENO, 0, SEEK_CUR) : 0;
+    if (start < 0) return false;
+    const int fd = isStdin ? ::dup(STDIN_FILENO) : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = true;
+    try {
+        Input input(fd, options_.encoding);
+        LineReader reader([&](char* buffer, std::size_t size) { return input.Read(buffer, size); });
+        std::string line;
+        std::string_view valid;
+        const LineReader::Rest piece = [&](std::string_view p) { line += p; };
+        for (;;) {
+            line.clear();
+            if (!reader.NextInPieces(piece)) break;
+            // A line not valid is told when it is checked.
+            if (utf8_.DecodeLine(line, false, valid)) gatherer_.SeeLine(valid, evidence_);
+        }
+        ok = !input.Binary();
+    } catch (const std::system_error&) {
+        ok = false;  // told when the file is read again
+    }
+    ::close(fd);
+    if (isStdin && ::lseek(STDIN_FILENO, start, SEEK_SET) != start) ok = false;
+    if (!ok) evidence_.Clear();
+    return ok;
+}
+
 void Session::CheckSource(const std::string& name) {
+    text::DocumentFormat format = text::FormatOfName(name == "-" ? std::string() : name);
+    switch (options_.fileFormat) {
+        case FileFormat::Auto: break;
+        case FileFormat::Text: format = text::DocumentFormat::Plain; break;
+        case FileFormat::Markdown: format = text::DocumentFormat::Markdown; break;
+        case FileFormat::Po: format = text::DocumentFormat::Po; break;
+    }
+    // Word mode reads plain text whole for its evidence before it checks a
+    // word; a PO or Markdown file is read whole anyway.
+    const bool gathered = options_.mode == Mode::Words && choice_.explain && format == text::DocumentFormat::Plain &&
+                          GatherEvidence(name);
     ReadSource(name, options_.encoding, [&](LineReader& reader, Input& input) {
         if (options_.mode == Mode::Words) {
-            text::DocumentFormat format = text::FormatOfName(name == "-" ? std::string() : name);
-            switch (options_.fileFormat) {
-                case FileFormat::Auto: break;
-                case FileFormat::Text: format = text::DocumentFormat::Plain; break;
-                case FileFormat::Markdown: format = text::DocumentFormat::Markdown; break;
-                case FileFormat::Po: format = text::DocumentFormat::Po; break;
-            }
             if (format != text::DocumentFormat::Plain) {
                 CheckDocument(reader, input, name, format);
                 return;
             }
+            perLine_ = choice_.explain && !gathered;
+            for (const auto& helper : helpers_) ShareEvidence(helper->session);
             if (InBlocks()) {
                 CheckWordBlocks(reader, input, name);
                 return;
@@ -483,6 +555,7 @@ void Session::HandOn(std::size_t to, std::uint64_t nextLine) {
         const std::size_t threads = ThreadCount(options_.threads);
         for (std::size_t i = 0; i < threads; ++i) {
             helpers_.push_back(std::make_unique<Helper>(options_));
+            ShareEvidence(helpers_.back()->session);
             for (const std::string& file : exceptionFiles_) helpers_.back()->session.AddExceptions(file);
         }
         std::size_t next = 0;

@@ -16,6 +16,7 @@
 #include "output.h"
 #include "printers.h"
 #include "english.h"
+#include "evidence_gatherer.h"
 #include "windows1254_text.h"
 #include "word_chunker.h"
 #include "words.h"
@@ -108,6 +109,19 @@ private:
     EnglishWords english_;
     HarmonyChecker checker_{&english_};
     CheckChoice choice_;
+    // What the file being read tells of its words, read whole before its
+    // words are checked (standard input too, when it is a file); pipes and
+    // terminals, which are not read twice, tell it a line at a time
+    // (perLine_). Helpers read the session's.
+    DocumentEvidence evidence_;
+    const DocumentEvidence* document_ = &evidence_;
+    text::EvidenceGatherer gatherer_;
+    bool perLine_ = false;
+    // Reads a regular file once for its evidence, standard input from where
+    // it stands and back; false for any other input.
+    bool GatherEvidence(const std::string& name);
+    // A helper checks with this session's evidence, or gathers its own a line at a time.
+    void ShareEvidence(Session& helper);
     bool sentenceEnded_ = true;  // the text after the last word of the chunk before ends a sentence
     int status_ = 0;
     bool done_ = false;

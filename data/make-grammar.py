@@ -161,6 +161,9 @@ for r in rows("grammar/particles.tsv"):
         particles.append((r["word"].encode("cp1254"), KINDS.index(r["kind"])))
 particles.sort()
 said = sorted(w.encode("cp1254") for w in words("grammar/said-as-words.txt"))
+code_parts = sorted(w.encode("cp1254") for w in words("grammar/code-parts.txt"))
+titles = sorted((r["title"].encode("cp1254"), r["place"]) for r in rows("grammar/titles.tsv"))
+problems += [f"titles.tsv: {t.decode('cp1254')}: place before or after" for t, p in titles if p not in ("before", "after")]
 
 if len(LETTERS) > 31:
     problems.append("after.tsv: too many letters for a mask")
@@ -230,6 +233,12 @@ with open(output, "w", encoding="ascii") as out:
     out.write("const std::string_view SaidAsWords[] = {" + ", ".join(
         f"{{{literal(w)}, {len(w)}}}" for w in said) + "};\n")
     out.write(f"const std::size_t SaidAsWordCount = {len(said)};\n")
+    out.write("const std::string_view CodeParts[] = {" + ", ".join(
+        f"{{{literal(w)}, {len(w)}}}" for w in code_parts) + "};\n")
+    out.write(f"const std::size_t CodePartCount = {len(code_parts)};\n")
+    out.write("const TitleRecord Titles[] = {" + ", ".join(
+        f"{{{{{literal(t)}, {len(t)}}}, {'true' if p == 'before' else 'false'}}}" for t, p in titles) + "};\n")
+    out.write(f"const std::size_t TitleCount = {len(titles)};\n")
     out.write("const TableCellRecord TableCells[] = {\n" + ",\n".join(
         f"{{{t}, {r}u, {c}u, {n}u}}" for t, r, c, n in cells) + "};\n")
     out.write(f"const std::size_t TableCellCount = {len(cells)};\n")

@@ -7,6 +7,7 @@
 #include "checker.h"
 #include "documents.h"
 #include "english.h"
+#include "evidence_gatherer.h"
 #include "exercises.h"
 #include "letters.h"
 #include "morphology.h"
@@ -45,6 +46,63 @@ InvalidUtf8::InvalidUtf8(std::size_t offset)
 
 std::size_t FirstInvalidUtf8(std::string_view text) noexcept { return text::FirstInvalidUtf8(text); }
 
+namespace detail {
+struct EvidenceData {
+    DocumentEvidence evidence;
+    text::EvidenceGatherer gatherer;
+    std::uint64_t line = 0;  // of the last word added
+    std::size_t to = 0;      // where it ends in its line
+};
+}  // namespace detail
+
+Evidence::Evidence() : data_(std::make_unique<detail::EvidenceData>()) {}
+Evidence::~Evidence() = default;
+Evidence::Evidence(Evidence&&) noexcept = default;
+Evidence& Evidence::operator=(Evidence&&) noexcept = default;
+
+void Evidence::Add(const DocumentWord& word) {
+    RequireUtf8(word.text);
+    // Only a space between it and the word before: one byte of the same line.
+    const bool joined = !word.beginsSentence && word.line == data_->line && word.from == data_->to + 1;
+    data_->gatherer.SeeWord(word.text, word.beginsSentence, joined, data_->evidence);
+    data_->line = word.line;
+    data_->to = word.to;
+}
+
+void Evidence::AddText(std::string_view text) {
+    RequireUtf8(text);
+    text = WithoutByteOrderMark(text);
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        data_->gatherer.SeeLine(line, data_->evidence);
+    }
+    data_->line = 0;
+}
+
+void Evidence::Clear() {
+    data_->evidence.Clear();
+    data_->line = 0;
+}
+
+std::string Evidence::Key(std::string_view word, bool inSentence) const {
+    RequireUtf8(word);
+    thread_local text::TextConverter converter;
+    thread_local std::string check;
+    converter.Utf8ToCheckBytes(word, check);
+    const Sense sense = data_->evidence.Of(check, inSentence);
+    std::string key;
+    if (!sense.name && sense.near.empty()) return key;
+    key = sense.surely ? "!" : sense.name ? "=" : "~";
+    for (const std::string& form : sense.near) {
+        key += ' ';
+        text::AppendUtf8(form, key);
+    }
+    return key;
+}
+
 struct Checker::Impl {
     text::TextConverter converter;
     text::WordFinder finder;
@@ -71,7 +129,8 @@ struct Checker::Impl {
         const RuleResults& results =
             checker.Check(check, {ChecksMinor(options.rules), ChecksMajor(options.rules),
                                   options.explain || options.suggest, options.suggest,
-                                  {options.inSentence, options.untranslated, options.inAddress},
+                                  {options.inSentence, options.untranslated, options.inAddress, options.beginsSentence,
+                                   options.evidence ? &options.evidence->Data().evidence : nullptr},
                                   ChecksConsonants(options.rules)});
         // Cleared, not made anew, so that a result held by the caller keeps its room.
         out.breaches.clear();
@@ -275,6 +334,9 @@ std::vector<WordResult> Checker::CheckText(std::string_view text, const CheckOpt
     std::vector<WordResult> results;
     std::uint64_t number = 0;
     std::string masked;
+    // The whole text is read for its evidence first, unless the caller gives its own.
+    Evidence evidence;
+    if (!options.evidence) evidence.AddText(text);
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -299,7 +361,9 @@ std::vector<WordResult> Checker::CheckText(std::string_view text, const CheckOpt
             out.beginsSentence = text::BeginsSentence(line, previousEnd, word.offset);
             previousEnd = word.offset + word.length;
             each.inSentence = !out.beginsSentence;
+            each.beginsSentence = out.beginsSentence;
             each.inAddress = text::InAddress(line, word.offset, word.length);
+            if (!options.evidence) each.evidence = &evidence;
             impl_->Run(out.text, each, out.result);
         }
     }
@@ -355,8 +419,14 @@ DocumentResult Checker::CheckDocument(std::string_view text, const DocumentOptio
                                       const CheckOptions& options) {
     DocumentResult result = FindWords(text, document);
     CheckOptions each = options;
+    Evidence evidence;
+    if (!options.evidence) {
+        for (const DocumentWord& word : result.words) evidence.Add(word);
+        each.evidence = &evidence;
+    }
     for (DocumentWord& word : result.words) {
         each.inSentence = !word.beginsSentence;
+        each.beginsSentence = word.beginsSentence;
         each.untranslated = word.untranslated;
         each.inAddress = word.inAddress;
         impl_->Run(word.text, each, word.result);

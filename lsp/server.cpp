@@ -203,12 +203,13 @@ Json Server::Range(const Document& document, const Word& word) const {
             {"end", {{"line", number}, {"character", Character(line, word.to)}}}};
 }
 
-const Server::Checked& Server::Result(const Word& at) {
+const Server::Checked& Server::Result(const Document& document, const Word& at) {
     const std::string& word = at.text;
-    // Inside a sentence a word may be read otherwise: kept apart.
+    // Inside a sentence, or as the document's other words tell, a word may be read otherwise: kept apart.
+    const std::string told = document.evidence->Key(word, at.inSentence);
     const std::string key =
-        at.inSentence || at.untranslated || at.inAddress
-            ? word + static_cast<char>((at.inSentence ? 1 : 0) | (at.untranslated ? 2 : 0) | (at.inAddress ? 4 : 0))
+        at.inSentence || at.untranslated || at.inAddress || !told.empty()
+            ? word + static_cast<char>((at.inSentence ? 1 : 0) | (at.untranslated ? 2 : 0) | (at.inAddress ? 4 : 0) | 8) + told
             : word;
     auto found = results_.find(key);
     if (found != results_.end()) return found->second;
@@ -218,8 +219,10 @@ const Server::Checked& Server::Result(const Word& at) {
     options.explain = true;
     options.suggest = true;
     options.inSentence = at.inSentence;
+    options.beginsSentence = !at.inSentence;
     options.untranslated = at.untranslated;
     options.inAddress = at.inAddress;
+    options.evidence = document.evidence.get();
     Checked& checked = results_[key];
     checker_->Check(word, options, checked.result);
     if (!Shown(checked.result)) return checked;
@@ -258,12 +261,14 @@ void Server::Check(Document& document) {
     document.dirty = false;
     document.tooLarge = document.text.size() > settings_.maxSize;
     document.words.clear();
+    document.evidence->Clear();
     if (!document.tooLarge) {
         DocumentOptions options;
         options.format = FormatOf(document);
         options.ignoreMarkedLines = true;
         try {
             checker_->FindWords(document.text, options, [&](const DocumentWord& word) {
+                document.evidence->Add(word);
                 document.words.push_back({static_cast<std::uint32_t>(word.line - 1), static_cast<std::uint32_t>(word.from),
                                           static_cast<std::uint32_t>(word.to), word.text, !word.beginsSentence,
                                           word.untranslated, word.inAddress});
@@ -288,7 +293,7 @@ Json Server::Diagnostics(Document& document) {
     }
     for (const Word& word : document.words) {
         if (document.ignored.count(word.text)) continue;
-        const Checked& checked = Result(word);
+        const Checked& checked = Result(document, word);
         if (!Shown(checked.result)) continue;
         Json diagnostic = Diagnostic(document, word, checked);
         diagnostic["data"] = {
@@ -371,7 +376,7 @@ Json Server::CodeActions(const Json& params) {
         const std::int64_t start = Character(text, word.from), end = Character(text, word.to);
         if ((line == fromLine && end < fromCharacter) || (line == toLine && start > toCharacter)) continue;
         if (document->ignored.count(word.text)) continue;
-        const Checked& checked = Result(word);
+        const Checked& checked = Result(*document, word);
         const TextResult& result = checked.result;
         if (!Shown(result)) continue;
         const Json diagnostic = Diagnostic(*document, word, checked);
@@ -411,8 +416,10 @@ Json Server::Hover(const Json& params) {
     options.explain = true;
     options.suggest = true;
     options.inSentence = word->inSentence;
+    options.beginsSentence = !word->inSentence;
     options.untranslated = word->untranslated;
     options.inAddress = word->inAddress;
+    options.evidence = document->evidence.get();
     const TextResult result = checker_->Check(word->text, options);
     std::string text = word->text + "\n" + ReportText(result.report);
     std::string syllables;

@@ -47,6 +47,8 @@ struct Document {
     bool dirty = true;
     bool tooLarge = false;
     std::vector<Word> words;  // as last checked
+    // What the whole document tells of its words, read as they are found.
+    std::shared_ptr<Evidence> evidence = std::make_shared<Evidence>();
 
     void Index();
     std::string_view Line(std::size_t line) const;
@@ -100,7 +102,7 @@ private:
         std::string message;
         std::string report;
     };
-    const Checked& Result(const Word& word);
+    const Checked& Result(const Document& document, const Word& word);
     bool Shown(const TextResult& result) const;
     bool Shown(const std::optional<Verdict>& verdict) const;
     std::string Code(const TextResult& result) const;

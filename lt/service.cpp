@@ -301,12 +301,18 @@ Answer Service::Check(const Parameters& parameters) {
     options.suggest = true;
     options.report = false;
     try {
+        // The whole request is read for what it tells of its words first.
+        Evidence evidence;
+        worker.checker->FindWords(checked, {}, [&](const DocumentWord& word) { evidence.Add(word); });
+        options.evidence = &evidence;
         worker.checker->FindWords(checked, {}, [&](const DocumentWord& word) {
             options.inSentence = !word.beginsSentence;
+            options.beginsSentence = word.beginsSentence;
             options.inAddress = word.inAddress;
-            // Inside a sentence a word may be read otherwise: kept apart.
+            // Inside a sentence, or as the request's other words tell, a word may be read otherwise: kept apart.
             std::string key = word.text;
             key += static_cast<char>((options.inSentence ? 1 : 0) | (options.inAddress ? 2 : 0));
+            key += evidence.Key(word.text, options.inSentence);
             auto found = worker.results.find(key);
             if (found == worker.results.end()) {
                 found = worker.results.emplace(std::move(key), Worker::Checked{}).first;

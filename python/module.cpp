@@ -686,7 +686,7 @@ Unicode (lone surrogates).)");
                 document.flags = flags;
                 if (original) document.original = Utf8(original->ptr(), "check_text");
                 for (uyum::DocumentWord& w : ThreadChecker().CheckDocument(utf8, document, options).words)
-                    found.push_back({w.line, w.column, std::move(w.text), std::move(w.result)});
+                    found.push_back({w.line, w.column, std::move(w.text), std::move(w.result), w.beginsSentence});
             }
             py::list words(found.size());
             for (std::size_t i = 0; i < found.size(); ++i) {
@@ -699,7 +699,15 @@ Unicode (lone surrogates).)");
                 self->text = word.inc_ref().ptr();
                 self->result = nullptr;
                 py::object held = py::reinterpret_steal<py::object>(reinterpret_cast<PyObject*>(self));
-                self->result = NewResult(Found(std::move(w.result)), word.ptr(), options);
+                // Checked again when its report is read, the word keeps its place;
+                // the corrections the whole text gave it are kept as they are.
+                uyum::CheckOptions placed = options;
+                placed.inSentence = !w.beginsSentence;
+                placed.beginsSentence = w.beginsSentence;
+                std::vector<std::string> corrections;
+                if (options.suggest && w.result.Broken()) corrections = std::move(w.result.suggestions);
+                self->result = NewResult(Found(std::move(w.result)), word.ptr(), placed);
+                if (!corrections.empty()) AsResult(self->result)->suggestions = py::cast(corrections).release().ptr();
                 PyList_SET_ITEM(words.ptr(), static_cast<Py_ssize_t>(i), held.release().ptr());
             }
             return words;

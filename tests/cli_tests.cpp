@@ -432,6 +432,52 @@ TEST(CliWords, FixtureText) {
     EXPECT_EQ(located.err, "");
 }
 
+// A file is read whole for what it tells of its words before they are
+// judged: Karolina (written Karolina'da), Kume (after Bay) and Burkina
+// (before Faso'da) are names wherever they stand; Otomaik beside Otomatik
+// and Sütünlar beside Sütunlar are slips for them; a capital that begins a
+// line is no name (Formulü); words in capitals run together are code
+// (NEZAMAN, DOSYANUM), a fault in capitals stays one (İNDİRİLECAK).
+TEST(CliWords, TheFileIsEvidenceForItsNamesAndFaults) {
+    const std::string news = UYUM_FIXTURES "/names-news.txt", ui = UYUM_FIXTURES "/names-ui.txt";
+    const Result faults = Check({"-w", "--suggest", "--only", "aykiri", news, ui});
+    EXPECT_EQ(faults.status, 1);
+    EXPECT_EQ(faults.out, news + ":4:34: evlar: AYKIRI 5:1-2 \u2192 evler, avlar\n" +
+                              ui + ":2:1: Otomaik: AYKIRI 2:1-2,4:3-4 \u2192 Otomatik, Otoma\u0131k\n" +
+                              ui + ":3:1: Formul\u00FC: AYKIRI 4:2-3 \u2192 Form\u00FCl\u00FC, Formulu\n" +
+                              ui + ":5:1: S\u00FCt\u00FCnlar: AYKIRI 5:2-3 \u2192 S\u00FCtunlar, S\u00FCt\u00FCnler\n" +
+                              ui + ":7:1: \u0130ND\u0130R\u0130LECAK: AYKIRI 5:4-5 \u2192 \u0130ND\u0130R\u0130LECEK\n");
+    const Result all = Check({"-w", "--explain", "--tsv", news, ui});
+    const auto row = [&](const std::string& file, const std::string& place, const std::string& rest) {
+        return all.out.find(file + "\t" + place + "\t" + rest + "\t\n") != std::string::npos;
+    };
+    EXPECT_TRUE(row(news, "1\t32", "Karolina\tISTISNA\t1:1-2,3:2-3\tISTISNA\t4:2-3,5:3-4\t1:1-2=ozel,3:2-3=ozel,4:2-3=ozel,5:3-4=ozel"));
+    EXPECT_TRUE(row(news, "2\t5", "Kume\tUYAR\t\tISTISNA\t4:1-2\t4:1-2=ozel"));
+    EXPECT_TRUE(row(news, "2\t21", "Kume\tUYAR\t\tISTISNA\t4:1-2\t4:1-2=ozel"));
+    EXPECT_TRUE(row(news, "4\t1", "Burkina\tISTISNA\t3:1-2\tISTISNA\t4:1-2,5:2-3\t3:1-2=ozel,4:1-2=ozel,5:2-3=ozel"));
+    EXPECT_TRUE(row(ui, "6\t20", "NEZAMAN\tUYAR\t\tISTISNA\t5:1-2\t5:1-2=yabanci"));
+    EXPECT_TRUE(row(ui, "6\t30", "DOSYANUM\tISTISNA\t1:2-3\tUYAR\t\t1:2-3=yabanci"));
+    // A translation's first word begins a sentence: its capital makes no
+    // name, unless the lexicon has one (Hammade).
+    const std::string po = UYUM_FIXTURES "/names-ui.po";
+    EXPECT_EQ(Check({"-w", "--suggest", po}).out,
+              po + ":2:9: Hizlama: AYKIRI 5:1-2 \u2192 H\u0131zlama\n" +
+              po + ":5:9: Seffafl\u0131k: BILINMIYOR 5:1-2\n" +
+              po + ":8:9: S\u00FCt\u00FCnlar\u0131n: AYKIRI 5:2-3 \u2192 S\u00FCtunlar\u0131n, S\u00FCt\u00FCnlerin\n" +
+              po + ":11:9: Ifadesiz: AYKIRI 4:2-3 \u2192 \u0130fadesiz\n" +
+              po + ":14:9: Formul\u00FC: AYKIRI 4:2-3 \u2192 Form\u00FCl\u00FC, Formulu\n" +
+              po + ":17:9: Hammade: ISTISNA 4:2-3 (4:2-3=ozel)\n");
+    // Standard input from a file is read whole too; a pipe is not read
+    // twice: each line is its own evidence, and Burkina, whose Faso'da is on
+    // the line before, is judged on its own.
+    const Result redirected = Check({"-w", "--suggest", "--only", "aykiri"}, ReadFile(news));
+    EXPECT_EQ(redirected.out, "-:4:34: evlar: AYKIRI 5:1-2 \u2192 evler, avlar\n");
+    const Result piped = RunProcess(
+        {"/bin/bash", "-c", "cat '" + news + "' | '" + UYUM_CHECK + "' -w --suggest --only aykiri"});
+    EXPECT_EQ(piped.out, "-:4:1: Burkina: AYKIRI 3:1-2,4:1-2,5:2-3 \u2192 Burkuna\n"
+                         "-:4:34: evlar: AYKIRI 5:1-2 \u2192 evler, avlar\n");
+}
+
 TEST(CliLines, FileOptionRepeated) {
     TempDir dir;
     std::ofstream(dir.path + "/a") << "kitap\ndoktor\n";
@@ -1046,13 +1092,16 @@ namespace {
 // root of four letters or more; where one begins, unless a correction makes
 // it a common word (Evlar: Evler, but no such word is one vowel from Vattu).
 TEST(CliWords, ACapitalInsideASentenceIsAName) {
-    const Result r = RunProcess({UYUM_CHECK, "-w", "--explain", "--rule", "both"},
+    // Through a pipe, each line is its own document.
+    const Result r = RunProcess({"/bin/bash", "-c", std::string("cat | '") + UYUM_CHECK + "' -w --explain --rule both"},
                                 "Dün Vattu ile konuştuk. Vattu geldi. Evlar yandı, dün Evlar geldi.\n"
                                 "Açık Kapatilacak Dosyalar: Evlar\n");
     EXPECT_EQ(r.out,
               "-:1:5: Vattu: ISTISNA 1:1-2 (1:1-2=ozel)\n"
               "-:1:25: Vattu: ISTISNA 1:1-2 (1:1-2=ozel)\n"
-              "-:1:38: Evlar: AYKIRI 5:1-2\n"
+              // One sense throughout: the line writes Evlar with a capital inside a
+              // sentence too, and never in small letters.
+              "-:1:38: Evlar: ISTISNA 5:1-2 (5:1-2=ozel)\n"
               "-:1:55: Evlar: ISTISNA 5:1-2 (5:1-2=ozel)\n"
               "-:2:6: Kapatilacak: AYKIRI 4:2-3,5:3-4\n"
               "-:2:28: Evlar: AYKIRI 5:1-2\n");

@@ -439,7 +439,12 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"aralarunda"_w1254, "AYKIRI 1:3 > aralarında"_w1254},      // not arala + run (Norveç)
     // Two words run together, the first a bare one that stands apart: the
     // space first, before vowel changes that the grammar cannot read.
-    JudgeCase{"NEZAMAN"_w1254, "AYKIRI 5:1 > NE ZAMAN,NAZAMAN"_w1254},
+    JudgeCase{"nezaman"_w1254, "AYKIRI 5:1 > ne zaman,nazaman"_w1254},
+    // In capitals, words run together are code, a metavariable (NEZAMAN,
+    // DOSYANUM); a fault in capitals stays one.
+    JudgeCase{"NEZAMAN"_w1254, "ISTISNA 5:1=yabanci"_w1254},
+    JudgeCase{"DOSYANUM"_w1254, "ISTISNA 1:2=yabanci"_w1254},
+    JudgeCase{"İNDİRİLECAK"_w1254, "AYKIRI 5:4 > İNDİRİLECEK"_w1254},
     JudgeCase{"biraraya"_w1254, "AYKIRI 5:1 > bir araya,birereye"_w1254},   // not a compound: bir stands apart
     JudgeCase{"pekçok"_w1254, "AYKIRI 1:1,5:1 > pek çok"_w1254},
     // A vowel changed, where the grammar reads it, before a space.
@@ -650,6 +655,78 @@ TEST(Corrections, TheRightFormComesFirst) {
     // word: avler gets no avlır.
     const uyum::Corrections avler = uyum::Correct("avler", true);
     for (const std::string& c : avler.All()) EXPECT_NE(c, "avl\xFDr");
+}
+
+}  // namespace
+
+namespace {
+
+// What a document tells of its words, worked out by hand: its words as the
+// word finder gives them, with whether each begins a sentence and whether
+// only a space stands before it.
+struct Seen {
+    std::string_view word;
+    bool begins, joined;
+};
+
+DocumentEvidence Gathered(std::initializer_list<Seen> words) {
+    DocumentEvidence evidence;
+    for (const Seen& w : words) evidence.See(w.word, w.begins, w.joined);
+    return evidence;
+}
+
+std::string Near(const Sense& sense) {
+    std::string joined;
+    for (const std::string& form : sense.near) joined += (joined.empty() ? "" : ",") + form;
+    return joined;
+}
+
+TEST(DocumentEvidence, NamesByApostropheTitleAndCapital) {
+    const DocumentEvidence evidence = Gathered({{"Güney"_w1254, true, false}, {"Karolina'da", false, true},
+                                                {"Bay", true, false}, {"Kume", false, true},
+                                                {"Burkina", false, false}, {"Faso'da", false, true},
+                                                {"Vattu", false, false}, {"Elgan", false, false},
+                                                {"Elgan", false, false}, {"Ostin", false, false},
+                                                {"ostin", false, false}});
+    // Surely: the apostrophe, the title, the name with an apostrophe after it.
+    for (const std::string_view name : {"Karolina", "Kume", "Burkina"}) {
+        const Sense sense = evidence.Of(name, true);
+        EXPECT_TRUE(sense.name && sense.surely) << name;
+    }
+    // Less surely: a capital inside a sentence elsewhere, never in small letters.
+    EXPECT_FALSE(evidence.Of("Vattu", true).name);  // its own capital is no evidence
+    EXPECT_TRUE(evidence.Of("Vattu", false).name);
+    EXPECT_TRUE(evidence.Of("Elgan", true).name);
+    EXPECT_FALSE(evidence.Of("Elgan", true).surely);
+    EXPECT_TRUE(evidence.Of("Ostin", false).name == false && evidence.Of("Elgan", false).name);  // Ostin in small letters too
+    // Only its capitalised form is named; a word that breaks no rule is told nothing.
+    EXPECT_FALSE(evidence.Of("karolina", true).name);
+    EXPECT_FALSE(evidence.Of("Bay", false).name);
+}
+
+TEST(DocumentEvidence, FormsOneLetterAway) {
+    const DocumentEvidence evidence =
+        Gathered({{"Otomatik", true, false}, {"sertifika", false, false}, {"dev", false, false},
+                  {"posta", false, false}, {"Scott", false, false}, {"Miller", false, true}});
+    EXPECT_EQ(Near(evidence.Of("Otomaik", false)), "otomatik");  // a letter dropped
+    EXPECT_EQ(Near(evidence.Of("serifika", false)), "sertifika");
+    EXPECT_EQ(Near(evidence.Of("sertifkia", false)), "sertifika");  // two swapped
+    // Not a short word, nor a slip at the first letter, nor to a form written as a name.
+    EXPECT_EQ(Near(evidence.Of("udev", false)), "");
+    EXPECT_EQ(Near(evidence.Of("eposta", false)), "");
+    EXPECT_EQ(Near(evidence.Of("Moller", false)), "");
+    // A long document looks each form one letter away up, with the same answers.
+    DocumentEvidence longer;
+    for (const std::string_view w : {"Otomatik", "sertifika", "dev", "posta", "Scott", "Miller"})
+        longer.See(w, w == "Otomatik", w == "Miller");
+    std::string filler = "kitapa";
+    for (int i = 0; i < 100; ++i) {
+        filler[5] = static_cast<char>('a' + i % 26);
+        filler[4] = static_cast<char>('a' + i / 26);
+        longer.See(filler, false, false);
+    }
+    for (const std::string_view w : {"Otomaik", "serifika", "sertifkia", "udev", "eposta", "Moller"})
+        EXPECT_EQ(Near(longer.Of(w, false)), Near(evidence.Of(w, false))) << w;
 }
 
 }  // namespace

@@ -285,6 +285,51 @@ TEST(Library, TablesAndGradedAnswers) {
 
 namespace {
 
+// The text is read whole for what it tells of its words, as uyum-check -w
+// reads a file: the verdicts worked out by hand.
+TEST(LibraryText, TheDocumentIsEvidenceForItsNamesAndFaults) {
+    uyum::Checker checker;
+    uyum::CheckOptions options = uyum::TextCheckOptions();
+    options.suggest = true;
+    const auto verdicts = [](const std::vector<uyum::WordResult>& words) {
+        std::string listed;
+        for (const uyum::WordResult& w : words) {
+            if (w.result.verdict != uyum::Verdict::Breaks && w.result.verdict != uyum::Verdict::Exception) continue;
+            listed += w.text + " " + std::string(uyum::Name(w.result.verdict));
+            if (!w.result.suggestions.empty()) listed += " " + w.result.suggestions[0];
+            else if (!w.result.breaches.empty()) listed += " " + std::string(uyum::Name(w.result.breaches.back().reason));
+            listed += "\n";
+        }
+        return listed;
+    };
+    EXPECT_EQ(verdicts(checker.CheckText("Güney Karolina'da seçim bitti. Karolina eyaletinde oylar sayıldı.\n"
+                                         "Bay Kume geldi. Bu yıl Burkina Faso'da yağmur az.\nBurkina halkı döndü.\n",
+                                         options)),
+              "Karolina'da ISTISNA ozel\nKarolina ISTISNA ozel\neyaletinde ISTISNA kok\nKume ISTISNA ozel\n"
+              "Burkina ISTISNA ozel\nFaso'da ISTISNA ozel\nyağmur ISTISNA kok\nBurkina ISTISNA ozel\n");
+    EXPECT_EQ(verdicts(checker.CheckText("Otomatik ve Otomaik.\nFormulü düzenle\nKullanım: yedekle NEZAMAN\n", options)),
+              "Otomatik ISTISNA kok\nOtomaik AYKIRI Otomatik\nFormulü AYKIRI Formülü\nNEZAMAN ISTISNA yabanci\n");
+    // Without the document, one word tells nothing of it: Kume alone is a fault.
+    EXPECT_EQ(checker.Check("Kume", options).verdict, uyum::Verdict::Breaks);
+    // A caller that checks the words itself gathers the evidence first.
+    uyum::Evidence evidence;
+    evidence.AddText("Bay Kume geldi.");
+    EXPECT_EQ(evidence.Key("Kume", false), "!");
+    EXPECT_EQ(evidence.Key("kitap", false), "");
+    uyum::CheckOptions withEvidence = options;
+    withEvidence.evidence = &evidence;
+    withEvidence.inSentence = true;
+    EXPECT_EQ(checker.Check("Kume", withEvidence).verdict, uyum::Verdict::Exception);
+    // In a PO file, each translation's first word begins a sentence.
+    const uyum::DocumentResult po = checker.CheckDocument(
+        "msgid \"a\"\nmsgstr \"Otomatik\"\n\nmsgid \"b\"\nmsgstr \"Otomaik ayar\"\n", InFormat(uyum::DocumentFormat::Po),
+        options);
+    ASSERT_EQ(po.words.size(), 3u);
+    EXPECT_EQ(po.words[1].result.verdict, uyum::Verdict::Breaks);
+    ASSERT_FALSE(po.words[1].result.suggestions.empty());
+    EXPECT_EQ(po.words[1].result.suggestions[0], "Otomatik");
+}
+
 TEST(LibraryText, ACapitalInsideASentenceIsAName) {
     uyum::Checker checker;
     uyum::CheckOptions options;

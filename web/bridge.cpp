@@ -14,6 +14,7 @@
 
 #include "checker.h"
 #include "english.h"
+#include "evidence_gatherer.h"
 #include "exercises.h"
 #include "grammar.h"
 #include "labels.h"
@@ -85,6 +86,7 @@ struct Core {
     uyum::HarmonyChecker checker{&english};
     uyum::text::TextConverter converter;
     uyum::text::WordFinder finder;
+    uyum::text::EvidenceGatherer gatherer;
     std::string answer;
 };
 
@@ -195,6 +197,7 @@ struct Text {
     std::vector<std::uint32_t> offsets;
     std::vector<uyum::text::Word> found;
     std::string check;
+    uyum::DocumentEvidence evidence;  // what the whole text tells of its words
 };
 
 Text& TheText() {
@@ -371,6 +374,12 @@ EMSCRIPTEN_KEEPALIVE void uyum_text_begin(const char16_t* units, int length) {
     t = Text{};
     t.text.assign(units, static_cast<std::size_t>(length));
     if (!t.text.empty() && t.text[0] == 0xFEFF) t.at = 1;
+    // The whole text is read for its evidence before a word is judged.
+    for (std::size_t at = t.at; at < t.text.size();) {
+        const std::size_t end = std::min(t.text.find(u'\n', at), t.text.size());
+        if (ToUtf8(std::u16string_view(t.text).substr(at, end - at), at, t)) TheCore().gatherer.SeeLine(t.utf8, t.evidence);
+        at = end + 1;
+    }
 }
 
 // The next lines, until about maxWords words: {"done": where the next line
@@ -401,7 +410,7 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_text_next(int maxWords) {
                 const bool begins = uyum::text::BeginsSentence(t.utf8, previousEnd, w.offset);
                 previousEnd = w.offset + w.length;
                 const bool address = uyum::text::InAddress(t.utf8, w.offset, w.length);
-                const uyum::RuleResults& r = core.checker.Check(t.check, {true, true, true, true, {!begins, false, address}});
+                const uyum::RuleResults& r = core.checker.Check(t.check, {true, true, true, true, {!begins, false, address, begins, &t.evidence}});
                 const uyum::Verdict verdict = uyum::Overall(r);
                 ++t.verdicts[static_cast<std::size_t>(verdict)];
                 for (const auto& [result, explained] :

@@ -39,6 +39,8 @@ UYUM_API std::string_view Name(Reason reason) noexcept;
 // all of them: both vowel rules and the consonant rules.
 enum class RuleSet { Minor, Major, Both, Consonants, All };
 
+class Evidence;
+
 struct CheckOptions {
     RuleSet rules = RuleSet::Minor;
     // Tell the breaches that the rules do not look for (the -yor suffix,
@@ -65,6 +67,15 @@ struct CheckOptions {
     // http://ornek.com): with no Turkish reading it is code (yabanci).
     // CheckText and CheckDocument set it for each word.
     bool inAddress = false;
+    // The text is a word that begins a sentence, a line or a heading, where
+    // a capital is no sign of a name: it is read as in small letters
+    // (Formulü as formulü, a fault), unless the lexicon or the document
+    // names it; its corrections keep its capital. CheckText and
+    // CheckDocument set it for each word.
+    bool beginsSentence = false;
+    // What the whole document tells of its words (Evidence); null: nothing.
+    // CheckText and CheckDocument gather it and give it to each word.
+    const Evidence* evidence = nullptr;
 };
 
 // The options that CheckText and CheckDocument take by default: both rules,
@@ -176,6 +187,43 @@ struct DocumentProblem {
 struct DocumentResult {
     std::vector<DocumentWord> words;
     std::vector<DocumentProblem> problems;  // of a malformed PO file; the rest is still read
+};
+
+namespace detail {
+struct EvidenceData;
+}
+
+// What a whole document tells of its words, gathered from all of them
+// before any is judged, as CheckText and CheckDocument do: a word keeps one
+// sense throughout. A form written with an apostrophe (Karolina'da), after
+// a title (Bay Kume, Dr. Ateş) or with a capital inside a sentence
+// elsewhere, and never in small letters, is a name wherever it stands; a
+// form with no reading one letter from a word the document writes is a slip
+// for it (Otomaik beside Otomatik): AYKIRI, that word first. For a caller
+// that checks a document's words itself: Add each word in order, then give
+// it in CheckOptions::evidence.
+class UYUM_API Evidence {
+public:
+    Evidence();
+    ~Evidence();
+    Evidence(Evidence&&) noexcept;
+    Evidence& operator=(Evidence&&) noexcept;
+
+    // The next word of the document, as FindWords gives it. Throws InvalidUtf8.
+    void Add(const DocumentWord& word);
+    // Every word of running text, as CheckText finds them. Throws InvalidUtf8.
+    void AddText(std::string_view text);
+    // Forgets every word: for the next document.
+    void Clear();
+    // What it tells of a word found inSentence or not, as a short key, for a
+    // caller that remembers the check of each word: a word with the same
+    // key checks the same. Empty when it tells nothing. Throws InvalidUtf8.
+    std::string Key(std::string_view word, bool inSentence) const;
+
+    const detail::EvidenceData& Data() const { return *data_; }
+
+private:
+    std::unique_ptr<detail::EvidenceData> data_;
 };
 
 // A word with suffixes, as uyum-check --suffix builds it.

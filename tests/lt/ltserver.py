@@ -192,13 +192,12 @@ def expected(check, texts):
     """uyum-check's AYKIRI words of each text, as LanguageTool's client sees
     them: per text, {(offset, length): (word, minor AYKIRI, major AYKIRI, first suggestion)},
     offsets and lengths in UTF-16 units."""
-    with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt") as f:
-        for t in texts:
-            assert "\n" not in t
-            f.write(t + "\n")
-        f.flush()
-        out = subprocess.run([check, "-w", "--tsv", "--explain", "--suggest", "--rule", "both", f.name],
-                             capture_output=True, check=False)
+    # Through a pipe, each line is its own document for uyum-check, as each
+    # request is for the server.
+    for t in texts:
+        assert "\n" not in t
+    out = subprocess.run([check, "-w", "--tsv", "--explain", "--suggest", "--rule", "both"],
+                         input="".join(t + "\n" for t in texts).encode("utf-8"), capture_output=True, check=False)
     assert out.returncode in (0, 1), out.stderr.decode()
     rows = [dict() for _ in texts]
     tables = {}

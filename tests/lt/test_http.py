@@ -443,3 +443,12 @@ def test_the_consonant_rule_switched_on_as_asked(server, parameters, rules):
         assert consonant[0]["rule"]["category"] == {"id": "UYUM_UNSUZ", "name": "Ünsüz uyumu"}
         assert consonant[0]["shortMessage"] == "kitapda → kitapta (ünsüz benzeşmesi: p ile d yan yana gelmez)"
         assert consonant[1]["message"].endswith("BU KELİME ÜNSÜZ YUMUŞAMASINA AYKIRIDIR.")
+
+
+def test_the_request_is_evidence_for_its_names_and_faults(server):
+    # Kume after Bay is a name, though one vowel makes küme of it; Otomaik
+    # beside Otomatik in the same request is a slip for it.
+    answer = server.check(text="Bay Kume geldi. Otomatik ve Otomaik.", language="tr")
+    assert spans(answer) == [(28, 7, "UYUM_KUCUK", ["Otomatik"])]
+    # Alone, Kume is a fault.
+    assert [m["replacements"][0]["value"] for m in server.check(text="Dün Kume geldi.", language="tr")["matches"]] == ["Küme"]

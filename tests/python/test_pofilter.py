@@ -27,6 +27,13 @@ def test_check_text_reads_po_and_messages():
         uyum.check_text("x", format="odt")
 
 
+def test_check_text_reads_the_whole_text_for_its_names_and_faults():
+    words = uyum.check_text("Güney Karolina'da seçim bitti. Karolina eyaletinde.\nFormulü düzenle\n", "both", suggest=True)
+    verdicts = {w.text: (w.result.verdict, w.result.suggestions[:1]) for w in words}
+    assert verdicts["Karolina"] == ("ISTISNA", [])
+    assert verdicts["Formulü"] == ("AYKIRI", ["Formülü"])
+
+
 def test_a_word_of_the_source_is_not_checked():
     # alnum breaks the minor rule (a-u) and is a fault where it stands alone;
     # the source holds it: a source word, left as it is.

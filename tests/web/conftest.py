@@ -96,7 +96,15 @@ def download_tsv(page, downloads):
 
 
 def cli(*args, stdin=None):
-    return subprocess.run([CHECK, *args], input=stdin, capture_output=True, text=True).stdout
+    # Text for standard input comes from a file, as the page's whole text is
+    # one document: uyum-check reads a file whole for its evidence, a pipe a
+    # line at a time.
+    if stdin is None:
+        return subprocess.run([CHECK, *args], capture_output=True, text=True).stdout
+    with tempfile.TemporaryFile("w+", encoding="utf-8") as f:
+        f.write(stdin)
+        f.seek(0)
+        return subprocess.run([CHECK, *args], stdin=f, capture_output=True, text=True).stdout
 
 
 def shown(report):

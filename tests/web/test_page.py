@@ -167,6 +167,26 @@ def test_a_word_shows_its_parts(browser):
     assert page.el("parcalar").get_attribute("hidden") is not None
 
 
+def test_the_text_is_evidence_for_its_names_and_faults(downloads):
+    # Karolina'da and Bay make names of Karolina and Kume; Otomaik beside
+    # Otomatik is a slip; the capital of Formulü at a line's start is no name.
+    driver = chromium(downloads)
+    try:
+        page = Page(driver)
+        text = "Güney Karolina'da ve Karolina eyaletinde. Bay Kume geldi. Otomatik ve Otomaik.\nFormulü düzenle\n"
+        driver.execute_script("document.getElementById('metin').value = arguments[0];", text)
+        page.el("metni-incele").click()
+        page.wait.until(lambda d: not page.el("tsv-indir").get_attribute("disabled"))
+        marked = {b.get_attribute("textContent"): b.get_attribute("class")
+                  for b in driver.find_elements(By.CSS_SELECTOR, "#metin-gorunum button")}
+        assert marked["Karolina"] == "sozcuk istisna"
+        assert marked["Kume"] == "sozcuk istisna"
+        assert marked["Otomaik"] == "sozcuk aykiri"
+        assert marked["Formulü"] == "sozcuk aykiri"
+    finally:
+        driver.quit()
+
+
 def test_running_text_and_its_tsv(tmp_path, downloads):
     driver = chromium(downloads)
     try:
