@@ -325,6 +325,7 @@ std::string_view ReasonName(Reason reason) {
         case Reason::Foreign: return "yabanci";
         case Reason::Listed: return "liste";
         case Reason::Loan: return "alinti";
+        case Reason::Apart: return "ayri";
         case Reason::None: break;
     }
     return "";
@@ -332,13 +333,13 @@ std::string_view ReasonName(Reason reason) {
 
 bool Explained::All(const CheckResult& result) const {
     for (std::size_t i = 0; i < result.breachCount; ++i)
-        if (of[i].reason == Reason::None) return false;
+        if (!Excuses(of[i].reason)) return false;
     return true;
 }
 
 bool Explained::OnlyUnknown(const CheckResult& result) const {
     for (std::size_t i = 0; i < result.breachCount; ++i)
-        if (of[i].reason == Reason::None && !of[i].unknown) return false;
+        if (!Excuses(of[i].reason) && !of[i].unknown) return false;
     return true;
 }
 
@@ -718,12 +719,77 @@ private:
     }
 };
 
+// Two words run together that TDK writes apart, split at at: a noun,
+// adjective or number as it stands, then a form of a noun, adjective or
+// number (yurt + dışı, veri + yolu, bir + araya); not a light verb after it,
+// whose compound verbs are compounds (fark + ettim), nor a word with
+// suffixes before it (kitabını + okudum). Their roots, or NoRoot for both.
+struct ApartWords {
+    lexicon::RootIndex first = NoRoot, second = NoRoot;
+    // The first is a word that stands bare before others (bir araya, pek
+    // çok): two words of a phrase, which no glossary joins.
+    bool phrase = false;
+    bool Found() const { return first != NoRoot && second != NoRoot; }
+};
+
+bool NounLike(lexicon::RootIndex root) {
+    const grammar::Kind kind = grammar::KindOf(lexicon::Root{root});
+    return kind == grammar::Kind::Noun || kind == grammar::Kind::Adjective || kind == grammar::Kind::Number;
+}
+
+ApartWords ApartAt(std::string_view lowered, std::size_t at) {
+    ApartWords words;
+    if (at < 2 || at >= lowered.size()) return words;
+    for (lexicon::RootIndex r : lexicon::Find(lowered.substr(0, at)))
+        if (NounLike(r)) {
+            words.first = r;
+            break;
+        }
+    if (words.first == NoRoot) return words;
+    const std::string_view tail = lowered.substr(at);
+    std::array<morphology::Analysis, 16> found;
+    const std::size_t n = morphology::Analyse(tail, found);
+    const std::size_t light = LightVerbAt(tail);
+    std::size_t longest = 0;  // the root the word is read on: kalem, not kale-m
+    for (std::size_t k = 0; k < n; ++k) {
+        const lexicon::Root root{found[k].root};
+        if (light > 0 && root.Pos() == lexicon::PartOfSpeech::Verb && root.Written().size() == light) return {};
+        if (NounLike(found[k].root) && found[k].rootEnd > longest) {
+            words.second = found[k].root;
+            longest = found[k].rootEnd;
+        }
+    }
+    if (words.second == NoRoot) return {};
+    words.phrase = grammar::IsBareWord(lowered.substr(0, at));
+    return words;
+}
+
+// Where a word that the lexicon holds joined splits into a compound that
+// TDK writes apart (hava|yolu, hafta|sonlarında): data/grammar/apart.txt,
+// the second word on the root it has there. npos when none.
+std::size_t ListedApartAt(std::string_view lowered) {
+    std::array<morphology::Analysis, 16> listed, found;
+    for (std::string_view compound : grammar::ApartCompounds()) {
+        const std::size_t space = compound.find(' ');
+        const std::string_view first = compound.substr(0, space), second = compound.substr(space + 1);
+        if (lowered.size() <= first.size() || !lowered.starts_with(first)) continue;
+        // The same root first (yol of yolu), before the grammar is asked.
+        if (lowered.substr(first.size(), 2) != second.substr(0, 2)) continue;
+        const std::size_t m = morphology::Analyse(second, listed);
+        const std::size_t n = morphology::Analyse(lowered.substr(first.size()), found);
+        for (std::size_t i = 0; i < m; ++i)
+            for (std::size_t k = 0; k < n; ++k)
+                if (listed[i].root == found[k].root && NounLike(found[k].root)) return first.size();
+    }
+    return std::string_view::npos;
+}
+
 // Explains the breaches of one word: every sign, root and name it finds is
 // this word's. A word that is no known form as written but a correction of
 // which is has a fault where the correction mends it; a word with no
 // reading at all cannot be judged.
 void ExplainWord(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-                 Dictionary* english, WordContext context) {
+                 Dictionary* english, WordContext context, bool joinedCompounds) {
     Word word(typed, list, english);
     out.corrections = {};
     // Only -yor and the invariable suffixes stand before a fault: a word whose
@@ -847,6 +913,29 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         for (std::size_t i = 0; i < result.breachCount; ++i)
             if (out.of[i].reason == Reason::None) out.of[i] = {Reason::Name};
     };
+    // Two words that TDK writes apart, run together: the split mends the
+    // breaches at their joint, which count with the reason ayri (yurtdışı:
+    // yurt dışı), or, joined, are a compound's (bilesik); the others are read
+    // as the split reads them.
+    const auto apart = [&](const Corrections& split, ApartWords words) {
+        const std::size_t space = split.Best().find(' ');
+        const bool joined = joinedCompounds && !words.phrase;
+        fault(split, false);
+        for (std::size_t i = 0; i < result.breachCount; ++i) {
+            const std::uint8_t j = result.breaches[i].j;
+            if (out.of[i].reason != Reason::None || !(word.Place(j) < space && space <= word.Place(j + 1))) continue;
+            out.of[i] = {joined ? Reason::Compound : Reason::Apart};
+            out.of[i].root = words.first;
+            out.of[i].second = words.second;
+        }
+        if (joined) out.corrections = {};
+        else if (all().count > 0 && all().Best() == split.Best()) out.corrections = all();
+    };
+    // The split of a word, where it is two words that TDK writes apart.
+    const auto apartOf = [&](const Corrections& c) {
+        const std::size_t space = spaceOf(c);
+        return space == std::string_view::npos ? ApartWords{} : ApartAt(TurkishLower(typed), space);
+    };
     // A translation's word that its original holds too was left as it is, a
     // source word (popen, GnuPG, alnum of [:alnum:]), whatever it may read as.
     if (context.untranslated && !onlySuffixes && !word.IsListed()) {
@@ -862,6 +951,22 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         allAs(code);
         return;
     }
+    // A compound that the lexicon holds joined and TDK writes apart (havayolu),
+    // where a breach lies at its joint.
+    if (!onlySuffixes && !word.IsListed()) {
+        const std::string lowered = TurkishLower(typed);
+        const std::size_t at = ListedApartAt(lowered);
+        const auto atJoint = [&](const Breach& b) { return word.Place(b.j) < at && at <= word.Place(b.j + 1u); };
+        const auto breaches = result.Breaches();
+        if (at != std::string_view::npos && std::any_of(breaches.begin(), breaches.end(), atJoint)) {
+            Corrections split;
+            split.text[0] = std::string(typed.substr(0, at)) + ' ' + std::string(typed.substr(at));
+            split.count = 1;
+            split.sure = split.mends = split.common = true;
+            apart(split, ApartAt(lowered, at));
+            return;
+        }
+    }
     // A correction the lexicon reads surely, for a word with no reading of its
     // own and no English one (not Debian: Debien, nor range: renge): a fault.
     Corrections lexical;
@@ -876,6 +981,13 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
             !lexical.suffixesMended) {
             allAs({Reason::Name});
             return;
+        }
+        // Where the dearer searches find no better first (araligi: aralığı, not ara ligi).
+        if (lexical.count > 0 && !farFetched(lexical)) {
+            if (const ApartWords words = apartOf(lexical); words.Found() && all().Best() == lexical.Best()) {
+                apart(lexical, words);
+                return;
+            }
         }
         if (lexical.count > 0 && lexical.sure && !farFetched(lexical) &&
             (lexical.bareSplit || !word.CompoundStands(rootOf(lexical), false, spaceOf(lexical)))) {
@@ -929,10 +1041,10 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
 // A text of several words is explained word by word: a breach is explained
 // by the word that holds both its vowels, and one between two words by none.
 void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-             Dictionary* english, WordContext context) {
+             Dictionary* english, WordContext context, bool joinedCompounds) {
     typed = typed.substr(0, MaxInputLength);
     if (std::none_of(typed.begin(), typed.end(), EndsWord)) {
-        ExplainWord(typed, result, list, out, english, context);
+        ExplainWord(typed, result, list, out, english, context, joinedCompounds);
         return;
     }
     for (std::size_t i = 0; i < result.breachCount; ++i) out.of[i] = {};
@@ -961,7 +1073,7 @@ void Explain(std::string_view typed, const CheckResult& result, const ExceptionL
         }
         if (own.breachCount > 0) {
             Explained explained;
-            ExplainWord(word, own, list, explained, english, {});
+            ExplainWord(word, own, list, explained, english, {}, joinedCompounds);
             for (std::size_t k = 0; k < own.breachCount; ++k) out.of[index[k]] = explained.of[k];
             if (explained.corrections.count > 0) corrected.push_back({start, end, std::move(explained.corrections)});
         }
@@ -1002,15 +1114,15 @@ void Explainer::Explain(std::string_view typed, const CheckResult& result, Expla
     key_.assign(typed.substr(0, MaxInputLength));
     // Where the context may change the reading, remembered apart.
     context.inSentence = context.inSentence && IsCapitalised(typed);
-    if (context.inSentence || context.untranslated || context.inAddress)
+    if (context.inSentence || context.untranslated || context.inAddress || joined_)
         key_.push_back(static_cast<char>((context.inSentence ? 1 : 0) | (context.untranslated ? 2 : 0) |
-                                         (context.inAddress ? 4 : 0)));
+                                         (context.inAddress ? 4 : 0) | (joined_ ? 8 : 0)));
     if (const auto found = remembered.find(key_); found != remembered.end()) {
         std::copy(found->second.of.begin(), found->second.of.end(), out.of.begin());
         out.corrections = found->second.corrections;
         return;
     }
-    uyum::Explain(typed, result, list_, out, english_, context);
+    uyum::Explain(typed, result, list_, out, english_, context, joined_);
     if (remembered.size() >= MostRemembered) remembered.clear();
     remembered.emplace(key_, Remembered{std::vector<Explanation>(out.of.begin(), out.of.begin() + result.breachCount),
                                         out.corrections});
@@ -1024,7 +1136,7 @@ std::string RootsOf(const CheckResult& result, const Explained& explained) {
     };
     for (std::size_t i = 0; i < result.breachCount && roots.empty(); ++i) {
         const Explanation& e = explained.of[i];
-        if (e.reason == Reason::Compound) {
+        if (e.reason == Reason::Compound || e.reason == Reason::Apart) {
             if (e.second == NoRoot) {
                 const lexicon::GivenRecord& r = lexicon::Root{e.root}.Parts();
                 roots = lexicon::Text(r.parts, r.partsLength);
@@ -1084,6 +1196,13 @@ void ExplanationLine(Explanation e, std::string& line) {
                 line += lexicon::Root{e.second}.Written();
             }
             line += CompoundLineEnd;
+            return;
+        case Reason::Apart:
+            line = ApartLineStart;
+            line += lexicon::Root{e.root}.Written();
+            line += " + ";
+            line += lexicon::Root{e.second}.Written();
+            line += ApartLineEnd;
             return;
         case Reason::Root:
             line = RootLineStart;

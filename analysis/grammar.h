@@ -67,6 +67,8 @@ extern const std::string_view BareWords[];
 extern const std::size_t BareWordCount;
 extern const std::string_view SaidAsWords[];
 extern const std::size_t SaidAsWordCount;
+extern const std::string_view ApartCompounds[];
+extern const std::size_t ApartCompoundCount;
 extern const std::string_view AfterLetters;
 extern const EditCosts Costs;
 extern const char Strings[];
@@ -237,6 +239,12 @@ char Capital(char lowered);
 // Whether a word, lower-cased, stands bare before another and is often run
 // together with it (ne zaman, bir araya): the list of data/.
 bool IsBareWord(std::string_view lowered);
+
+// The compounds that the lexicon holds joined and TDK writes apart, each as
+// TDK writes it (hava yolu): the list of data/.
+inline std::span<const std::string_view> ApartCompounds() {
+    return {detail::ApartCompounds, detail::ApartCompoundCount};
+}
 
 inline const EditCosts& Costs() { return detail::Costs; }
 

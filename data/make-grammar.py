@@ -154,6 +154,10 @@ for name in abbreviation_names:
 aorist = sorted(w.encode("cp1254") for w in words("grammar/aorist-ir.txt"))
 bare = sorted(w.encode("cp1254") for w in words("grammar/bare-words.txt"))
 said = sorted(w.encode("cp1254") for w in words("grammar/said-as-words.txt"))
+apart = [w.encode("cp1254") for w in words("grammar/apart.txt")]
+for w in apart:
+    if w.count(b" ") != 1:
+        problems.append(f"apart.txt: not two words: {w.decode('cp1254')}")
 
 if len(LETTERS) > 31:
     problems.append("after.tsv: too many letters for a mask")
@@ -220,6 +224,9 @@ with open(output, "w", encoding="ascii") as out:
     out.write("const std::string_view SaidAsWords[] = {" + ", ".join(
         f"{{{literal(w)}, {len(w)}}}" for w in said) + "};\n")
     out.write(f"const std::size_t SaidAsWordCount = {len(said)};\n")
+    out.write("const std::string_view ApartCompounds[] = {" + ", ".join(
+        f"{{{literal(w)}, {len(w)}}}" for w in apart) + "};\n")
+    out.write(f"const std::size_t ApartCompoundCount = {len(apart)};\n")
     out.write("const TableCellRecord TableCells[] = {\n" + ",\n".join(
         f"{{{t}, {r}u, {c}u, {n}u}}" for t, r, c, n in cells) + "};\n")
     out.write(f"const std::size_t TableCellCount = {len(cells)};\n")

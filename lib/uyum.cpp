@@ -410,7 +410,7 @@ std::string ShortMessage(std::string_view word, const TextResult& result) {
                 }
         for (const BreachInfo& b : result.breaches) {
             if (b.rule > 5) continue;
-            const bool counts = b.reason == Reason::None;
+            const bool counts = !Excuses(b.reason);
             if ((pass == 0 ? counts && mended(b) : pass == 1 ? counts : true) && (!first || b.j < first->j)) first = &b;
         }
         if (first) break;

@@ -247,7 +247,7 @@ bool Server::Shown(const TextResult& result) const {
 std::string Server::Code(const TextResult& result) const {
     std::string code;
     for (const BreachInfo& b : result.breaches) {
-        if (b.reason != Reason::None) continue;
+        if (Excuses(b.reason)) continue;
         if (!code.empty()) code += ',';
         code += std::to_string(b.rule) + ":" + std::to_string(b.j) + "-" + std::to_string(b.k);
     }

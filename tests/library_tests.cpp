@@ -170,7 +170,7 @@ TEST(Library, NamesOfVerdictsAndReasons) {
     for (uyum::Verdict v : uyum::EveryVerdict) verdicts += std::string(uyum::Name(v)) + ' ';
     for (uyum::Reason r : uyum::EveryReason) reasons += std::string(uyum::Name(r)) + ' ';
     EXPECT_EQ(verdicts, "YOK TEK UYAR AYKIRI ISTISNA BILINMIYOR ");
-    EXPECT_EQ(reasons, "yor ek bilesik kok ozel yabanci liste alinti ");
+    EXPECT_EQ(reasons, "yor ek bilesik kok ozel yabanci liste alinti ayri ");
     EXPECT_EQ(uyum::Name(uyum::Reason::None), "");
 }
 
