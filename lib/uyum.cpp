@@ -72,7 +72,7 @@ struct Checker::Impl {
             checker.Check(check, {ChecksMinor(options.rules), ChecksMajor(options.rules),
                                   options.explain || options.suggest, options.suggest,
                                   {options.inSentence, options.untranslated, options.inAddress},
-                                  ChecksConsonants(options.rules)});
+                                  ChecksConsonants(options.rules), options.compounds == Compounds::Joined});
         // Cleared, not made anew, so that a result held by the caller keeps its room.
         out.breaches.clear();
         out.report.clear();
