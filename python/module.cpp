@@ -670,7 +670,7 @@ hakı) or 'all' (both and unsuz); with explain=True, breaches that the rules do 
 from real ones, each with its reason (see Breach); suggest=True explains
 too, and gives the corrections of a fault (Result.suggestions). Two words
 that TDK writes apart, run together (veriyolu), are a fault at their joint
-(reason 'ayri') with compounds='apart', and a compound ('bilesik') with
+(the reason ayri) with compounds='apart', and a compound (bilesik) with
 compounds='joined', for a glossary that joins them. Raises TypeError for a
 non-str and ValueError for an unknown rule or a str that is not valid
 Unicode (lone surrogates).)");
