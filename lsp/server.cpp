@@ -128,6 +128,11 @@ void Server::Configure(const Json& given) {
         else if (rule == "all") settings_.rules = RuleSet::All;
     }
     if (s.contains("unknown") && s["unknown"].is_boolean()) settings_.unknown = s["unknown"];
+    if (s.contains("compounds") && s["compounds"].is_string()) {
+        const std::string compounds = s["compounds"];
+        if (compounds == "apart") settings_.compounds = Compounds::Apart;
+        else if (compounds == "joined") settings_.compounds = Compounds::Joined;
+    }
     if (s.contains("wordLists") && s["wordLists"].is_array()) {
         settings_.wordLists.clear();
         for (const Json& list : s["wordLists"])
@@ -220,6 +225,7 @@ const Server::Checked& Server::Result(const Word& at) {
     options.inSentence = at.inSentence;
     options.untranslated = at.untranslated;
     options.inAddress = at.inAddress;
+    options.compounds = settings_.compounds;
     Checked& checked = results_[key];
     checker_->Check(word, options, checked.result);
     if (!Shown(checked.result)) return checked;
