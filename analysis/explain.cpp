@@ -958,12 +958,13 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         const std::size_t at = ListedApartAt(lowered);
         const auto atJoint = [&](const Breach& b) { return word.Place(b.j) < at && at <= word.Place(b.j + 1u); };
         const auto breaches = result.Breaches();
-        if (at != std::string_view::npos && std::any_of(breaches.begin(), breaches.end(), atJoint)) {
+        const ApartWords words = at != std::string_view::npos ? ApartAt(lowered, at) : ApartWords{};
+        if (words.Found() && std::any_of(breaches.begin(), breaches.end(), atJoint)) {
             Corrections split;
             split.text[0] = std::string(typed.substr(0, at)) + ' ' + std::string(typed.substr(at));
             split.count = 1;
             split.sure = split.mends = split.common = true;
-            apart(split, ApartAt(lowered, at));
+            apart(split, words);
             return;
         }
     }
