@@ -1,9 +1,11 @@
 #include "exercises.h"
 
+#include <algorithm>
 #include <array>
 
 #include "grammar.h"
 #include "lexicon.h"
+#include "ranking.h"
 #include "windows1254_literal.h"
 
 namespace uyum::exercises {
@@ -144,9 +146,18 @@ std::vector<ExerciseWord> ExerciseWords() {
     std::vector<ExerciseWord> words;
     for (std::size_t k = 0; k < grammar::detail::ExerciseWordCount; ++k) {
         const grammar::detail::ExerciseWordRecord& record = grammar::detail::ExerciseWords[k];
-        words.push_back({grammar::detail::Text(record.word), record.kind == 1 ? TableKind::Verb : TableKind::Noun,
-                         record.level});
+        const TableKind kind = record.kind == 1 ? TableKind::Verb : TableKind::Noun;
+        const std::string_view word = grammar::detail::Text(record.word);
+        std::uint32_t count = 0;
+        for (lexicon::RootIndex index : lexicon::Find(word)) {
+            const grammar::Kind of = grammar::KindOf(lexicon::Root{index});
+            if ((of == grammar::Kind::Verb) == (kind == TableKind::Verb)) count = std::max(count, ranking::RootCount(index));
+        }
+        words.push_back({word, kind, record.level, count});
     }
+    std::stable_sort(words.begin(), words.end(), [](const ExerciseWord& a, const ExerciseWord& b) {
+        return a.level != b.level ? a.level < b.level : a.count > b.count;
+    });
     return words;
 }
 

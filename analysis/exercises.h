@@ -55,8 +55,9 @@ struct ExerciseWord {
     std::string_view word;
     TableKind kind;
     int level;  // 1 common .. 3 harder
+    std::uint32_t count;  // how often the counts saw it: the common are drawn more often
 };
-// The words of data/grammar/exercise-words.tsv, in its order.
+// The words of data/grammar/exercise-words.tsv, by level, the most often counted first.
 std::vector<ExerciseWord> ExerciseWords();
 
 }  // namespace uyum::exercises

@@ -264,6 +264,13 @@ Kind KindOf(lexicon::Root root) {
         case PartOfSpeech::Verb: return Kind::Verb;
         case PartOfSpeech::Name:
         case PartOfSpeech::Abbreviation: return Kind::Name;
+        case PartOfSpeech::Other: {
+            const std::string_view written = root.Written();
+            const auto* end = detail::Particles + detail::ParticleCount;
+            const auto* found = std::lower_bound(detail::Particles, end, written,
+                                                 [](const detail::ParticleRecord& p, std::string_view w) { return p.word < w; });
+            return found != end && found->word == written ? static_cast<Kind>(found->kind) : Kind::None;
+        }
         default: return Kind::None;
     }
 }

@@ -63,6 +63,12 @@ extern const std::uint16_t AbbreviationStates[];
 extern const std::size_t AbbreviationStateCount;
 extern const std::string_view AoristIr[];
 extern const std::size_t AoristIrCount;
+struct ParticleRecord {
+    std::string_view word;
+    std::uint8_t kind;  // a Kind
+};
+extern const ParticleRecord Particles[];  // sorted by word
+extern const std::size_t ParticleCount;
 extern const std::string_view BareWords[];
 extern const std::size_t BareWordCount;
 extern const std::string_view SaidAsWords[];
@@ -109,7 +115,9 @@ struct State {
 };
 
 // Where a lexicon entry's suffixes start, by its kind.
-enum class Kind : std::uint8_t { Noun, Adjective, Adverb, Verb, Name, Pronoun, Number, Question, None };
+// Postposition and Copula: roots of no part of speech that data/grammar/particles.tsv names.
+enum class Kind : std::uint8_t { Noun, Adjective, Adverb, Verb, Name, Pronoun, Number, Question, Postposition, Copula, None };
+inline constexpr std::size_t KindCount = static_cast<std::size_t>(Kind::None) + 1;
 Kind KindOf(lexicon::Root root);
 std::span<const std::uint16_t> StartStates(Kind kind);
 // An abbreviation's: a name's, but none where a suffix follows it bare.

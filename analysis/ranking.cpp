@@ -50,6 +50,8 @@ std::string_view KindName(grammar::Kind kind) {
         case grammar::Kind::Pronoun: return "Pronoun";
         case grammar::Kind::Number: return "Number";
         case grammar::Kind::Question: return "Question";
+        case grammar::Kind::Postposition: return "Postposition";
+        case grammar::Kind::Copula: return "Copula";
         case grammar::Kind::None: break;
     }
     return "Other";
@@ -73,8 +75,8 @@ namespace {
 struct Lookup {
     std::vector<std::uint32_t> rootCounts;  // by lexicon::RootIndex
     std::vector<std::uint16_t> arcCosts;    // by grammar::Arc
-    std::array<std::uint32_t, 8> totals{};  // by grammar::Kind
-    std::array<int, 8> kindCosts{};
+    std::array<std::uint32_t, grammar::KindCount> totals{};  // by grammar::Kind
+    std::array<int, grammar::KindCount> kindCosts{};
     int suffix = 0, lowerCaseName = 0, changedStem = 0, uncommonRoot = 0;
 
     Lookup() : rootCounts(lexicon::RootCount), arcCosts(grammar::detail::ArcCount) {
@@ -117,6 +119,8 @@ const Lookup& Tables() {
 
 }  // namespace
 
+std::uint32_t RootCount(lexicon::RootIndex root) { return Tables().rootCounts[root]; }
+
 Weight WeightOf(std::string_view word, const morphology::Analysis& analysis) {
     const Lookup& tables = Tables();
     const lexicon::Root root{analysis.root};
@@ -141,8 +145,8 @@ Weight WeightOf(std::string_view word, const morphology::Analysis& analysis) {
     if (kind == grammar::Kind::Name && !word.empty() && grammar::Lowered(word.substr(0, 1)) == word.substr(0, 1))
         cost += tables.lowerCaseName;
     const std::string_view written = root.Written();
-    // ben/bana, sen/sana: a stem the lexicon marks is no guess.
-    if (!root.Has(lexicon::Bana) &&
+    // ben/bana, sen/sana, o/onu: a stem the lexicon marks is no guess.
+    if (!root.Has(lexicon::Bana) && !root.Has(lexicon::PronominalN) &&
         (written.size() != analysis.rootEnd || grammar::Lowered(written) != grammar::Lowered(word.substr(0, analysis.rootEnd))))
         cost += tables.changedStem;
     if (!root.Has(lexicon::Common)) cost += tables.uncommonRoot;
@@ -161,12 +165,14 @@ Weight Joined(const Weight& a, const Weight& b) {
     return joined;
 }
 
+double TablePenalty(const Weight& weight) { return CostWeight * (weight.cost - weight.suffixCost); }
+
 std::size_t Likeliest(std::span<const Weight> weights, std::span<const bool> leftOut) {
     bool counted = false;
     for (std::size_t k = 0; k < weights.size(); ++k) counted = counted || (!leftOut[k] && weights[k].counted);
     // The table's order weighs in beside the counts, which come from a few
     // hundred thousand words of messages and tell close readings apart badly.
-    const auto score = [&](const Weight& w) { return counted ? w.likelihood - CostWeight * (w.cost - w.suffixCost) : 0.0; };
+    const auto score = [&](const Weight& w) { return counted ? w.likelihood - TablePenalty(w) : 0.0; };
     std::size_t chosen = weights.size();
     for (std::size_t k = 0; k < weights.size(); ++k) {
         if (leftOut[k]) continue;

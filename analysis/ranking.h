@@ -5,6 +5,7 @@
 // counted. docs/explanations.md gives the reasons.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,12 @@ struct Weight {
     int rootLength = 0;
 };
 Weight WeightOf(std::string_view word, const morphology::Analysis& analysis);
+// How often the counts saw the root, in readings of every kind.
+std::uint32_t RootCount(lexicon::RootIndex root);
+// What the table of reading kinds takes from a reading's likelihood, where
+// the counts weigh it (the counts themselves are found with it, so that they
+// agree with the ranking that reads them).
+double TablePenalty(const Weight& weight);
 // Two readings that the reader sees as one: their likelihoods added, the lower cost.
 Weight Joined(const Weight& a, const Weight& b);
 // Which of the weights comes first, leaving out those marked: the highest

@@ -13,8 +13,9 @@ The text: the translated messages (msgstr) of every catalogue in
 benchmarks measure on it.
 
 A word with several readings shares its count among them, in proportion to
-how likely each is by the counts themselves, found again and again from an
-even share (expectation-maximisation, a few rounds). Counting only the words
+how likely the ranking finds each, by the counts themselves and the table of
+reading kinds, found again and again from the table's shares alone
+(expectation-maximisation, a few rounds). Counting only the words
 with one reading would count only the kinds that are never ambiguous: the
 third person's -(s)I after a vowel, never its -I after a consonant, which
 is where the question of the second person arises.
@@ -81,8 +82,8 @@ out = subprocess.run([tool], input="\n".join(forms) + "\n", capture_output=True,
 readings = collections.defaultdict(list)
 for line in out.splitlines():
     fields = line.split("\t")
-    if len(fields) == 5 and fields[1:4] not in [r[:3] for r in readings[fields[0]]]:
-        readings[fields[0]].append(fields[1:4])
+    if len(fields) == 6 and fields[1:4] not in [r[:3] for r in readings[fields[0]]]:
+        readings[fields[0]].append(fields[1:4] + [float(fields[5])])
 
 # A word never written with a capital is no name, where it reads otherwise
 # too (dili, in Türkçe dili, is not Dili); one written with one shares the
@@ -95,7 +96,9 @@ for form, rs in list(readings.items()):
         readings[form] = rs
         lower_forms[form] = common
 
-# Expectation-maximisation of P(root) P(tags | the root's kind), the model the ranking reads.
+# Expectation-maximisation of P(root) P(tags | the root's kind), the model the ranking reads,
+# less what the table of reading kinds takes, as the ranking weighs it: else a reading the table
+# puts last (ayı as ay + -ı against the noun ayı) would take shares it never gets when ranked.
 roots = collections.Counter()
 kinds = collections.Counter()
 for rnd in range(ROUNDS + 1):
@@ -110,12 +113,12 @@ for rnd in range(ROUNDS + 1):
             parts = [(every, capitals[form]), (lower_forms[form], forms[form] - capitals[form])]
         for rs, times in parts:
             if rnd == 0:
-                weights = [1.0] * len(rs)
+                weights = [math.exp(-penalty) for _, _, _, penalty in rs]
             else:
-                weights = [math.exp(math.log(roots[(r, k)] + 0.5) + math.log((kinds[(k, t)] + 0.5) / (totals[k] + 1.0)))
-                           for r, k, t in rs]
+                weights = [math.exp(math.log(roots[(r, k)] + 0.5) + math.log((kinds[(k, t)] + 0.5) / (totals[k] + 1.0)) - penalty)
+                           for r, k, t, penalty in rs]
             whole = sum(weights)
-            for (r, k, t), w in zip(rs, weights):
+            for (r, k, t, _), w in zip(rs, weights):
                 share = times * w / whole
                 new_roots[(r, k)] += share
                 new_kinds[(k, t)] += share

@@ -129,7 +129,7 @@ for s in machine:
     flags = (1 if s.get("start") == "yes" else 0) | (2 if s.get("end") == "yes" else 0)
     states.append((place(s.get("name")), first, len(arcs) - first, flags))
 
-KINDS = ["noun", "adjective", "adverb", "verb", "name", "pronoun", "number", "question"]
+KINDS = ["noun", "adjective", "adverb", "verb", "name", "pronoun", "number", "question", "postposition", "copula"]
 kind_rows = {r["kind"]: r["states"].split() for r in rows("grammar/root-states.tsv")}
 # An abbreviation starts where a name does, but takes nothing bare (ABD'li, not ABDli).
 abbreviation_names = kind_rows.pop("abbreviation", [])
@@ -153,6 +153,13 @@ for name in abbreviation_names:
         abbreviation_states.append(index_of[name])
 aorist = sorted(w.encode("cp1254") for w in words("grammar/aorist-ir.txt"))
 bare = sorted(w.encode("cp1254") for w in words("grammar/bare-words.txt"))
+particles = []
+for r in rows("grammar/particles.tsv"):
+    if r["kind"] not in KINDS:
+        problems.append(f"particles.tsv: {r['word']}: no kind {r['kind']}")
+    else:
+        particles.append((r["word"].encode("cp1254"), KINDS.index(r["kind"])))
+particles.sort()
 said = sorted(w.encode("cp1254") for w in words("grammar/said-as-words.txt"))
 apart = [w.encode("cp1254") for w in words("grammar/apart.txt")]
 for w in apart:
@@ -221,6 +228,9 @@ with open(output, "w", encoding="ascii") as out:
     out.write("const std::string_view BareWords[] = {" + ", ".join(
         f"{{{literal(w)}, {len(w)}}}" for w in bare) + "};\n")
     out.write(f"const std::size_t BareWordCount = {len(bare)};\n")
+    out.write("const ParticleRecord Particles[] = {" + ", ".join(
+        f"{{{{{literal(w)}, {len(w)}}}, {k}}}" for w, k in particles) + "};\n")
+    out.write(f"const std::size_t ParticleCount = {len(particles)};\n")
     out.write("const std::string_view SaidAsWords[] = {" + ", ".join(
         f"{{{literal(w)}, {len(w)}}}" for w in said) + "};\n")
     out.write(f"const std::size_t SaidAsWordCount = {len(said)};\n")

@@ -107,11 +107,35 @@ def add(display, forms, pos, origin, flags, split=b"", parts=b"", changes=0):
             keys[key].append(index)
 
 
+# Of each vowel, the vowel table gives the narrow vowel after it in harmony (a
+# possessive's), and those that break a rule after it.
+NARROWED, BREAKING = {}, {}
+with open(vowel_table, encoding="cp1254") as f:
+    for line in f:
+        vowel, narrowed, breaking = line.rstrip("\n").split("\t")
+        NARROWED[vowel], BREAKING[vowel] = narrowed, breaking
+VOWELS = "".join(NARROWED)
+
+
+def changed_stem(root, changes):
+    """The stem before a vowel, as grammar::ChangedStem makes it (kitab, ism, zann)."""
+    soft = {1: ("k", "ğ"), 2: ("k", "g"), 3: ("t", "d"), 4: ("ç", "c"), 5: ("p", "b"), 6: ("g", "ğ")}.get(changes & 7)
+    stem = root[:-1] + soft[1] if soft and root.endswith(soft[0]) else root
+    if changes & 8:
+        at = max(k for k in range(len(stem)) if stem[k] in VOWELS + "âîû")
+        if at >= 1:
+            stem = stem[:at] + stem[at + 1:]
+    if changes & 16:
+        stem += stem[-1]
+    return stem
+
+
 nominal = {}  # a noun's or adjective's key -> (root, origin), the first entry: for the compounds below
-known = set()  # nuve's roots
+known = set()  # nuve's roots, but its names: Starlang's common noun of a name (internet) comes in
 nuve_entries = []  # (root index, row)
 for r in rows("nuve/roots.tsv"):
-    known.add(lower(r["root"]))
+    if r["pos"] != "OZEL":
+        known.add(lower(r["root"]))
     if r["pos"] in ("ISIM", "SIFAT"):
         for form in [r["root"]] + r["surfaces"].split():
             nominal.setdefault(lower(form), (r["root"], r["origin"]))
@@ -181,21 +205,19 @@ for r in rows("uyum-roots.tsv"):
     pos = PREFIX if r["pos"] == "ONEK" else POS.get(r["pos"], 1)
     add(r["root"], [r["root"]], pos, r["origin"], 0)
 for r in rows("uyum-words.tsv"):
-    add(r["word"], [r["word"]], POS.get(r["pos"], 1), "", SPLIT, w1254(lower(r["split"])), w1254(r["roots"]))
+    # The last part's sound changes are the word's: arabellek/arabelleği as bellek/belleği.
+    last = w1254(lower(r["roots"].split("+")[-1].split("/")[0]))
+    changes = next((roots[i][6] & (7 | 8 | 16) for i in keys.get(last, ()) if roots[i][1] == POS.get(r["pos"], 1)), 0)
+    word = lower(r["word"])
+    stem = changed_stem(word, changes) if changes else word
+    add(r["word"], [r["word"]] + ([stem] if stem != word else []), POS.get(r["pos"], 1), "", SPLIT,
+        w1254(lower(r["split"])), w1254(r["roots"]), changes=changes)
 
 # The compounds of Starlang's dictionary that nuve lacks, with their parts,
 # where the joint breaks a rule: two nouns or adjectives of nuve's (kısa|yol),
 # the second with a possessive (masa|üstü, söz|dizimi). A phrase of two words
 # run together takes a space (mesajrengi), a compound the dictionary holds
-# does not; and --explain names its parts. Of each vowel, the vowel table
-# gives the narrow vowel after it in harmony (a possessive's), and those that
-# break a rule after it.
-NARROWED, BREAKING = {}, {}
-with open(vowel_table, encoding="cp1254") as f:
-    for line in f:
-        vowel, narrowed, breaking = line.rstrip("\n").split("\t")
-        NARROWED[vowel], BREAKING[vowel] = narrowed, breaking
-VOWELS = "".join(NARROWED)
+# does not; and --explain names its parts.
 
 
 def breaks(first, second):
@@ -255,19 +277,6 @@ for word, marks in dictionary:
 # IS_DUP (mırıl mırıl), conjunctions and interjections read only bare.
 def upper(text):
     return text.replace("i", "İ").replace("ı", "I").upper()
-
-
-def changed_stem(root, changes):
-    """The stem before a vowel, as grammar::ChangedStem makes it (kitab, ism, zann)."""
-    soft = {1: ("k", "ğ"), 2: ("k", "g"), 3: ("t", "d"), 4: ("ç", "c"), 5: ("p", "b"), 6: ("g", "ğ")}.get(changes & 7)
-    stem = root[:-1] + soft[1] if soft and root.endswith(soft[0]) else root
-    if changes & 8:
-        at = max(k for k in range(len(stem)) if stem[k] in VOWELS + "âîû")
-        if at >= 1:
-            stem = stem[:at] + stem[at + 1:]
-    if changes & 16:
-        stem += stem[-1]
-    return stem
 
 
 def softening(word):

@@ -1,6 +1,7 @@
 // Every reading of each word of standard input (UTF-8, one a line), with its
 // root, the root's kind and the tags of its suffixes, for data/make-counts.py:
-//   word TAB root TAB kind TAB tags TAB parts    (one line a reading)
+//   word TAB root TAB kind TAB tags TAB parts TAB penalty    (one line a reading)
+// where penalty is what the table of reading kinds takes from its likelihood.
 //   word TAB -                                   (no reading)
 // Run by hand, not by the build; not installed.
 #include <array>
@@ -32,7 +33,7 @@ int main() {
                 if (!out.empty() && out.back() != '\n') out += '\t';
                 text::AppendUtf8(field, out);
             }
-            out += '\n';
+            out += '\t' + std::to_string(ranking::TablePenalty(ranking::WeightOf(word, found[k]))) + '\n';
         }
         std::cout << out;
     }

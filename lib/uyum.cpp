@@ -230,7 +230,7 @@ GradedAnswer Checker::Grade(std::string_view word, std::string_view suffixes, st
 std::vector<ExerciseWord> ExerciseWords() {
     std::vector<ExerciseWord> words;
     for (const exercises::ExerciseWord& w : exercises::ExerciseWords())
-        words.push_back({Utf8(w.word), w.kind == exercises::TableKind::Verb, w.level});
+        words.push_back({Utf8(w.word), w.kind == exercises::TableKind::Verb, w.level, w.count});
     return words;
 }
 

@@ -982,6 +982,11 @@ TEST(CliSuffixes, FormsStepsAndRefusals) {
                      "gidiyor = git + -iyor (ünsüz yumuşaması)\n");
     r = RunProcess({UYUM_CHECK, "--parts", "--tsv", "kitabı"});
     EXPECT_EQ(r.out, "kitabı\tkitap + -ı\n");
+    // A joined term of uyum's own takes its last part's change (bellek/belleği), and a
+    // name's common noun its suffixes (İnternet, internet).
+    r = RunProcess({UYUM_CHECK, "--parts", "arabelleğe", "öntanımlıdır", "yoksayıldı", "internette"});
+    EXPECT_EQ(r.out, "arabelleğe = arabellek + -e (ünsüz yumuşaması)\nöntanımlıdır = öntanımlı + -dır\n"
+                     "yoksayıldı = yoksay + -ıl + -dı\ninternette = internet + -te\n");
 }
 
 // --answer, as a pupil's exercise is graded: DOĞRU 0, YANLIŞ 1 with the

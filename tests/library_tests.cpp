@@ -266,6 +266,19 @@ TEST(Library, TablesAndGradedAnswers) {
     EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const uyum::ExerciseWord& w) {
         return w.word == "kalp" && !w.verb && w.level == 3;
     }));
+    // By level, and in a level the most often counted first: Debian's messages have ev
+    // (the home folder, ev dizini) more often than kapı.
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        EXPECT_TRUE(words[k - 1].level < words[k].level ||
+                    (words[k - 1].level == words[k].level && words[k - 1].count >= words[k].count))
+            << words[k].word;
+    }
+    const auto at = [&](const char* word) {
+        return std::find_if(words.begin(), words.end(), [&](const uyum::ExerciseWord& w) { return w.word == word; });
+    };
+    ASSERT_NE(at("kapı"), words.end());
+    EXPECT_GT(at("ev")->count, at("kapı")->count);
+    EXPECT_LT(at("ev"), at("kapı"));
 }
 
 }  // namespace

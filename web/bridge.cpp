@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -477,17 +478,43 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_suffix(const char16_t* word, int wordLengt
 // vowels (saat) or one like it that follows the rule. {"word", "root",
 // "suffix"}, and for kind 2 "exception" with the form and steps of the
 // root with -(y)I, which say why.
+namespace {
+// Words to draw from, each weighed by how often the counts saw it, so that
+// the common come up more often; a word never counted still comes up.
+struct Drawn {
+    std::vector<std::string_view> words;
+    std::vector<unsigned> weights;
+    void Add(const uyum::exercises::ExerciseWord& w) {
+        words.push_back(w.word);
+        weights.push_back(1 + static_cast<unsigned>(std::bit_width(w.count)));
+    }
+    bool empty() const { return words.empty(); }
+    std::size_t size() const { return words.size(); }
+    std::size_t Index(unsigned pick) const {
+        unsigned total = 0;
+        for (unsigned w : weights) total += w;
+        unsigned at = pick % total;
+        for (std::size_t k = 0; k < weights.size(); ++k) {
+            if (at < weights[k]) return k;
+            at -= weights[k];
+        }
+        return 0;
+    }
+    std::string_view operator[](std::size_t k) const { return words[k]; }
+};
+}  // namespace
+
 EMSCRIPTEN_KEEPALIVE const char* uyum_exercise(int kind, int level, unsigned pick) {
-    std::vector<std::string_view> words, exceptions, regular;
+    Drawn words, exceptions, regular;
     for (const uyum::exercises::ExerciseWord& w : uyum::exercises::ExerciseWords()) {
         const bool noun = w.kind == uyum::exercises::TableKind::Noun;
-        if (kind == 0 ? w.level == level : noun && (kind == 2 || w.level <= level)) words.push_back(w.word);
+        if (kind == 0 ? w.level == level : noun && (kind == 2 || w.level <= level)) words.Add(w);
         if (!noun) continue;
         const auto found = uyum::lexicon::Find(w.word);
         const bool inverse = !found.empty() && uyum::lexicon::Root{found[0]}.Has(uyum::lexicon::InverseHarmony);
         const char last = uyum::grammar::LastVowelOf(w.word);
-        if (inverse) exceptions.push_back(w.word);
-        else if (last == 'a' || last == 'o' || last == 'u' || last == '\xFD') regular.push_back(w.word);
+        if (inverse) exceptions.Add(w);
+        else if (last == 'a' || last == 'o' || last == 'u' || last == '\xFD') regular.Add(w);
     }
     std::string word, root, suffix;
     bool exception = false;
@@ -500,11 +527,11 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_exercise(int kind, int level, unsigned pic
         return cells.empty() ? std::string() : cells[n % cells.size()]->suffixes;
     };
     if (kind == 0 && !words.empty()) {
-        root = word = std::string(words[pick % words.size()]);
+        root = word = std::string(words[words.Index(pick)]);
         suffix = cellOf(word, pick / 97);
     } else if (kind == 1 && !words.empty()) {
         for (unsigned tries = 0; tries < 64 && word.empty(); ++tries) {
-            root = std::string(words[(pick + tries) % words.size()]);
+            root = std::string(words[(words.Index(pick) + tries) % words.size()]);
             suffix = cellOf(root, pick / 97 + tries * 31);
             if (suffix.find(' ') != std::string::npos) continue;
             const uyum::suffixing::Result r = uyum::suffixing::AddSuffixes(root, suffix, uyum::suffixing::Step::Harmony);
@@ -514,9 +541,9 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_exercise(int kind, int level, unsigned pic
         }
     } else if (kind == 2) {
         const bool takeException = (pick & 1) != 0 && !exceptions.empty();
-        const std::vector<std::string_view>& from = takeException ? exceptions : regular;
+        const Drawn& from = takeException ? exceptions : regular;
         if (!from.empty()) {
-            root = word = std::string(from[(pick >> 1) % from.size()]);
+            root = word = std::string(from[from.Index(pick >> 1)]);
             exception = takeException;
             const uyum::suffixing::Result r = uyum::suffixing::AddSuffixes(word, "-(y)I");
             extra = std::string(",\"exception\":") + (exception ? "true" : "false") + ",\"form\":";

@@ -231,8 +231,10 @@ struct ExerciseWord {
     std::string word;
     bool verb = false;
     int level = 1;
+    // How often the counts of Debian's messages saw it: the page draws the common more often.
+    unsigned count = 0;
 };
-// The words of data/grammar/exercise-words.tsv.
+// The words of data/grammar/exercise-words.tsv, by level, the most often counted first.
 UYUM_API std::vector<ExerciseWord> ExerciseWords();
 
 // Text that is not valid UTF-8.

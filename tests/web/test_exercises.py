@@ -23,6 +23,14 @@ def drawn(page, kind, level=1):
     return page.text("alistirma-soru")
 
 
+def first_breach(word):
+    """The first vowel of the first pair that uyum-check finds broken, by
+    either rule (its --tsv columns: 4:1-2 is the pair of vowels 1 and 2)."""
+    row = cli("--rule", "both", "--tsv", word).rstrip("\n").split("\t")
+    pairs = [p for column in (row[2], row[4]) for p in column.split(",") if p]
+    return min(int(p.split(":")[1].split("-")[0]) for p in pairs)
+
+
 def outcome(page):
     page.wait.until(lambda d: page.text("alistirma-sonuc"))
     verdict = page.driver.find_element(By.CSS_SELECTOR, "#alistirma-sonuc > p").text
@@ -105,11 +113,13 @@ def test_the_broken_pair_is_the_one_at_the_suffix(browser):
         buttons = page.driver.find_elements(By.CSS_SELECTOR, "#alistirma-secenekler button")
         vowels = [c for c in wrong if c in BACK | FRONT]
         assert len(buttons) == len(vowels) - 1
-        # The suffixes drawn hold one vowel each: the breach is the last pair.
-        buttons[-1].click()
+        first = first_breach(wrong)
+        buttons[first - 1].click()
         verdict, text, steps = outcome(page)
         assert verdict == "DOĞRU", text
         assert "Doğrusu:" in text and steps
+        root = text.split("Doğrusu: ")[1].split(" + ")[0]
+        assert first == len([c for c in root if c in BACK | FRONT]), (wrong, root)
 
 
 def test_a_wrong_pair_is_wrong_and_says_the_rule(browser):
@@ -119,7 +129,8 @@ def test_a_wrong_pair_is_wrong_and_says_the_rule(browser):
         buttons = page.driver.find_elements(By.CSS_SELECTOR, "#alistirma-secenekler button")
         if len(buttons) > 1:
             break
-    buttons[0].click()
+    first = first_breach(wrong)
+    buttons[0 if first > 1 else 1].click()
     verdict, text, steps = outcome(page)
     assert verdict == "YANLIŞ"
     rule_line = page.driver.find_elements(By.CSS_SELECTOR, "#alistirma-sonuc > p")[1].text
