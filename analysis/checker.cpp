@@ -22,6 +22,7 @@ const RuleResults& HarmonyChecker::Check(std::string_view text, const CheckChoic
         results_.consonants = &consonants_;
     }
     if (choice.explain || choice.suggest) {
+        explainer_.JoinCompounds(choice.joinedCompounds);
         if (minor) {
             explainer_.Explain(text, minor_, minorExplained_, choice.context);
             results_.minorExplained = &minorExplained_;

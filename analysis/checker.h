@@ -22,6 +22,9 @@ struct CheckChoice {
     // The consonant rules at suffix joints (consonants.h); last, so that
     // the choices given in order before it keep their meaning.
     bool consonants = false;
+    // A compound that TDK writes apart, run together, is a compound (bilesik)
+    // as a glossary joins it, not a fault (ayri).
+    bool joinedCompounds = false;
 };
 
 class HarmonyChecker {

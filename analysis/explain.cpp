@@ -487,6 +487,7 @@ std::string_view ReasonName(Reason reason) {
         case Reason::Foreign: return "yabanci";
         case Reason::Listed: return "liste";
         case Reason::Loan: return "alinti";
+        case Reason::Apart: return "ayri";
         case Reason::None: break;
     }
     return "";
@@ -494,13 +495,13 @@ std::string_view ReasonName(Reason reason) {
 
 bool Explained::All(const CheckResult& result) const {
     for (std::size_t i = 0; i < result.breachCount; ++i)
-        if (of[i].reason == Reason::None) return false;
+        if (!Excuses(of[i].reason)) return false;
     return true;
 }
 
 bool Explained::OnlyUnknown(const CheckResult& result) const {
     for (std::size_t i = 0; i < result.breachCount; ++i)
-        if (of[i].reason == Reason::None && !of[i].unknown) return false;
+        if (!Excuses(of[i].reason) && !of[i].unknown) return false;
     return true;
 }
 
@@ -904,12 +905,77 @@ private:
     }
 };
 
+// Two words run together that TDK writes apart, split at at: a noun,
+// adjective or number as it stands, then a form of a noun, adjective or
+// number (yurt + dışı, veri + yolu, bir + araya); not a light verb after it,
+// whose compound verbs are compounds (fark + ettim), nor a word with
+// suffixes before it (kitabını + okudum). Their roots, or NoRoot for both.
+struct ApartWords {
+    lexicon::RootIndex first = NoRoot, second = NoRoot;
+    // The first is a word that stands bare before others (bir araya, pek
+    // çok): two words of a phrase, which no glossary joins.
+    bool phrase = false;
+    bool Found() const { return first != NoRoot && second != NoRoot; }
+};
+
+bool NounLike(lexicon::RootIndex root) {
+    const grammar::Kind kind = grammar::KindOf(lexicon::Root{root});
+    return kind == grammar::Kind::Noun || kind == grammar::Kind::Adjective || kind == grammar::Kind::Number;
+}
+
+ApartWords ApartAt(std::string_view lowered, std::size_t at) {
+    ApartWords words;
+    if (at < 2 || at >= lowered.size()) return words;
+    for (lexicon::RootIndex r : lexicon::Find(lowered.substr(0, at)))
+        if (NounLike(r)) {
+            words.first = r;
+            break;
+        }
+    if (words.first == NoRoot) return words;
+    const std::string_view tail = lowered.substr(at);
+    std::array<morphology::Analysis, 16> found;
+    const std::size_t n = morphology::Analyse(tail, found);
+    const std::size_t light = LightVerbAt(tail);
+    std::size_t longest = 0;  // the root the word is read on: kalem, not kale-m
+    for (std::size_t k = 0; k < n; ++k) {
+        const lexicon::Root root{found[k].root};
+        if (light > 0 && root.Pos() == lexicon::PartOfSpeech::Verb && root.Written().size() == light) return {};
+        if (NounLike(found[k].root) && found[k].rootEnd > longest) {
+            words.second = found[k].root;
+            longest = found[k].rootEnd;
+        }
+    }
+    if (words.second == NoRoot) return {};
+    words.phrase = grammar::IsBareWord(lowered.substr(0, at));
+    return words;
+}
+
+// Where a word that the lexicon holds joined splits into a compound that
+// TDK writes apart (hava|yolu, hafta|sonlarında): data/grammar/apart.txt,
+// the second word on the root it has there. npos when none.
+std::size_t ListedApartAt(std::string_view lowered) {
+    std::array<morphology::Analysis, 16> listed, found;
+    for (std::string_view compound : grammar::ApartCompounds()) {
+        const std::size_t space = compound.find(' ');
+        const std::string_view first = compound.substr(0, space), second = compound.substr(space + 1);
+        if (lowered.size() <= first.size() || !lowered.starts_with(first)) continue;
+        // The same root first (yol of yolu), before the grammar is asked.
+        if (lowered.substr(first.size(), 2) != second.substr(0, 2)) continue;
+        const std::size_t m = morphology::Analyse(second, listed);
+        const std::size_t n = morphology::Analyse(lowered.substr(first.size()), found);
+        for (std::size_t i = 0; i < m; ++i)
+            for (std::size_t k = 0; k < n; ++k)
+                if (listed[i].root == found[k].root && NounLike(found[k].root)) return first.size();
+    }
+    return std::string_view::npos;
+}
+
 // Explains the breaches of one word: every sign, root and name it finds is
 // this word's. A word that is no known form as written but a correction of
 // which is has a fault where the correction mends it; a word with no
 // reading at all cannot be judged.
 void ExplainWord(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-                 Dictionary* english, WordContext context, const Sense& sense = {}) {
+                 Dictionary* english, WordContext context, const Sense& sense, bool joinedCompounds) {
     // A capital that begins a sentence, a line or a heading tells nothing:
     // where the word as typed is a name by its capital alone, it is read as
     // in small letters (Formulü: formülü, its corrections keeping the
@@ -929,12 +995,12 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
             WordContext plain = context;
             plain.beginsSentence = plain.inSentence = false;
             // As typed first: only a breach that it gives to a name hangs on the capital.
-            ExplainWord(typed, result, list, out, english, plain, sense);
+            ExplainWord(typed, result, list, out, english, plain, sense, joinedCompounds);
             if (std::none_of(out.of.begin(), out.of.begin() + result.breachCount,
                              [](const Explanation& e) { return e.reason == Reason::Name; }))
                 return;
             Explained small;
-            ExplainWord(lowered, result, list, small, english, plain, sense);
+            ExplainWord(lowered, result, list, small, english, plain, sense, joinedCompounds);
             if (small.All(result) || small.corrections.count == 0 || !small.corrections.letterEdited) {
                 for (std::string& correction : small.corrections.text)
                     if (!correction.empty()) correction[0] = grammar::Capital(correction[0]);
@@ -1069,6 +1135,29 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         for (std::size_t i = 0; i < result.breachCount; ++i)
             if (out.of[i].reason == Reason::None) out.of[i] = {Reason::Name};
     };
+    // Two words that TDK writes apart, run together: the split mends the
+    // breaches at their joint, which count with the reason ayri (yurtdışı:
+    // yurt dışı), or, joined, are a compound's (bilesik); the others are read
+    // as the split reads them.
+    const auto apart = [&](const Corrections& split, ApartWords words) {
+        const std::size_t space = split.Best().find(' ');
+        const bool joined = joinedCompounds && !words.phrase;
+        fault(split, false);
+        for (std::size_t i = 0; i < result.breachCount; ++i) {
+            const std::uint8_t j = result.breaches[i].j;
+            if (out.of[i].reason != Reason::None || !(word.Place(j) < space && space <= word.Place(j + 1))) continue;
+            out.of[i] = {joined ? Reason::Compound : Reason::Apart};
+            out.of[i].root = words.first;
+            out.of[i].second = words.second;
+        }
+        if (joined) out.corrections = {};
+        else if (all().count > 0 && all().Best() == split.Best()) out.corrections = all();
+    };
+    // The split of a word, where it is two words that TDK writes apart.
+    const auto apartOf = [&](const Corrections& c) {
+        const std::size_t space = spaceOf(c);
+        return space == std::string_view::npos ? ApartWords{} : ApartAt(TurkishLower(typed), space);
+    };
     // A translation's word that its original holds too was left as it is, a
     // source word (popen, GnuPG, alnum of [:alnum:]), whatever it may read as.
     if (context.untranslated && !onlySuffixes && !word.IsListed()) {
@@ -1143,6 +1232,23 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
         allAs({Reason::Name});
         return;
     }
+    // A compound that the lexicon holds joined and TDK writes apart (havayolu),
+    // where a breach lies at its joint.
+    if (!onlySuffixes && !word.IsListed()) {
+        const std::string lowered = TurkishLower(typed);
+        const std::size_t at = ListedApartAt(lowered);
+        const auto atJoint = [&](const Breach& b) { return word.Place(b.j) < at && at <= word.Place(b.j + 1u); };
+        const auto breaches = result.Breaches();
+        const ApartWords words = at != std::string_view::npos ? ApartAt(lowered, at) : ApartWords{};
+        if (words.Found() && std::any_of(breaches.begin(), breaches.end(), atJoint)) {
+            Corrections split;
+            split.text[0] = std::string(typed.substr(0, at)) + ' ' + std::string(typed.substr(at));
+            split.count = 1;
+            split.sure = split.mends = split.common = true;
+            apart(split, words);
+            return;
+        }
+    }
     // A correction the lexicon reads surely, for a word with no reading of its
     // own and no English one (not Debian: Debien, nor range: renge): a fault.
     Corrections lexical;
@@ -1157,6 +1263,13 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
             !lexical.suffixesMended) {
             allAs({Reason::Name});
             return;
+        }
+        // Where the dearer searches find no better first (araligi: aralığı, not ara ligi).
+        if (lexical.count > 0 && !farFetched(lexical)) {
+            if (const ApartWords words = apartOf(lexical); words.Found() && all().Best() == lexical.Best()) {
+                apart(lexical, words);
+                return;
+            }
         }
         if (lexical.count > 0 && lexical.sure && !farFetched(lexical) &&
             (lexical.bareSplit || !word.CompoundStands(rootOf(lexical), false, spaceOf(lexical)))) {
@@ -1215,12 +1328,14 @@ void ExplainWord(std::string_view typed, const CheckResult& result, const Except
 // by the word that holds both its vowels, and one between two words by none.
 namespace {
 void ExplainText(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-                 Dictionary* english, WordContext context, const Sense* sense) {
+                 Dictionary* english, WordContext context, const Sense* sense, bool joinedCompounds) {
     typed = typed.substr(0, MaxInputLength);
     if (std::none_of(typed.begin(), typed.end(), EndsWord)) {
-        if (sense) ExplainWord(typed, result, list, out, english, context, *sense);
-        else if (context.document) ExplainWord(typed, result, list, out, english, context, context.document->Of(typed, context.inSentence));
-        else ExplainWord(typed, result, list, out, english, context);
+        if (sense) ExplainWord(typed, result, list, out, english, context, *sense, joinedCompounds);
+        else if (context.document)
+            ExplainWord(typed, result, list, out, english, context, context.document->Of(typed, context.inSentence),
+                        joinedCompounds);
+        else ExplainWord(typed, result, list, out, english, context, {}, joinedCompounds);
         return;
     }
     for (std::size_t i = 0; i < result.breachCount; ++i) out.of[i] = {};
@@ -1249,7 +1364,7 @@ void ExplainText(std::string_view typed, const CheckResult& result, const Except
         }
         if (own.breachCount > 0) {
             Explained explained;
-            ExplainWord(word, own, list, explained, english, {});
+            ExplainWord(word, own, list, explained, english, {}, {}, joinedCompounds);
             for (std::size_t k = 0; k < own.breachCount; ++k) out.of[index[k]] = explained.of[k];
             if (explained.corrections.count > 0) corrected.push_back({start, end, std::move(explained.corrections)});
         }
@@ -1280,8 +1395,8 @@ void ExplainText(std::string_view typed, const CheckResult& result, const Except
 }  // namespace
 
 void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-             Dictionary* english, WordContext context) {
-    ExplainText(typed, result, list, out, english, context, nullptr);
+             Dictionary* english, WordContext context, bool joinedCompounds) {
+    ExplainText(typed, result, list, out, english, context, nullptr, joinedCompounds);
 }
 
 void Explainer::AddFrontSuffixBreaches(std::string_view typed, CheckResult& result) {
@@ -1355,10 +1470,10 @@ void Explainer::Explain(std::string_view typed, const CheckResult& result, Expla
         key_.pop_back();
     }
     if (context.inSentence || context.untranslated || context.inAddress || context.beginsSentence || sense.name ||
-        !sense.near.empty()) {
+        !sense.near.empty() || joined_) {
         key_.push_back(static_cast<char>((context.inSentence ? 1 : 0) | (context.untranslated ? 2 : 0) |
                                          (context.inAddress ? 4 : 0) | (context.beginsSentence ? 8 : 0) |
-                                         (sense.name ? 16 : 0) | (sense.surely ? 32 : 0)));
+                                         (sense.name ? 16 : 0) | (sense.surely ? 32 : 0) | (joined_ ? 64 : 0)));
         for (const std::string& form : sense.near) (key_ += '\n') += form;
     }
     if (const auto found = remembered.find(key_); found != remembered.end()) {
@@ -1366,7 +1481,7 @@ void Explainer::Explain(std::string_view typed, const CheckResult& result, Expla
         out.corrections = found->second.corrections;
         return;
     }
-    ExplainText(typed, result, list_, out, english_, context, &sense);
+    ExplainText(typed, result, list_, out, english_, context, &sense, joined_);
     if (remembered.size() >= MostRemembered) remembered.clear();
     remembered.emplace(key_, Remembered{std::vector<Explanation>(out.of.begin(), out.of.begin() + result.breachCount),
                                         out.corrections});
@@ -1380,7 +1495,7 @@ std::string RootsOf(const CheckResult& result, const Explained& explained) {
     };
     for (std::size_t i = 0; i < result.breachCount && roots.empty(); ++i) {
         const Explanation& e = explained.of[i];
-        if (e.reason == Reason::Compound) {
+        if (e.reason == Reason::Compound || e.reason == Reason::Apart) {
             if (e.second == NoRoot) {
                 const lexicon::GivenRecord& r = lexicon::Root{e.root}.Parts();
                 roots = lexicon::Text(r.parts, r.partsLength);
@@ -1451,6 +1566,13 @@ void ExplanationLine(Explanation e, std::string& line, std::string_view correcti
                 line += lexicon::Root{e.second}.Written();
             }
             line += CompoundLineEnd;
+            return;
+        case Reason::Apart:
+            line = ApartLineStart;
+            line += lexicon::Root{e.root}.Written();
+            line += " + ";
+            line += lexicon::Root{e.second}.Written();
+            line += ApartLineEnd;
             return;
         case Reason::Root:
             line = RootLineStart;

@@ -48,7 +48,8 @@ struct Explanation {
     // (saatlar, kalbı), a fault that the letters hide; root names it.
     bool frontSuffixes = false;
     // Root: the root; Compound: its two parts, or one of uyum's own words
-    // whose parts are given (second is NoRoot); lexicon indices.
+    // whose parts are given (second is NoRoot); Apart: the two words;
+    // lexicon indices.
     lexicon::RootIndex root = NoRoot, second = NoRoot;
     std::uint8_t part = 0;  // Compound of a given word: which joint, from 0
     // None: the word has no Turkish reading at all, so the rule cannot judge it.
@@ -59,7 +60,7 @@ struct Explanation {
 // suffix's (-ki, -ken, -(y)Abil, ...), after a stem that reads as a word.
 bool InInvariableSuffix(std::string_view lowered, std::size_t p);
 
-// yor, ek, bilesik, kok, ozel, yabanci, liste, alinti.
+// yor, ek, bilesik, kok, ozel, yabanci, liste, alinti, ayri.
 std::string_view ReasonName(Reason reason);
 
 // The explanation of each breach of result, a check of typed; places past
@@ -92,9 +93,11 @@ struct WordContext {
     const DocumentEvidence* document = nullptr;
 };
 
-// english may be null: then no word counts as English.
+// english may be null: then no word counts as English. joinedCompounds: a
+// compound that TDK writes apart, run together (veriyolu), is a compound
+// (bilesik), as a glossary that joins it has it; else a fault (ayri).
 void Explain(std::string_view typed, const CheckResult& result, const ExceptionList& list, Explained& out,
-             Dictionary* english = nullptr, WordContext context = {});
+             Dictionary* english = nullptr, WordContext context = {}, bool joinedCompounds = false);
 
 // Explain, remembering what it found for each text and rule: running text
 // repeats its words, and the lexicon is the slow part. Memory stays bounded:
@@ -107,6 +110,8 @@ public:
     // A listed exception more (ExceptionList::Add); what was found before may no longer hold.
     void Add(std::string_view word);
     const ExceptionList& List() const { return list_; }
+    // Whether the compounds that TDK writes apart are taken joined, from now on.
+    void JoinCompounds(bool joined) { joined_ = joined; }
     void Explain(std::string_view typed, const CheckResult& result, Explained& out, WordContext context = {});
     // Adds to result, the major check of typed, the breaches that its letters
     // hide: a root whose suffixes take front vowels given back ones (saatlar,
@@ -120,6 +125,7 @@ public:
 private:
     ExceptionList list_;
     Dictionary* english_;
+    bool joined_ = false;
     struct Remembered {
         std::vector<Explanation> of;
         Corrections corrections;

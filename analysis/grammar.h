@@ -81,6 +81,8 @@ struct TitleRecord {
 };
 extern const TitleRecord Titles[];
 extern const std::size_t TitleCount;
+extern const std::string_view ApartCompounds[];
+extern const std::size_t ApartCompoundCount;
 extern const std::string_view AfterLetters;
 extern const EditCosts Costs;
 extern const char Strings[];
@@ -261,6 +263,11 @@ bool IsCodePart(std::string_view lowered);
 // Whether a word, lower-cased, is a title that stands before a name (bay,
 // dr) or, not before, after one (bey, hanım): the list of data/.
 bool IsTitle(std::string_view lowered, bool before);
+// The compounds that the lexicon holds joined and TDK writes apart, each as
+// TDK writes it (hava yolu): the list of data/.
+inline std::span<const std::string_view> ApartCompounds() {
+    return {detail::ApartCompounds, detail::ApartCompoundCount};
+}
 
 inline const EditCosts& Costs() { return detail::Costs; }
 

@@ -30,7 +30,7 @@ inline constexpr std::array<Label, EveryVerdict.size()> VerdictLabels{{
     {"BİLİNMİYOR"_w1254, "tanınmayan kelime, uyumu yargılanamaz"_w1254},
 }};
 
-// By Reason, None first: yor, ek, bilesik, kok, ozel, yabanci, liste, alinti.
+// By Reason, None first: yor, ek, bilesik, kok, ozel, yabanci, liste, alinti, ayri.
 inline constexpr std::array<Label, ReasonCount> ReasonLabels{{
     {"", ""},
     {"-yor eki"_w1254, "şimdiki zaman eki -yor uyuma girmez"_w1254},
@@ -42,6 +42,7 @@ inline constexpr std::array<Label, ReasonCount> ReasonLabels{{
     {"istisna listesi"_w1254, "kuralın bilinen istisnaları ya da alıntı kelimeler arasında"_w1254},
     {"alıntı kelime"_w1254,
      "yerli kelimelerde olmayan bir işaret: j, â, yan yana iki ünlü, başta iki ünsüz, ilk heceden sonra o, ö"_w1254},
+    {"ayrı yazılır"_w1254, "TDK bu birleşiği ayrı yazar (yurt dışı, hava yolu); aykırılık sayılır"_w1254},
 }};
 
 namespace detail {

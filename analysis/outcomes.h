@@ -19,7 +19,8 @@ namespace uyum {
 enum class Verdict : std::uint8_t { NoVowel, OneVowel, Obeys, Breaks, Exception, Unknown };
 
 // Why a breach does not count: in the order they are tried, the first that
-// holds names a breach. None: the breach is a real one.
+// holds names a breach. None: the breach is a real one; so is one of Apart,
+// whose cause is told.
 enum class Reason : std::uint8_t {
     None,
     Yor,       // the o of the progressive suffix -yor
@@ -30,13 +31,17 @@ enum class Reason : std::uint8_t {
     Foreign,   // a word that is not Turkish: English, or written like code
     Listed,    // a listed exception or loanword, or a word that begins with one
     Loan,      // a sign that native words lack
+    Apart,     // at the joint of two words that TDK writes apart, run together (yurt + dışı): it counts
 };
 
 // Every verdict, and every reason but None, in their order: for counts and lists.
 inline constexpr std::array<Verdict, 6> EveryVerdict{Verdict::NoVowel, Verdict::OneVowel, Verdict::Obeys,
                                                      Verdict::Breaks, Verdict::Exception, Verdict::Unknown};
-inline constexpr std::array<Reason, 8> EveryReason{Reason::Yor,  Reason::Suffix,  Reason::Compound, Reason::Root,
-                                                   Reason::Name, Reason::Foreign, Reason::Listed,   Reason::Loan};
+inline constexpr std::array<Reason, 9> EveryReason{Reason::Yor,  Reason::Suffix,  Reason::Compound, Reason::Root,
+                                                   Reason::Name, Reason::Foreign, Reason::Listed,   Reason::Loan,
+                                                   Reason::Apart};
+// Whether a breach with this reason does not count: every reason but Apart.
+constexpr bool Excuses(Reason reason) { return reason != Reason::None && reason != Reason::Apart; }
 // AYKIRI, ISTISNA and BILINMIYOR: a word with a breach, which uyum-check
 // names by its place and the page marks in running text.
 constexpr bool IsMarked(Verdict v) { return v == Verdict::Breaks || v == Verdict::Exception || v == Verdict::Unknown; }

@@ -87,6 +87,9 @@ inline constexpr std::array<std::string_view, 14> SuffixNames{
 inline constexpr std::string_view CompoundLineStart =
     "   Bu aykırılık, birleşik kelimenin iki parçası arasındadır: "_w1254;
 inline constexpr std::string_view CompoundLineEnd = "; birleşik kelimelerde ünlü uyumu aranmaz."_w1254;
+// ayri: the line names the two words, and the breach still counts.
+inline constexpr std::string_view ApartLineStart = "   Bu aykırılık, bitişik yazılmış iki kelimenin arasındadır: "_w1254;
+inline constexpr std::string_view ApartLineEnd = "; TDK bu birleşiği ayrı yazar."_w1254;
 // kok: the line names the root and its origin.
 inline constexpr std::string_view RootLineStart = "   Bu aykırılık kelimenin kökünden gelir: "_w1254;
 inline constexpr std::string_view RootLineEnd =

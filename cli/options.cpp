@@ -61,7 +61,13 @@ Output:
                        loanword); a text whose breaches are all explained
                        is ISTISNA, one whose unexplained breaches all lie in
                        words with no Turkish reading BILINMIYOR, and only
-                       AYKIRI counts for the exit status
+                       AYKIRI counts for the exit status; a breach between two
+                       words that TDK writes apart, run together (yurtdışı,
+                       veriyolu), still counts, named ayri
+      --compounds HOW  with --explain, such compounds: apart (the default:
+                       AYKIRI, ayri, the two words first of the corrections)
+                       or joined (ISTISNA, bilesik, as a glossary that joins
+                       them has them)
       --suggest        --explain, and for each AYKIRI word up to three
                        corrections, best first: known forms reached by the
                        fewest vowel changes or by one space (evlar: evler)
@@ -174,6 +180,7 @@ enum LongOnly {
     Explain,
     Suggest,
     Exceptions,
+    Compounds,
     Only,
     WordList,
     Encoding,
@@ -202,6 +209,7 @@ const option OptionTable[] = {
     {"explain", no_argument, nullptr, Explain},
     {"suggest", no_argument, nullptr, Suggest},
     {"exceptions", required_argument, nullptr, Exceptions},
+    {"compounds", required_argument, nullptr, Compounds},
     {"only", required_argument, nullptr, Only},
     {"word-list", required_argument, nullptr, WordList},
     {"encoding", required_argument, nullptr, Encoding},
@@ -282,7 +290,7 @@ Parsed ParseOptions(int argc, char** argv) {
     Parsed parsed;
     Options& o = parsed.options;
     int formats = 0;
-    bool ruleGiven = false;
+    bool ruleGiven = false, compoundsGiven = false;
     std::string listOption = "--exceptions";  // as the user named it, for the message
     const auto format = [&](Format f) {
         if (o.format != f) ++formats;
@@ -316,6 +324,13 @@ Parsed ParseOptions(int argc, char** argv) {
             case Explain: o.explain = true; break;
             case Suggest: o.explain = o.suggest = true; break;
             case Exceptions: o.exceptionFiles.emplace_back(optarg); break;
+            case Compounds:
+                if (!Choose("--compounds", optarg,
+                            std::array<std::pair<const char*, bool>, 2>{{{"apart", false}, {"joined", true}}},
+                            o.joinedCompounds, parsed.error))
+                    return parsed;
+                compoundsGiven = true;
+                break;
             case Only:
                 if (!ChooseVerdicts(optarg, o.only, parsed.error)) return parsed;
                 break;
@@ -403,6 +418,8 @@ Parsed ParseOptions(int argc, char** argv) {
                                                   " takes WORDs, and --tsv alone of the other options";
     else if (!o.exceptionFiles.empty() && !o.explain)
         parsed.error = listOption + " needs --explain";
+    else if (compoundsGiven && !o.explain)
+        parsed.error = "--compounds needs --explain";
     else if ((o.only & (1u << static_cast<unsigned>(Verdict::Exception) | 1u << static_cast<unsigned>(Verdict::Unknown))) &&
              !o.explain)
         parsed.error = "--only istisna and bilinmiyor need --explain";

@@ -24,6 +24,7 @@ struct Options {
     bool explain = false;
     bool suggest = false;  // implies explain
     std::vector<std::string> exceptionFiles;  // --exceptions
+    bool joinedCompounds = false;  // --compounds joined: those TDK writes apart are accepted
     // --only: a bit for each Verdict printed (1 << its value); 0: as the output has it.
     unsigned only = 0;
     std::string encoding = "UTF-8";

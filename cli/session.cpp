@@ -51,7 +51,8 @@ Session::Session(const Options& options, Output& output, Printer& printer, bool 
       output_(output),
       printer_(printer),
       chunker_([this](std::string_view chunk, std::uint64_t column) { return CheckChunk(chunk, column); }),
-      choice_{options.ChecksMinor(), options.ChecksMajor(), options.explain, options.suggest, {}, options.ChecksConsonants()},
+      choice_{options.ChecksMinor(), options.ChecksMajor(), options.explain, options.suggest, {}, options.ChecksConsonants(),
+              options.joinedCompounds},
       helper_(helper) {
     text::StreamDecoder known(options.encoding);  // throws for an unknown name
 }

@@ -164,6 +164,10 @@ said = sorted(w.encode("cp1254") for w in words("grammar/said-as-words.txt"))
 code_parts = sorted(w.encode("cp1254") for w in words("grammar/code-parts.txt"))
 titles = sorted((r["title"].encode("cp1254"), r["place"]) for r in rows("grammar/titles.tsv"))
 problems += [f"titles.tsv: {t.decode('cp1254')}: place before or after" for t, p in titles if p not in ("before", "after")]
+apart = [w.encode("cp1254") for w in words("grammar/apart.txt")]
+for w in apart:
+    if w.count(b" ") != 1:
+        problems.append(f"apart.txt: not two words: {w.decode('cp1254')}")
 
 if len(LETTERS) > 31:
     problems.append("after.tsv: too many letters for a mask")
@@ -239,6 +243,9 @@ with open(output, "w", encoding="ascii") as out:
     out.write("const TitleRecord Titles[] = {" + ", ".join(
         f"{{{{{literal(t)}, {len(t)}}}, {'true' if p == 'before' else 'false'}}}" for t, p in titles) + "};\n")
     out.write(f"const std::size_t TitleCount = {len(titles)};\n")
+    out.write("const std::string_view ApartCompounds[] = {" + ", ".join(
+        f"{{{literal(w)}, {len(w)}}}" for w in apart) + "};\n")
+    out.write(f"const std::size_t ApartCompoundCount = {len(apart)};\n")
     out.write("const TableCellRecord TableCells[] = {\n" + ",\n".join(
         f"{{{t}, {r}u, {c}u, {n}u}}" for t, r, c, n in cells) + "};\n")
     out.write(f"const std::size_t TableCellCount = {len(cells)};\n")

@@ -133,6 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (e.reason == uyum::Reason::Compound || e.reason == uyum::Reason::Root)
                 Require(e.root < uyum::lexicon::RootCount &&
                         (e.second == uyum::NoRoot || e.second < uyum::lexicon::RootCount));
+            // Two words written apart name both.
+            if (e.reason == uyum::Reason::Apart)
+                Require(e.root < uyum::lexicon::RootCount && e.second < uyum::lexicon::RootCount);
         }
         uyum::LineList withReasons, plain;
         uyum::WriteExplainedReport(result, explained, withReasons);

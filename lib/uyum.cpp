@@ -131,7 +131,7 @@ struct Checker::Impl {
                                   options.explain || options.suggest, options.suggest,
                                   {options.inSentence, options.untranslated, options.inAddress, options.beginsSentence,
                                    options.evidence ? &options.evidence->Data().evidence : nullptr},
-                                  ChecksConsonants(options.rules)});
+                                  ChecksConsonants(options.rules), options.compounds == Compounds::Joined});
         // Cleared, not made anew, so that a result held by the caller keeps its room.
         out.breaches.clear();
         out.report.clear();
@@ -480,7 +480,7 @@ std::string ShortMessage(std::string_view word, const TextResult& result) {
                 }
         for (const BreachInfo& b : result.breaches) {
             if (b.rule > 5) continue;
-            const bool counts = b.reason == Reason::None;
+            const bool counts = !Excuses(b.reason);
             if ((pass == 0 ? counts && mended(b) : pass == 1 ? counts : true) && (!first || b.j < first->j)) first = &b;
         }
         if (first) break;

@@ -128,6 +128,11 @@ void Server::Configure(const Json& given) {
         else if (rule == "all") settings_.rules = RuleSet::All;
     }
     if (s.contains("unknown") && s["unknown"].is_boolean()) settings_.unknown = s["unknown"];
+    if (s.contains("compounds") && s["compounds"].is_string()) {
+        const std::string compounds = s["compounds"];
+        if (compounds == "apart") settings_.compounds = Compounds::Apart;
+        else if (compounds == "joined") settings_.compounds = Compounds::Joined;
+    }
     if (s.contains("wordLists") && s["wordLists"].is_array()) {
         settings_.wordLists.clear();
         for (const Json& list : s["wordLists"])
@@ -223,6 +228,7 @@ const Server::Checked& Server::Result(const Document& document, const Word& at) 
     options.untranslated = at.untranslated;
     options.inAddress = at.inAddress;
     options.evidence = document.evidence.get();
+    options.compounds = settings_.compounds;
     Checked& checked = results_[key];
     checker_->Check(word, options, checked.result);
     if (!Shown(checked.result)) return checked;
@@ -250,7 +256,7 @@ bool Server::Shown(const TextResult& result) const {
 std::string Server::Code(const TextResult& result) const {
     std::string code;
     for (const BreachInfo& b : result.breaches) {
-        if (b.reason != Reason::None) continue;
+        if (Excuses(b.reason)) continue;
         if (!code.empty()) code += ',';
         code += std::to_string(b.rule) + ":" + std::to_string(b.j) + "-" + std::to_string(b.k);
     }

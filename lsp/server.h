@@ -25,6 +25,8 @@ struct Settings {
     bool unknown = false;  // BILINMIYOR words get an Information diagnostic
     std::vector<std::string> wordLists;  // more words, in the --exceptions format
     std::size_t maxSize = 5u << 20;  // larger documents are not checked
+    // Two words that TDK writes apart, run together: a fault, or accepted (joined).
+    Compounds compounds = Compounds::Apart;
 };
 
 // A word of a document, where it stands.

@@ -32,6 +32,9 @@ const char* const Usage =
     "      --allow-origin ORIGIN  send CORS headers to this web origin; may be repeated\n"
     "      --words FILE         more words to accept, in the format of the user's\n"
     "                           word list; may be repeated\n"
+    "      --compounds HOW      apart (the default: two words that TDK writes apart,\n"
+    "                           run together, are a fault, veriyolu: veri yolu) or\n"
+    "                           joined (such compounds are accepted)\n"
     "      --help               print this help and exit\n"
     "      --version            print the version and exit\n"
     "\n"
@@ -49,6 +52,7 @@ struct Options {
     int port = 8081;
     std::size_t maxText = 1000000;
     std::vector<std::string> origins, wordLists;
+    uyum::Compounds compounds = uyum::Compounds::Apart;
 };
 
 int UsageError(const std::string& message) {
@@ -119,6 +123,11 @@ int main(int argc, char** argv) {
             if (std::FILE* file = std::fopen(given.c_str(), "rb")) std::fclose(file);
             else return UsageError(given + ": cannot read: " + std::strerror(errno));
             options.wordLists.push_back(given);
+        } else if (name == "--compounds") {
+            if (!value(given)) return UsageError("--compounds needs apart or joined");
+            if (given == "joined") options.compounds = uyum::Compounds::Joined;
+            else if (given == "apart") options.compounds = uyum::Compounds::Apart;
+            else return UsageError("--compounds takes apart or joined, not '" + given + "'");
         } else {
             return UsageError("unknown argument: " + argument);
         }
@@ -134,7 +143,7 @@ int main(int argc, char** argv) {
     // A client gone away ends the writes with an error, not the process.
     std::signal(SIGPIPE, SIG_IGN);
 
-    uyum::lt::Service service(options.maxText, options.wordLists);
+    uyum::lt::Service service(options.maxText, options.wordLists, options.compounds);
     httplib::Server server;
     // Percent-encoding makes a byte three at most; more is refused with 413.
     server.set_payload_max_length(3 * options.maxText + 4096);

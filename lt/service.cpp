@@ -161,7 +161,8 @@ Worker& ThisWorker() {
 
 }  // namespace
 
-Service::Service(std::size_t maxText, std::vector<std::string> wordLists) : maxText_(maxText) {
+Service::Service(std::size_t maxText, std::vector<std::string> wordLists, Compounds compounds)
+    : maxText_(maxText), compounds_(compounds) {
     if (const std::string user = UserWordList(); !user.empty()) lists_.push_back({user});
     for (std::string& list : wordLists) lists_.push_back({std::move(list)});
     Refresh();
@@ -300,6 +301,7 @@ Answer Service::Check(const Parameters& parameters) {
     options.explain = true;
     options.suggest = true;
     options.report = false;
+    options.compounds = compounds_;
     try {
         // The whole request is read for what it tells of its words first.
         Evidence evidence;

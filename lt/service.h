@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <uyum/uyum.h>
+
 #include "request.h"
 
 namespace uyum::lt {
@@ -22,8 +24,9 @@ struct Answer {
 class Service {
 public:
     // maxText: the most bytes of text a check takes. wordLists: more lists
-    // than the user's, in the format of uyum-check --exceptions.
-    Service(std::size_t maxText, std::vector<std::string> wordLists);
+    // than the user's, in the format of uyum-check --exceptions. compounds:
+    // how two words that TDK writes apart, run together, are taken.
+    Service(std::size_t maxText, std::vector<std::string> wordLists, Compounds compounds = Compounds::Apart);
 
     Answer Languages() const;
     // A check: the parameters of the form body or the query. For use from
@@ -41,6 +44,7 @@ private:
     std::vector<std::string> Words(unsigned& version);
 
     const std::size_t maxText_;
+    const Compounds compounds_;
     std::mutex mutex_;  // guards lists_, words_
     std::vector<List> lists_;
     std::vector<std::string> words_;

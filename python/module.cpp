@@ -53,9 +53,13 @@ uyum::RuleSet RuleOf(const std::string& rule) {
 }
 
 // Checks without report lines; a Result writes them when they are read.
-uyum::CheckOptions WithoutReport(const std::string& rule, bool explain, bool suggest) {
+// compounds: 'apart' or 'joined', for two words that TDK writes apart.
+uyum::CheckOptions WithoutReport(const std::string& rule, bool explain, bool suggest,
+                                 const std::string& compounds = "apart") {
     uyum::CheckOptions options{RuleOf(rule), explain || suggest, false};
     options.suggest = suggest;
+    if (compounds == "joined") options.compounds = uyum::Compounds::Joined;
+    else if (compounds != "apart") throw py::value_error("compounds must be 'apart' or 'joined', not '" + compounds + "'");
     return options;
 }
 
@@ -309,12 +313,13 @@ const char* RuleName(uyum::RuleSet rules) {
 }
 
 // What unpickles as the check that made a result: the function of the
-// package that checks again, with the texts, rule, explain and suggest.
+// package that checks again, with the texts, rule, explain, suggest and compounds.
 PyObject* Remade(const char* function, PyObject* texts, const uyum::CheckOptions& options) {
     return Guarded([&] {
         py::object again = py::module_::import("uyum").attr(function);
         return py::make_tuple(again, py::make_tuple(py::reinterpret_borrow<py::object>(texts), RuleName(options.rules),
-                                                    options.explain, options.suggest))
+                                                    options.explain, options.suggest,
+                                                    options.compounds == uyum::Compounds::Joined ? "joined" : "apart"))
             .release()
             .ptr();
     });
@@ -629,7 +634,8 @@ first, second
         where the two vowels stand in the str checked: text[first] is the
         first vowel
 reason  with explain=True, why the rule does not look for this breach
-        (one of )" + Listed(uyum::EveryReason) + R"(), or None)";
+        (one of )" + Listed(uyum::EveryReason) + R"(), or None; 'ayri' tells
+        why a breach counts: two words that TDK writes apart, run together)";
     py::class_<uyum::BreachInfo>(m, "Breach", breachDoc.c_str())
         .def_property_readonly("rule", [](const uyum::BreachInfo& b) { return b.rule; })
         .def_property_readonly("j", [](const uyum::BreachInfo& b) { return b.j; })
@@ -649,19 +655,23 @@ reason  with explain=True, why the rule does not look for this breach
 
     m.def(
         "check",
-        [](const py::str& text, const std::string& rule, bool explain, bool suggest) {
-            const uyum::CheckOptions options = WithoutReport(rule, explain, suggest);
+        [](const py::str& text, const std::string& rule, bool explain, bool suggest, const std::string& compounds) {
+            const uyum::CheckOptions options = WithoutReport(rule, explain, suggest, compounds);
             return py::reinterpret_steal<py::object>(
                 NewResult(Found(ThreadChecker().Check(Utf8(text.ptr(), "check"), options)), text.ptr(), options));
         },
         py::arg("text"), py::arg("rule") = "minor", py::arg("explain") = false, py::arg("suggest") = false,
+        py::kw_only(), py::arg("compounds") = "apart",
         R"(Check one text, spaces and all, against the minor rule, the major rule or both.
 
 Only its first 255 characters are checked. rule is 'minor', 'major',
 'both', 'unsuz' (the consonant rules at suffix joints: kitapda, kitapı,
 hakı) or 'all' (both and unsuz); with explain=True, breaches that the rules do not look for are told
 from real ones, each with its reason (see Breach); suggest=True explains
-too, and gives the corrections of a fault (Result.suggestions). Raises TypeError for a
+too, and gives the corrections of a fault (Result.suggestions). Two words
+that TDK writes apart, run together (veriyolu), are a fault at their joint
+(the reason ayri) with compounds='apart', and a compound (bilesik) with
+compounds='joined', for a glossary that joins them. Raises TypeError for a
 non-str and ValueError for an unknown rule or a str that is not valid
 Unicode (lone surrogates).)");
 
@@ -669,8 +679,8 @@ Unicode (lone surrogates).)");
         "check_text",
         [](const py::str& text, const std::string& rule, bool explain, bool suggest, const std::string& format,
            const std::optional<std::string>& accelerators, const std::vector<std::string>& flags,
-           const std::optional<py::str>& original) {
-            const uyum::CheckOptions options = WithoutReport(rule, explain, suggest);
+           const std::optional<py::str>& original, const std::string& compounds) {
+            const uyum::CheckOptions options = WithoutReport(rule, explain, suggest, compounds);
             const std::string_view utf8 = Utf8(text.ptr(), "check_text");
             std::vector<uyum::WordResult> found;
             if (format == "text" && !accelerators && flags.empty() && !original) {
@@ -714,7 +724,7 @@ Unicode (lone surrogates).)");
         },
         py::arg("text"), py::arg("rule") = "both", py::arg("explain") = false, py::arg("suggest") = false,
         py::kw_only(), py::arg("format") = "text", py::arg("accelerators") = py::none(),
-        py::arg("flags") = std::vector<std::string>{}, py::arg("original") = py::none(),
+        py::arg("flags") = std::vector<std::string>{}, py::arg("original") = py::none(), py::arg("compounds") = "apart",
         R"(Check every word of running text, as `uyum-check -w` finds them, by
 default against both rules, as uyum-check -w checks them.
 
@@ -731,12 +741,13 @@ in a PO file, in a name its msgid holds, in_name), and a message's flags
 shapes of its placeholders, which are no words. For 'message', original is
 the text it translates (its msgid): a word that it holds too is a source
 word, explained as left untranslated (yabanci), whatever it reads as. A
-word's column is that of its first letter in the text as given.)");
+word's column is that of its first letter in the text as given. compounds
+is as for check().)");
 
     m.def(
         "check_many",
-        [](const py::iterable& words, const std::string& rule, bool explain, bool suggest) {
-            const uyum::CheckOptions options = WithoutReport(rule, explain, suggest);
+        [](const py::iterable& words, const std::string& rule, bool explain, bool suggest, const std::string& compounds) {
+            const uyum::CheckOptions options = WithoutReport(rule, explain, suggest, compounds);
             py::list texts;
             std::vector<std::string_view> utf8;
             // Fresh pages are the dearest part of a long list: taken once, not at each doubling.
@@ -760,6 +771,7 @@ word's column is that of its first letter in the text as given.)");
             return py::reinterpret_steal<py::object>(reinterpret_cast<PyObject*>(self));
         },
         py::arg("words"), py::arg("rule") = "minor", py::arg("explain") = false, py::arg("suggest") = false,
+        py::kw_only(), py::arg("compounds") = "apart",
         R"(Check each str of an iterable, as check() would; gives a Results, a
 sequence of Result in the order of the texts.
 

@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cli, testing::Values(
     // With --explain, the breaches each reason explained follow the total.
     CliCase{"ExplainCount", {"-c", "--explain", "geliyor", "tavuk", "kitap", "el", "zivuk", "okulı"}, "", 1,
             "UYAR\t1\nAYKIRI\t1\nISTISNA\t2\nBILINMIYOR\t1\nTEK\t1\nYOK\t0\nTOPLAM\t6\n"
-            "yor\t1\nek\t0\nbilesik\t0\nkok\t1\nozel\t0\nyabanci\t0\nliste\t0\nalinti\t0\n", ""},
+            "yor\t1\nek\t0\nbilesik\t0\nkok\t1\nozel\t0\nyabanci\t0\nliste\t0\nalinti\t0\nayri\t0\n", ""},
     CliCase{"ExplainQuietPassesExceptions", {"-q", "--explain", "geliyor", "doktor"}, "", 0, "", ""},
     // A word with no reading is BILINMIYOR: counted apart, never the exit status.
     CliCase{"ExplainQuietPassesUnknown", {"-q", "--explain", "kubectl", "zivuk"}, "", 0, "", ""},
@@ -949,7 +949,7 @@ TEST(CliWords, OnlyTheVerdictsAskedFor) {
               "-\t1\t21\tzivuk\tBILINMIYOR\t1:1-2\t\t\n");
     EXPECT_EQ(run({"-w", "-c", "--explain", "--only", "aykiri,istisna"}, text).out,
               "UYAR\t0\nAYKIRI\t1\nISTISNA\t2\nBILINMIYOR\t0\nTEK\t0\nYOK\t0\nTOPLAM\t3\n"
-              "yor\t1\nek\t0\nbilesik\t0\nkok\t1\nozel\t0\nyabanci\t0\nliste\t0\nalinti\t0\n");
+              "yor\t1\nek\t0\nbilesik\t0\nkok\t1\nozel\t0\nyabanci\t0\nliste\t0\nalinti\t0\nayri\t0\n");
     EXPECT_EQ(run({"-w", "--syllables", "--only", "tek"}, "Bir doktor ve kitap.\n").out, "Bir\nve\n");
     // The msgstr of a translation, and the text of Markdown.
     EXPECT_EQ(run({"-w", "--explain", "--only", "aykiri", "--format", "po", "-"},
@@ -1303,4 +1303,35 @@ TEST(CliWords, BothRulesByDefault) {
     // Line mode: the minor rule alone, for one word or many.
     EXPECT_EQ(Check({"--tsv", "evlar", "doktor"}).out, "evlar\tUYAR\t\ndoktor\tAYKIRI\t2:1-2\n");
     EXPECT_EQ(Check({"evlar"}).status, 0);
+}
+
+// Two words that TDK writes apart, run together: a fault at their joint,
+// named ayri, with the two words first; --compounds joined takes a compound
+// of them as a glossary does, but not two words of a phrase (bir araya).
+TEST(CliExplain, CompoundsThatTdkWritesApart) {
+    const std::string text = "Bu veriyolu var.\nHavayolu biraraya\n";
+    const Result apart = Check({"-w", "--suggest"}, text);
+    EXPECT_EQ(apart.status, 1);
+    EXPECT_EQ(apart.out, "-:1:4: veriyolu: AYKIRI 1:2-3,5:2-3 (1:2-3=ayri,5:2-3=ayri) → veri yolu\n"
+                         "-:2:1: Havayolu: AYKIRI 1:2-3 (1:2-3=ayri) → Hava yolu\n"
+                         "-:2:10: biraraya: AYKIRI 5:1-2 (5:1-2=ayri) → bir araya, birereye\n");
+    EXPECT_EQ(Check({"-w", "--suggest", "--compounds", "apart"}, text).out, apart.out);
+    const Result joined = Check({"-w", "--suggest", "--compounds", "joined"}, text);
+    EXPECT_EQ(joined.status, 1);
+    EXPECT_EQ(joined.out, "-:1:4: veriyolu: ISTISNA 1:2-3,5:2-3 (1:2-3=bilesik,5:2-3=bilesik)\n"
+                          "-:2:1: Havayolu: ISTISNA 1:2-3 (1:2-3=bilesik)\n"
+                          "-:2:10: biraraya: AYKIRI 5:1-2 (5:1-2=ayri) → bir araya, birereye\n");
+    // The report says why, in the line of the breach.
+    const Result report = Check({"--suggest", "yurtdışı"}, "");
+    EXPECT_NE(report.out.find("Bu aykırılık, bitişik yazılmış iki kelimenin arasındadır: yurt + dış; TDK bu birleşiği "
+                              "ayrı yazar.\n   Önerilen yazım: yurt dışı."),
+              std::string::npos)
+        << report.out;
+    EXPECT_EQ(Check({"--explain", "--compounds", "joined", "--tsv", "yurtdışı"}, "").out,
+              "yurtdışı\tISTISNA\t3:1-2\t3:1-2=bilesik\tyurt/Türkçe+dış/Türkçe\n");
+    // Without --explain nothing is told of compounds; a value it lacks is refused.
+    EXPECT_EQ(Check({"--compounds", "joined", "yurtdışı"}, "").status, 2);
+    const Result unknown = Check({"--explain", "--compounds", "bitisik", "yurtdışı"}, "");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("--compounds takes apart or joined, not 'bitisik'"), std::string::npos);
 }

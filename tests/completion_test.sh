@@ -39,7 +39,9 @@ expect 'essay.txt exercises.txt ' uyum-check --file e
 expect 'essay.txt exercises.txt ' uyum-check -w e
 expect 'notes.md ' uyum-check --words --tsv n
 expect '' uyum-check e              # line mode: arguments are words, not files
-expect '--count ' uyum-check --co
+expect '--compounds --count ' uyum-check --co
+expect '--count ' uyum-check --cou
+expect 'joined ' uyum-check --explain --compounds j
 expect '--exceptions --explain ' uyum-check --ex
 expect 'notes.md ' uyum-check --explain --exceptions n
 expect '--heading --help ' uyum-check --he

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Words, Reasons, testing::Values(
     ExplainCase{"paketler"_w1254, "4:1=kok"},                  // Fransızca paket is never pak + et, even inside paketle
     ExplainCase{"işaretleri"_w1254, "5:1=kok,4:2=kok"},
     ExplainCase{"vaktinden"_w1254, "4:1=kok"},                 // vakt-inden follows the dropped i of vakit
-    ExplainCase{"altrutin"_w1254, "1:1=bilesik,3:2=kok,4:2=kok"},  // u, i inside the part rutin
+    ExplainCase{"altrutin"_w1254, "1:1=ayri,3:2=kok,4:2=kok"},  // u, i inside rutin; alt rutin, which the lexicon holds apart
     ExplainCase{"saati"_w1254, "4:2=kok"},
     ExplainCase{"alkolü"_w1254, "1:1=kok,4:2=kok"},
     ExplainCase{"kalbi"_w1254, "4:1=kok"},                     // the surface kalb
@@ -445,8 +445,8 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"NEZAMAN"_w1254, "ISTISNA 5:1=yabanci"_w1254},
     JudgeCase{"DOSYANUM"_w1254, "ISTISNA 1:2=yabanci"_w1254},
     JudgeCase{"İNDİRİLECAK"_w1254, "AYKIRI 5:4 > İNDİRİLECEK"_w1254},
-    JudgeCase{"biraraya"_w1254, "AYKIRI 5:1 > bir araya,birereye"_w1254},   // not a compound: bir stands apart
-    JudgeCase{"pekçok"_w1254, "AYKIRI 1:1,5:1 > pek çok"_w1254},
+    JudgeCase{"biraraya"_w1254, "AYKIRI 5:1=ayri > bir araya,birereye [bir/+ara/Türkçe]"_w1254},   // not a compound: bir stands apart
+    JudgeCase{"pekçok"_w1254, "AYKIRI 1:1=ayri,5:1=ayri > pek çok [pek/Türkçe+çok/Türkçe]"_w1254},
     // A vowel changed, where the grammar reads it, before a space.
     JudgeCase{"birdan"_w1254, "AYKIRI 5:1 > birden"_w1254},                 // not bir + dan
     JudgeCase{"sonlayen"_w1254, "AYKIRI 4:2 > sonlayan,sonla yen"_w1254},   // son-la-yan: -lA makes a verb
@@ -472,7 +472,7 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"kitaplerimizden"_w1254, "AYKIRI 5:1=kok,4:2 > kitaplarımızdan [kitap/Arapça]"_w1254},
     JudgeCase{"otobüslar"_w1254, "AYKIRI 2:1=kok,4:2=kok,5:3 > otobüsler [otobüs/Fransızca]"_w1254},
     // Past a space the correction puts in, the pair is the second word's: kalem's own.
-    JudgeCase{"birkalem"_w1254, "AYKIRI 5:1,4:2=kok > bir kalem,birkelem [kalem/Arapça]"_w1254},
+    JudgeCase{"birkalem"_w1254, "AYKIRI 5:1=ayri,4:2=kok > bir kalem,birkelem [bir/+kalem/Arapça]"_w1254},
     // Typed without Turkish letters: one vowel to its pair.
     JudgeCase{"ozellik"_w1254, "AYKIRI 4:1 > özellik"_w1254},
     JudgeCase{"guzel"_w1254, "AYKIRI 4:1 > güzel"_w1254},
@@ -514,7 +514,8 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"dikkatli"_w1254, "ISTISNA 5:1=kok,4:2=kok [dikkat/Arapça]"_w1254},
     JudgeCase{"önayar"_w1254, "ISTISNA 5:1=bilesik [ön/Türkçe+ayar/Arapça]"_w1254},  // a short Turkish first part is sure
     JudgeCase{"öntanımlı"_w1254, "ISTISNA 5:1=bilesik [ön/Türkçe+tanım/]"_w1254},
-    JudgeCase{"altrutin"_w1254, "ISTISNA 1:1=bilesik,3:2=kok,4:2=kok [alt/Türkçe+rutin/Fransızca]"_w1254},
+    // Not where the lexicon holds no joined word: two words that TDK writes apart.
+    JudgeCase{"altrutin"_w1254, "AYKIRI 1:1=ayri,3:2=kok,4:2=kok > alt rutin,altrıtın [alt/Türkçe+rutin/Fransızca]"_w1254},
     // A compound verb run into one word: a noun or adjective that people
     // write, then a light verb, bare or with its suffixes; the light verb
     // before other parts (fark + et-tim, not far + ket-tim).
@@ -532,8 +533,8 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"manüel"_w1254, "ISTISNA 1:1=kok,4:1=kok [manüel/Fransızca]"_w1254},  // as the norm writes it
     // Two words of a phrase run together, the second with a possessive, take
     // a space; a compound the dictionary holds keeps its parts.
-    JudgeCase{"mesajrengi"_w1254, "AYKIRI 5:1=kok,4:2 > mesaj rengi [mesaj/Fransızca]"_w1254},
-    JudgeCase{"arkadaşlistenizde"_w1254, "AYKIRI 4:3 > arkadaş listenizde"_w1254},
+    JudgeCase{"mesajrengi"_w1254, "AYKIRI 5:1=kok,4:2=ayri > mesaj rengi [mesaj/Fransızca+renk/Farsça]"_w1254},
+    JudgeCase{"arkadaşlistenizde"_w1254, "AYKIRI 4:3=ayri > arkadaş listenizde [arkadaş/Türkçe+liste/İtalyanca]"_w1254},
     JudgeCase{"kısayolu"_w1254, "ISTISNA 1:2=bilesik [kısa/Türkçe+yol/Türkçe]"_w1254},
     JudgeCase{"sözdizimi"_w1254, "ISTISNA 3:1=bilesik [söz/Türkçe+dizim/]"_w1254},
     JudgeCase{"yüzyılı"_w1254, "ISTISNA 3:1=bilesik,5:1=bilesik [yüz/Türkçe+yıl/Türkçe]"_w1254},
@@ -730,3 +731,72 @@ TEST(DocumentEvidence, FormsOneLetterAway) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text checked with both rules and suggestions, compounds that TDK writes
+// apart taken apart or joined: VERDICT PAIRS > FIRST SUGGESTION [ROOTS].
+std::string JudgedCompounds(std::string_view typed, bool joined) {
+    static FewEnglishWords english;
+    static HarmonyChecker checker{&english};
+    CheckChoice choice = AllOf();
+    choice.joinedCompounds = joined;
+    const RuleResults& r = checker.Check(typed, choice);
+    std::string out(VerdictName(Overall(r)));
+    std::string pairs, suggestion;
+    for (const auto& [result, explained] : {std::pair{r.minor, r.minorExplained}, std::pair{r.major, r.majorExplained}}) {
+        for (std::size_t i = 0; i < result->breachCount; ++i) {
+            pairs += pairs.empty() ? " " : ",";
+            pairs += std::to_string(int(result->breaches[i].rule)) + ":" + std::to_string(result->breaches[i].j);
+            if (explained->of[i].reason != Reason::None) pairs += "=" + std::string(ReasonName(explained->of[i].reason));
+        }
+        if (suggestion.empty() && explained->corrections.count > 0) suggestion = " > " + explained->corrections.text[0];
+    }
+    out += pairs + suggestion;
+    const std::string roots = RootsColumn(r);
+    if (!roots.empty()) out += " [" + roots + "]";
+    return out;
+}
+
+struct CompoundCase {
+    std::string_view typed, apart, joined;  // Windows-1254
+};
+
+class ApartCompounds : public testing::TestWithParam<CompoundCase> {};
+
+TEST_P(ApartCompounds, Apart) { EXPECT_EQ(JudgedCompounds(GetParam().typed, false), std::string(GetParam().apart)); }
+TEST_P(ApartCompounds, Joined) { EXPECT_EQ(JudgedCompounds(GetParam().typed, true), std::string(GetParam().joined)); }
+
+}  // namespace
+
+// Worked out by hand: minor 1 flat then rounded, 3 rounded then narrow flat;
+// major 4 back then front, 5 front then back; the minor rule's pairs first. Apart, the pair at the joint counts (ayri) and
+// the two words come first; joined, it is a compound's (bilesik).
+INSTANTIATE_TEST_SUITE_P(Words, ApartCompounds, testing::Values(
+    // The lexicon holds no joined word: u-ı, i-o, e-i-o.
+    CompoundCase{"yurtdışı"_w1254, "AYKIRI 3:1=ayri > yurt dışı [yurt/Türkçe+dış/Türkçe]"_w1254,
+                 "ISTISNA 3:1=bilesik [yurt/Türkçe+dış/Türkçe]"_w1254},
+    CompoundCase{"yurtdışından"_w1254, "AYKIRI 3:1=ayri > yurt dışından [yurt/Türkçe+dış/Türkçe]"_w1254,
+                 "ISTISNA 3:1=bilesik [yurt/Türkçe+dış/Türkçe]"_w1254},
+    CompoundCase{"veriyolu"_w1254, "AYKIRI 1:2=ayri,5:2=ayri > veri yolu [veri/Türkçe+yol/Türkçe]"_w1254,
+                 "ISTISNA 1:2=bilesik,5:2=bilesik [veri/Türkçe+yol/Türkçe]"_w1254},
+    CompoundCase{"Veriyolları"_w1254, "AYKIRI 1:2=ayri,5:2=ayri > Veri yolları [veri/Türkçe+yol/Türkçe]"_w1254,
+                 "ISTISNA 1:2=bilesik,5:2=bilesik [veri/Türkçe+yol/Türkçe]"_w1254},
+    // Held joined by the lexicon, apart by TDK (data/grammar/apart.txt): a-o, ö-a.
+    CompoundCase{"havayolu"_w1254, "AYKIRI 1:2=ayri > hava yolu [hava/Arapça+yol/Türkçe]"_w1254,
+                 "ISTISNA 1:2=bilesik [hava/Arapça+yol/Türkçe]"_w1254},
+    CompoundCase{"haftasonunda"_w1254, "AYKIRI 1:2=ayri > hafta sonunda [hafta/Farsça+son/Türkçe]"_w1254,
+                 "ISTISNA 1:2=bilesik [hafta/Farsça+son/Türkçe]"_w1254},
+    CompoundCase{"gözardı"_w1254, "AYKIRI 5:1=ayri > göz ardı [göz/Türkçe+art/Türkçe]"_w1254,
+                 "ISTISNA 5:1=bilesik [göz/Türkçe+art/Türkçe]"_w1254},
+    // A word that stands bare before others makes a phrase, which no glossary joins: i-a.
+    CompoundCase{"biraraya"_w1254, "AYKIRI 5:1=ayri > bir araya [bir/+ara/Türkçe]"_w1254,
+                 "AYKIRI 5:1=ayri > bir araya [bir/+ara/Türkçe]"_w1254},
+    // Compounds that TDK joins, and a compound verb, stay compounds: ı-e, a-e.
+    CompoundCase{"hanımeli"_w1254, "ISTISNA 4:2=bilesik [hanım/+el/Türkçe]"_w1254,
+                 "ISTISNA 4:2=bilesik [hanım/+el/Türkçe]"_w1254},
+    CompoundCase{"farkettim"_w1254, "ISTISNA 4:1=bilesik [fark/Arapça+et/]"_w1254,
+                 "ISTISNA 4:1=bilesik [fark/Arapça+et/]"_w1254},
+    // Two words with suffixes before the space are no compound: ı-o.
+    CompoundCase{"kitabınıokudum"_w1254, "AYKIRI 1:4,5:1=kok > kitabını okudum [kitap/Arapça]"_w1254,
+                 "AYKIRI 1:4,5:1=kok > kitabını okudum [kitap/Arapça]"_w1254}));

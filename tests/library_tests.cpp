@@ -170,7 +170,7 @@ TEST(Library, NamesOfVerdictsAndReasons) {
     for (uyum::Verdict v : uyum::EveryVerdict) verdicts += std::string(uyum::Name(v)) + ' ';
     for (uyum::Reason r : uyum::EveryReason) reasons += std::string(uyum::Name(r)) + ' ';
     EXPECT_EQ(verdicts, "YOK TEK UYAR AYKIRI ISTISNA BILINMIYOR ");
-    EXPECT_EQ(reasons, "yor ek bilesik kok ozel yabanci liste alinti ");
+    EXPECT_EQ(reasons, "yor ek bilesik kok ozel yabanci liste alinti ayri ");
     EXPECT_EQ(uyum::Name(uyum::Reason::None), "");
 }
 
@@ -563,4 +563,47 @@ TEST(Library, ConsonantRules) {
     EXPECT_EQ(all.report.back(), "   YUKARIDAKİ NEDENLERDEN DOLAYI BU KELİME ÜNSÜZ BENZEŞMESİNE AYKIRIDIR.");
     // Both stays the vowel rules alone.
     EXPECT_FALSE(checker.Check("kitapda", {uyum::RuleSet::Both}).consonants.has_value());
+}
+
+// Two words that TDK writes apart, run together: by default a fault at their
+// joint (ayri) whose first suggestion is the two words; Compounds::Joined
+// takes them as a compound. Positions in bytes and code points, by hand:
+// yurtdışı has u at 1, ı at 5; veriyolu i at 3, o at 5.
+TEST(Library, CompoundsThatTdkWritesApart) {
+    uyum::Checker checker;
+    uyum::CheckOptions apart{uyum::RuleSet::Both};
+    apart.suggest = true;
+    uyum::CheckOptions joined = apart;
+    joined.compounds = uyum::Compounds::Joined;
+    struct Case {
+        const char* text;
+        const uyum::CheckOptions& options;
+        uyum::Verdict verdict;
+        const char* breaches;
+        std::vector<std::string> suggestions;
+    };
+    const Case cases[] = {
+        {"yurtdışı", apart, uyum::Verdict::Breaks, "3:1-2@1.1/5.5=ayri", {"yurt dışı"}},
+        {"yurtdışı", joined, uyum::Verdict::Exception, "3:1-2@1.1/5.5=bilesik", {}},
+        {"veriyolu", apart, uyum::Verdict::Breaks, "1:2-3@3.3/5.5=ayri,5:2-3@3.3/5.5=ayri", {"veri yolu"}},
+        {"veriyolu", joined, uyum::Verdict::Exception, "1:2-3@3.3/5.5=bilesik,5:2-3@3.3/5.5=bilesik", {}},
+        {"havayolu", apart, uyum::Verdict::Breaks, "1:2-3@3.3/5.5=ayri", {"hava yolu"}},
+        {"havayolu", joined, uyum::Verdict::Exception, "1:2-3@3.3/5.5=bilesik", {}},
+    };
+    for (const Case& c : cases) {
+        const uyum::TextResult r = checker.Check(c.text, c.options);
+        EXPECT_EQ(r.verdict, c.verdict) << c.text;
+        EXPECT_EQ(Breaches(r), c.breaches) << c.text;
+        EXPECT_EQ(r.suggestions, c.suggestions) << c.text;
+    }
+    EXPECT_FALSE(uyum::Excuses(uyum::Reason::Apart));
+    EXPECT_TRUE(uyum::Excuses(uyum::Reason::Compound));
+    // The breach counts, and the short message names it.
+    EXPECT_EQ(uyum::ShortMessage("yurtdışı", checker.Check("yurtdışı", apart)),
+              "yurtdışı → yurt dışı (küçük ünlü uyumu: u'dan sonra ı gelmez)");
+    // Running text takes the setting for every word.
+    const std::vector<uyum::WordResult> text = checker.CheckText("Bu veriyolu", joined);
+    ASSERT_EQ(text.size(), 2u);
+    EXPECT_EQ(text[1].result.verdict, uyum::Verdict::Exception);
+    EXPECT_EQ(checker.CheckText("Bu veriyolu", apart)[1].result.verdict, uyum::Verdict::Breaks);
 }

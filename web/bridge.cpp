@@ -88,6 +88,8 @@ struct Core {
     uyum::text::WordFinder finder;
     uyum::text::EvidenceGatherer gatherer;
     std::string answer;
+    // Two words that TDK writes apart, run together, taken as a compound (uyum_compounds).
+    bool joinedCompounds = false;
 };
 
 Core& TheCore() {
@@ -102,7 +104,7 @@ bool Major(int rules) { return rules == 1 || rules == 2 || rules == 4; }
 
 // With explanations, the corrections too, as uyum-check --suggest gives them.
 uyum::CheckChoice Choice(int rules, bool explain) {
-    return {Minor(rules), Major(rules), explain, explain, {}, rules == 3 || rules == 4};
+    return {Minor(rules), Major(rules), explain, explain, {}, rules == 3 || rules == 4, TheCore().joinedCompounds};
 }
 
 void AppendBreaches(const uyum::CheckResult* result, const uyum::Explained* explained, std::string& out, bool& first) {
@@ -123,7 +125,8 @@ void AppendBreaches(const uyum::CheckResult* result, const uyum::Explained* expl
             uyum::report::ExplanationLine(e, because, explained->corrections.Best());
         out += ",\"because\":";
         AppendJson(because, out);
-        out += "}";
+        // Whether the breach counts: with no reason, or one that says why it does (ayri).
+        out += uyum::Excuses(e.reason) ? ",\"counts\":false}" : ",\"counts\":true}";
     }
 }
 
@@ -289,6 +292,11 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_facts() {
     return out.c_str();
 }
 
+// Whether the checks after this take two words that TDK writes apart, run
+// together, as a compound (1), as uyum-check --compounds joined does, or
+// as a fault (0, the default).
+EMSCRIPTEN_KEEPALIVE void uyum_compounds(int joined) { TheCore().joinedCompounds = joined != 0; }
+
 // The check of one word, UTF-16, for rules 0 to 4 (Choice): its
 // verdicts, the report as uyum-check prints it (and the one with
 // explanations and corrections), each breach with its reason, the line of
@@ -410,7 +418,8 @@ EMSCRIPTEN_KEEPALIVE const char* uyum_text_next(int maxWords) {
                 const bool begins = uyum::text::BeginsSentence(t.utf8, previousEnd, w.offset);
                 previousEnd = w.offset + w.length;
                 const bool address = uyum::text::InAddress(t.utf8, w.offset, w.length);
-                const uyum::RuleResults& r = core.checker.Check(t.check, {true, true, true, true, {!begins, false, address, begins, &t.evidence}});
+                const uyum::RuleResults& r = core.checker.Check(
+                    t.check, {true, true, true, true, {!begins, false, address, begins, &t.evidence}, false, core.joinedCompounds});
                 const uyum::Verdict verdict = uyum::Overall(r);
                 ++t.verdicts[static_cast<std::size_t>(verdict)];
                 for (const auto& [result, explained] :

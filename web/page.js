@@ -114,13 +114,19 @@
     return new Promise((resolve, reject) => {
       const id = nextId++;
       waiting.set(id, { resolve, reject });
-      worker.postMessage({ ...message, id });
+      worker.postMessage({ ...message, joined: joinedCompounds(), id });
     });
   }
 
   // ---- One word ----------------------------------------------------------------
   const box = $('kelime');
   const report = $('rapor');
+
+  // Whether compounds that TDK writes apart are taken joined, as a glossary may have them.
+  function joinedCompounds() {
+    const box = document.getElementById('bitisik');
+    return Boolean(box && box.checked);
+  }
 
   function chosenRule() {
     return document.querySelector('input[name="kural"]:checked').value;
@@ -234,10 +240,14 @@
   // breaches are explained, their reasons are named as theirs alone.
   function statusLine(word, result) {
     const plain = verdictLabel(result.plainVerdict);
-    const explained = result.breaches.filter((b) => b.reason);
-    const reasons = [...new Set(explained.map((b) => reasonLabel(b.reason)))].join(', ');
+    const named = (breaches) => [...new Set(breaches.map((b) => reasonLabel(b.reason)))].join(', ');
+    const explained = result.breaches.filter((b) => b.reason && !b.counts);
+    // A reason of a breach that counts says why it does (ayrı yazılır).
+    const told = named(result.breaches.filter((b) => b.reason && b.counts));
+    const reasons = named(explained);
     const why = explained.length === result.breaches.length ? 'neden' : 'istisna sayılanların nedeni';
-    const gloss = (facts.verdictLabels[result.verdict] || { gloss: '' }).gloss + (reasons ? `; ${why}: ${reasons}` : '');
+    const gloss = (facts.verdictLabels[result.verdict] || { gloss: '' }).gloss + (reasons ? `; ${why}: ${reasons}` : '') +
+      (told ? `; aykırılığın nedeni: ${told}` : '');
     const about = gloss ? ` (${gloss})` : '';
     return `${word.replace(/\p{Cs}/gu, '\ufffd') || 'Boş kelime'}: ` +
       (result.verdict === result.plainVerdict ? `${plain}${about}` : `${plain}, ama ${verdictLabel(result.verdict)}${about}`);
@@ -600,7 +610,7 @@
 
   // The pair the learner chose against the breaches that the core's check finds.
   async function gradePair(j) {
-    const broken = exercise.check.breaches.filter((b) => !b.reason);
+    const broken = exercise.check.breaches.filter((b) => !b.reason || b.counts);
     const right = broken.some((b) => b.j === j);
     const { result } = await ask({ type: 'suffix', word: exercise.root, suffixes: exercise.suffix });
     const lines = [...broken.map((b) => b.line.trim())];

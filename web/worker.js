@@ -54,6 +54,8 @@ self.onmessage = async (event) => {
   const m = event.data;
   try {
     if (!core) core = await createUyum({ wasmBinary: await moduleBytes() });
+    // Each message says how compounds that TDK writes apart are taken.
+    if ('joined' in m) core._uyum_compounds(m.joined ? 1 : 0);
     if (m.type === 'facts') {
       self.postMessage({ id: m.id, type: 'facts', facts: answer(core._uyum_facts()) });
     } else if (m.type === 'word') {

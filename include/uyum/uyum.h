@@ -40,6 +40,8 @@ UYUM_API std::string_view Name(Reason reason) noexcept;
 enum class RuleSet { Minor, Major, Both, Consonants, All };
 
 class Evidence;
+// How a check takes two words that TDK writes apart, run together.
+enum class Compounds { Apart, Joined };
 
 struct CheckOptions {
     RuleSet rules = RuleSet::Minor;
@@ -76,6 +78,11 @@ struct CheckOptions {
     // What the whole document tells of its words (Evidence); null: nothing.
     // CheckText and CheckDocument gather it and give it to each word.
     const Evidence* evidence = nullptr;
+    // With explain, two words that TDK writes apart, run together (veriyolu,
+    // havayolu): Apart keeps the breach at their joint a fault (Reason::Apart,
+    // ayri), the two words first of the suggestions; Joined takes them as a
+    // compound (bilesik), for a glossary that joins them.
+    Compounds compounds = Compounds::Apart;
 };
 
 // The options that CheckText and CheckDocument take by default: both rules,
@@ -102,7 +109,9 @@ struct BreachInfo {
     int j = 0;     // the places of the two vowels among the vowels, from 1;
     int k = 0;     // k is j + 1; of a consonant rule, the places of the two letters among the characters
     Position first, second;  // where the two vowels (or letters) stand
-    Reason reason = Reason::None;  // with explain, why the breach does not count; else None
+    // With explain, why the breach does not count, or Apart (ayri), why it
+    // does; else None. Excuses(reason) tells which.
+    Reason reason = Reason::None;
 };
 
 // One text, as the command line checks it.

@@ -102,9 +102,9 @@ def exercise_words() -> List[ExerciseWord]:
 
 # What a pickled Result or Results is made again by: the check that made it.
 # Functions of Python's own, which pickle by name, unlike those of the module.
-def _checked(text, rule, explain, suggest=False):
-    return check(text, rule, explain, suggest)
+def _checked(text, rule, explain, suggest=False, compounds="apart"):
+    return check(text, rule, explain, suggest, compounds=compounds)
 
 
-def _checked_many(texts, rule, explain, suggest=False):
-    return check_many(texts, rule, explain, suggest)
+def _checked_many(texts, rule, explain, suggest=False, compounds="apart"):
+    return check_many(texts, rule, explain, suggest, compounds=compounds)

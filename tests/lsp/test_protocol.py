@@ -177,6 +177,19 @@ def test_settings(home):
     server.close()
 
 
+def test_compounds_that_tdk_writes_apart(home):
+    # veriyolu: i-o at its joint, after "Bu "; the two words are its fix.
+    server = start(home)
+    [fault] = open_text(server, "Bu veriyolu")["diagnostics"]
+    assert where(fault) == (0, 3, 11)
+    assert fault["message"].startswith("veriyolu → veri yolu ")
+    server.notify("workspace/didChangeConfiguration", {"settings": {"uyum": {"compounds": "joined"}}})
+    assert server.diagnostics(URI)["diagnostics"] == []
+    server.notify("workspace/didChangeConfiguration", {"settings": {"uyum": {"compounds": "apart"}}})
+    assert len(server.diagnostics(URI)["diagnostics"]) == 1
+    server.close()
+
+
 def test_markdown_and_po_documents(home):
     server = start(home)
     with open(os.path.join(FIXTURES, "notes.md"), encoding="utf-8") as f:

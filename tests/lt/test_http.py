@@ -412,6 +412,27 @@ def test_sigint_too(tmp_path):
     s.stop()
 
 
+def test_compounds_that_tdk_writes_apart(tmp_path):
+    # veriyolu: i-o at its joint, offset 3 after "Bu "; the two words first.
+    text = "Bu veriyolu"
+    s = Server(tmp_path)
+    try:
+        answer = s.check(text=text, language="tr")
+        assert spans(answer) == [(3, 8, "UYUM_KUCUK", ["veri yolu"])]
+        assert "TDK bu birleşiği ayrı yazar" in answer["matches"][0]["message"]
+    finally:
+        s.stop()
+    s = Server(tmp_path, "--compounds", "joined")
+    try:
+        assert s.check(text=text, language="tr")["matches"] == []
+        # A phrase of a bare word stays a fault: bir araya.
+        assert spans(s.check(text="Bu biraraya", language="tr")) == [(3, 8, "UYUM_BUYUK", ["bir araya"])]
+    finally:
+        s.stop()
+    out = subprocess.run([SERVER, "--compounds", "bitisik"], capture_output=True, text=True)
+    assert out.returncode == 2 and "--compounds takes apart or joined" in out.stderr
+
+
 def test_usage():
     out = subprocess.run([SERVER, "--help"], capture_output=True, text=True)
     assert out.returncode == 0 and "--listen" in out.stdout and "--max-text" in out.stdout

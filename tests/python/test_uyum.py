@@ -148,6 +148,39 @@ def test_suggestions_of_a_fault():
     assert r.report[-3] == "   Önerilen yazım: okulda."
 
 
+@pytest.mark.parametrize(
+    "text, compounds, verdict, reasons, suggestions",
+    [
+        # u-ı, rounded then narrow flat, at the joint of yurt + dışı; a-o of hava + yolu.
+        ("yurtdışı", "apart", "AYKIRI", ["ayri"], ["yurt dışı"]),
+        ("yurtdışı", "joined", "ISTISNA", ["bilesik"], []),
+        ("havayolu", "apart", "AYKIRI", ["ayri"], ["hava yolu"]),
+        ("havayolu", "joined", "ISTISNA", ["bilesik"], []),
+        # bir stands bare before araya, i-a front then back: a phrase, apart in both.
+        ("biraraya", "joined", "AYKIRI", ["ayri"], ["bir araya", "birereye"]),
+    ],
+)
+def test_compounds_that_tdk_writes_apart(text, compounds, verdict, reasons, suggestions):
+    r = uyum.check(text, rule="both", suggest=True, compounds=compounds)
+    assert r.verdict == verdict
+    assert [b.reason for b in r.breaches] == reasons
+    assert r.suggestions == suggestions
+    assert "ayri" in uyum.REASONS
+
+
+def test_compounds_reach_every_check():
+    words = uyum.check_text("Bu veriyolu", suggest=True, compounds="joined")
+    assert [w.result.verdict for w in words] == ["TEK", "ISTISNA"]
+    many = uyum.check_many(["veriyolu"], rule="both", suggest=True, compounds="joined")
+    assert many[0].verdict == "ISTISNA"
+    # A pickled result checks again as it was checked.
+    assert pickle.loads(pickle.dumps(many))[0].verdict == "ISTISNA"
+    assert pickle.loads(pickle.dumps(uyum.check("veriyolu", explain=True, compounds="joined"))).verdict == "ISTISNA"
+    assert "ayrı yazar" in "\n".join(uyum.check("veriyolu", explain=True).report)
+    with pytest.raises(ValueError, match="compounds must be 'apart' or 'joined'"):
+        uyum.check("veriyolu", explain=True, compounds="bitisik")
+
+
 def test_syllables():
     assert uyum.syllables("doktor") == ["dok", "tor"]
     assert uyum.syllables("kraliçe") == ["kra", "li", "çe"]
@@ -165,7 +198,7 @@ def test_information_and_version(fixtures):
 
 # Written out here, as uyum-check prints them.
 VERDICTS = ("YOK", "TEK", "UYAR", "AYKIRI", "ISTISNA", "BILINMIYOR")
-REASONS = ("yor", "ek", "bilesik", "kok", "ozel", "yabanci", "liste", "alinti")
+REASONS = ("yor", "ek", "bilesik", "kok", "ozel", "yabanci", "liste", "alinti", "ayri")
 
 
 def test_every_list_of_names_is_whole():

@@ -412,9 +412,9 @@ COUNT_NAMES = {
     "UYAR": "UYAR", "AYKIRI": "AYKIRI", "ISTISNA": "İSTİSNA", "BILINMIYOR": "BİLİNMİYOR", "TEK": "TEK",
     "YOK": "YOK", "TOPLAM": "TOPLAM", "yor": "-yor eki", "ek": "uymayan ek", "bilesik": "bileşik kelime",
     "kok": "aykırı kök", "ozel": "özel ad", "yabanci": "yabancı kelime", "liste": "istisna listesi",
-    "alinti": "alıntı kelime",
+    "alinti": "alıntı kelime", "ayri": "ayrı yazılır",
 }
-CODES = ["ISTISNA", "BILINMIYOR", "bilesik", "kok", "ozel", "yabanci", "liste", "alinti"]
+CODES = ["ISTISNA", "BILINMIYOR", "bilesik", "kok", "ozel", "yabanci", "liste", "alinti", "ayri"]
 EXCEPTION = "kuralın bilinen bir istisnası, aykırı sayılmaz"
 
 
@@ -491,7 +491,7 @@ def test_no_code_is_shown_after_words_and_a_text(downloads):
         assert rows == [["UYAR", "1"], ["AYKIRI", "1"], ["İSTİSNA", "6"], ["BİLİNMİYOR", "1"], ["TEK", "1"],
                         ["YOK", "0"], ["TOPLAM", "10"], ["-yor eki", "2"], ["uymayan ek", "1"],
                         ["bileşik kelime", "1"], ["aykırı kök", "1"], ["özel ad", "1"], ["yabancı kelime", "1"],
-                        ["istisna listesi", "0"], ["alıntı kelime", "0"]]
+                        ["istisna listesi", "0"], ["alıntı kelime", "0"], ["ayrı yazılır", "0"]]
         # The codes stay in the download.
         tsv = download_tsv(page, downloads)
         assert "\tBILINMIYOR\t" in tsv and "=bilesik" in tsv and "=kok" in tsv
@@ -514,7 +514,7 @@ def test_the_legend_names_every_verdict_and_reason(browser):
         ("YOK", "ünlü yok, uyum aranmaz")]
     reasons = pairs("gosterge-nedenler")
     assert [name for name, _ in reasons] == ["-yor eki", "uymayan ek", "bileşik kelime", "aykırı kök", "özel ad",
-                                             "yabancı kelime", "istisna listesi", "alıntı kelime"]
+                                             "yabancı kelime", "istisna listesi", "alıntı kelime", "ayrı yazılır"]
     assert dict(reasons)["bileşik kelime"] == "aykırılık, birleşik kelimenin iki parçası arasında"
     assert all(len(gloss) > 10 for _, gloss in reasons)
     assert page.el("gosterge").is_displayed()
@@ -644,3 +644,16 @@ def test_a_long_word_with_hyphens_still_fits_a_phone():
         assert driver.execute_script("return document.documentElement.scrollWidth") <= 360
     finally:
         driver.quit()
+
+
+def test_compounds_that_tdk_writes_apart_as_chosen(browser):
+    # veriyolu: i-o at the joint of veri + yolu, which TDK writes apart.
+    page = Page(browser)
+    page.check("veriyolu", "both")
+    assert page.text("oneri") == "Önerilen yazım: veri yolu."
+    assert page.text("sonuc") == "veriyolu: AYKIRI (ünlü uyumuna aykırı; aykırılığın nedeni: ayrı yazılır)"
+    page.el("bitisik").click()
+    page.check("veriyolu", "both")
+    assert page.text("oneri") == ""
+    assert page.text("sonuc") == ("veriyolu: AYKIRI, ama İSTİSNA (kuralın bilinen bir istisnası, aykırı sayılmaz; "
+                                  "neden: bileşik kelime)")
