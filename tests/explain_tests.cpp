@@ -545,4 +545,41 @@ TEST(Corrections, TheRightFormComesFirst) {
     for (const std::string& c : avler.All()) EXPECT_NE(c, "avl\xFDr");
 }
 
+// The costs learnt from misspellings: an ı typed for an i is the commonest
+// fault, a root's e typed for its a among the rarest; in a word whose only
+// Turkish letter is ı, c, g, s are as often ç, ğ, ş. The first correction,
+// worked out by hand from the right spelling.
+TEST(Corrections, LearntCostsOrderThem) {
+    using uyum::literals::operator""_w1254;
+    const std::vector<std::pair<std::string_view, std::string_view>> rows{
+        // Two or three ı for i, not one e for a (azılıyorlar, yanılmıştı, kıraçlanmıştı).
+        {"ezılıyorlar"_w1254, "eziliyorlar"_w1254},
+        {"yenılmıştı"_w1254, "yenilmişti"_w1254},
+        {"evlılığım"_w1254, "evliliğim"_w1254},
+        {"verıcı"_w1254, "verici"_w1254},
+        // In a word with ç too, where no consonant's mark is tried.
+        {"kıreçlenmıştı"_w1254, "kireçlenmişti"_w1254},
+        {"çekımım"_w1254, "çekimim"_w1254},
+        // One ı for i, not the e of a short root for a (tarzı).
+        {"terzı"_w1254, "terzi"_w1254},
+        // ı alone of the Turkish letters: c for ç, s for ş cost nothing more.
+        {"gecılıyor"_w1254, "geçiliyor"_w1254},
+        {"yesılın"_w1254, "yeşilin"_w1254},
+        {"secın"_w1254, "seçin"_w1254},
+    };
+    for (const auto& [typed, right] : rows) EXPECT_EQ(uyum::Correct(typed, true).Best(), right) << std::string(typed);
+}
+
+// No correction gives -ki the harmony it never takes (sonunrakı for sonunraki).
+TEST(Corrections, NoneBreaksTheKiRule) {
+    using uyum::literals::operator""_w1254;
+    for (const std::string_view typed : {"sonunraki"_w1254}) {
+        const uyum::Corrections c = uyum::Correct(typed, true);
+        for (const std::string& each : c.All()) {
+            EXPECT_EQ(each.find("k\xFD"), std::string::npos) << each;  // kı
+            EXPECT_FALSE(each.ends_with("ku")) << each;
+        }
+    }
+}
+
 }  // namespace
