@@ -456,6 +456,16 @@ Corrections Correct(std::string_view typed, bool fault) {
                     }
                 }
             }
+            // And every vowel that costs nothing to flip, where more than three
+            // do: a word whose every i was typed ı (dışlerımızı: dişlerimizi).
+            std::string every(base);
+            std::size_t flipped = 0;
+            for (std::size_t v = 0; v < n; ++v)
+                if (costs.pair[keyboard][VowelIndex(typed[place[v]])] <= costs.asciiMark) {
+                    flip(every, v);
+                    ++flipped;
+                }
+            if (flipped > 3) tryVowels(std::move(every), 200, SIZE_MAX, extra);
         };
         // A consonant's mark, by its letter, in a word typed without them.
         const auto markCost = [&](std::size_t at) {

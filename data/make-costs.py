@@ -3,15 +3,17 @@
 (data/starlang/turkish_misspellings.txt, each line WRONG RIGHT) and writes
 data/grammar/costs.tsv.
 
-    make-costs.py [DATA_DIR]
+    make-costs.py [DATA_DIR [OUTPUT]]
 
-The pairs are split by their line: every 5th line (the 5th, 10th, ...) is
-held out for bench/misspellings to measure on, and never read here; the
-other four in five are learnt on. Each pair, lower-cased, is aligned by the
-edit distance with a backtrace (a letter changed, dropped, added, or two
-swapped), and its edits are counted by kind and by letters. A cost is
--log of the edit's smoothed probability given the letter meant, times
-SCALE, rounded.
+OUTPUT is DATA_DIR/grammar/costs.tsv unless given. The pairs are split by
+their line: every 5th line (the 5th, 10th, ...) is held out for
+bench/misspellings to measure on, and never read here; the other four in
+five are learnt on. Each pair, lower-cased, is aligned by the edit distance
+with a backtrace (a letter changed, dropped, added, or two swapped), and its
+edits are counted by kind and by letters. A cost is -log of the edit's
+smoothed probability given the letter meant, times SCALE, rounded; a letter
+read as its pair or its marked form costs -log of how much likelier it is
+typed for that than for itself, since an i is more often typed ı than i.
 """
 
 import collections
@@ -20,6 +22,7 @@ import os
 import sys
 
 data = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+out = sys.argv[2] if len(sys.argv) > 2 else f"{data}/grammar/costs.tsv"
 HELD_OUT = 5  # every 5th line
 SCALE = 1.0  # units per nat: one unit, a factor of e
 SMOOTHING = 0.5  # added to each count, and to each other outcome's
@@ -29,7 +32,6 @@ BACK = set("aıou")
 PAIR = dict(zip("aeıioöuü", "eaiıöoüu"))
 MARKS = {"c": "ç", "g": "ğ", "s": "ş"}
 VOICE = {("d", "t"), ("t", "d")}  # c for ç is its mark
-TURKISH = set("çğıöşü")
 LETTERS = "abcçdefgğhıijklmnoöprsştuüvyz"
 
 
@@ -147,7 +149,11 @@ def letters_meant(boards, letters):
 
 
 def pair_cost(board, t, m):
-    return cost(sub[(board, t, m)], meant_letters[(board, m)])
+    """A letter typed t read as m: -log of how much likelier t is typed for m than for t itself."""
+    typed_for_m = (sub[(board, t, m)] + SMOOTHING) / (meant_letters[(board, m)] + 2 * SMOOTHING)
+    changed = sum(n for (b, typed, meant), n in sub.items() if b == board and meant == t)
+    kept = (meant_letters[(board, t)] - changed + SMOOTHING) / (meant_letters[(board, t)] + 2 * SMOOTHING)
+    return max(0, round(-math.log(typed_for_m / kept) * SCALE))
 
 
 vowels_meant = letters_meant(KEYBOARDS, VOWELS)
@@ -163,11 +169,12 @@ def row(name, value, what):
 harmony_pair = sum(sub[(board, t, m)] for board in ("dotless", "marked") for t, m in (("a", "e"), ("e", "a")))
 row("mark", cost(harmony_pair, letters_meant(("dotless", "marked"), "ae")),
     "one mark: a suffix's A typed as its pair (a for e, e for a), in a word with Turkish letters; "
-    "what the dearer searches are measured by")
+    "what a space before a suffix's form adds")
 UNMARKED = ("plain", "dotless")
 unmarked = sum(sub[(board, t, m)] for board in UNMARKED for t, m in (("o", "ö"), ("u", "ü"), ("c", "ç"), ("g", "ğ"), ("s", "ş")))
 row("ascii-mark", cost(unmarked, letters_meant(UNMARKED, "öüçğş")),
-    "a Turkish letter typed without its mark (ö ü ç ğ ş as o u c g s), in a word without ç ğ ö ş ü")
+    "a Turkish letter typed without its mark (ö ü ç ğ ş as o u c g s), in a word without ç ğ ö ş ü; "
+    "the search of marks goes on while nothing found costs this or less")
 row("space", 6, "not learnt (Starlang's pairs have no space): a space, two words run together")
 row("letter", cost(kinds["changed"], letters_all, len(LETTERS) - 1),
     "a letter changed to another that is neither its pair nor its mark, of the letters meant")
@@ -193,17 +200,19 @@ for board in KEYBOARDS:
         for t, m in MARKS.items():
             row(f"{prefix}{t}-{m}", pair_cost(board, t, m), f"{m} typed {t}, {WHERE[board]}")
 # Corrections are listed while within this factor of the first's probability.
-row("listed", 3, "not learnt: a correction is listed while its cost is at most this much above the first's (a factor of e^3)")
+row("listed", 3, "not learnt: what the dearer searches find is listed while its cost is at most this much "
+    "above the first's (a factor of e^3)")
 
-out = f"{data}/grammar/costs.tsv"
+units = "nats (a unit is a factor of e)" if SCALE == 1 else f"units of 1/{SCALE:g} nat"
 with open(out, "w", encoding="utf-8") as f:
     f.write(f"""# Made by data/make-costs.py from Starlang's misspellings
 # (data/starlang/turkish_misspellings.txt), all lines but every {HELD_OUT}th,
 # which bench/misspellings measures on; do not edit but the script. What
 # each edit of a correction costs, -log of its probability given the letter
-# meant, in units of 1/{SCALE:g} nat (one unit is a factor of e{'' if SCALE == 1 else f'^(1/{SCALE:g})'}); and
-# what a reading on a rare root adds to it: corrections are ranked by the
-# sum, cheapest first. Learnt on {len(pairs)} pairs. One a line, TAB-separated.
+# meant (for X-Y, over that of X typed for X), in {units};
+# and what a reading on a rare root adds to it: corrections are ranked by
+# the sum, cheapest first. Learnt on {len(pairs)} pairs; the rows not learnt
+# say so. One a line, TAB-separated.
 #   name   the cost's name; X-Y: Y meant, X typed
 #   cost   in units
 #   what   what it is the cost of

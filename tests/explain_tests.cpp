@@ -562,6 +562,11 @@ TEST(Corrections, LearntCostsOrderThem) {
         {"çekımım"_w1254, "çekimim"_w1254},
         // One ı for i, not the e of a short root for a (tarzı).
         {"terzı"_w1254, "terzi"_w1254},
+        // Every i of a word with marks typed ı, four or five of them.
+        {"dışlerımızı"_w1254, "dişlerimizi"_w1254},
+        {"dıleğımızı"_w1254, "dileğimizi"_w1254},
+        // But one i among ı's is more likely meant ı than the ı's i.
+        {"sıkıştırılmiş"_w1254, "sıkıştırılmış"_w1254},
         // ı alone of the Turkish letters: c for ç, s for ş cost nothing more.
         {"gecılıyor"_w1254, "geçiliyor"_w1254},
         {"yesılın"_w1254, "yeşilin"_w1254},
