@@ -27,7 +27,9 @@ struct EditCosts {
     // A letter meant and not typed, one typed and not meant, typed twice, two swapped.
     std::size_t dropped, added, doubled, swapped;
     std::size_t voice;   // a suffix's d for t, t for d
-    std::size_t listed;  // how far above the first's a correction's cost may be, to be listed
+    // How far above the first's a correction's cost may be, to be listed; one
+    // the dearer searches found.
+    std::size_t listed, listedDearer;
     // By the keyboard the typed word's letters tell of (Keyboard): a vowel
     // typed (a e ı i o ö u ü) that meant its pair, and c, g, s that meant ç, ğ, ş.
     std::array<std::array<std::size_t, 8>, 3> pair;

@@ -608,12 +608,13 @@ Corrections Correct(std::string_view typed, bool fault) {
         }
         out.marksToAWord = read && onlyMarks && best.rootEnd >= 4;
     }
-    // What the dearer searches found is offered only within the factor of
-    // the best's probability that costs.tsv gives (not tememiyle beside tamamıyla).
+    // Those offered are within a factor of the best's probability that
+    // costs.tsv gives (not sinyeli beside sinyali), and what the dearer
+    // searches found within a smaller one (not tememiyle beside tamamıyla).
     const std::size_t bestCost = found.empty() ? 0 : cost(found.front());
     for (Candidate& c : found) {
         if (out.count == MostSuggestions) break;
-        if (c.order >= 200 && &c != &found.front() && cost(c) > bestCost + costs.listed) continue;
+        if (&c != &found.front() && cost(c) > bestCost + (c.order >= 200 ? costs.listedDearer : costs.listed)) continue;
         if (std::find(out.text.begin(), out.text.begin() + out.count, c.text) != out.text.begin() + out.count) continue;
         out.text[out.count++] = std::move(c.text);
     }

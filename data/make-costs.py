@@ -199,9 +199,10 @@ for board in KEYBOARDS:
     if board != "marked":
         for t, m in MARKS.items():
             row(f"{prefix}{t}-{m}", pair_cost(board, t, m), f"{m} typed {t}, {WHERE[board]}")
-# Corrections are listed while within this factor of the first's probability.
-row("listed", 3, "not learnt: what the dearer searches find is listed while its cost is at most this much "
-    "above the first's (a factor of e^3)")
+# Corrections are listed while within a factor of the first's probability.
+row("listed", 6, "not learnt: a correction is listed while its cost is at most this much above the first's "
+    "(a factor of e^6)")
+row("listed-dearer", 3, "not learnt: and one the dearer searches found, this much (e^3)")
 
 units = "nats (a unit is a factor of e)" if SCALE == 1 else f"units of 1/{SCALE:g} nat"
 with open(out, "w", encoding="utf-8") as f:

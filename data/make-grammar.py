@@ -190,7 +190,7 @@ if problems:
 
 # What the edits of a correction cost (data/grammar/costs.tsv), in the order of EditCosts.
 COSTS = ["mark", "ascii-mark", "space", "letter", "near-letter", "loan-vowel", "rare",
-         "dropped", "added", "doubled", "swapped", "voice", "listed"]
+         "dropped", "added", "doubled", "swapped", "voice", "listed", "listed-dearer"]
 # By letters, X-Y: Y meant, X typed; for each keyboard the typed word's
 # letters tell of (plain, none of the Turkish; dotless, ı alone; marked), a
 # vowel to its pair in the order of the vowels, then c, g, s for ç, ğ, ş.

@@ -350,11 +350,11 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     // Two words run together, the first a bare one that stands apart: the
     // space first, before vowel changes that the grammar cannot read.
     JudgeCase{"NEZAMAN"_w1254, "AYKIRI 5:1 > NE ZAMAN,NAZAMAN"_w1254},
-    JudgeCase{"biraraya"_w1254, "AYKIRI 5:1 > bir araya,birereye"_w1254},   // not a compound: bir stands apart
+    JudgeCase{"biraraya"_w1254, "AYKIRI 5:1 > bir araya"_w1254},   // not a compound: bir stands apart
     JudgeCase{"pekçok"_w1254, "AYKIRI 1:1,5:1 > pek çok"_w1254},
     // A vowel changed, where the grammar reads it, before a space.
     JudgeCase{"birdan"_w1254, "AYKIRI 5:1 > birden"_w1254},                 // not bir + dan
-    JudgeCase{"sonlayen"_w1254, "AYKIRI 4:2 > sonlayan,sonla yen"_w1254},   // son-la-yan: -lA makes a verb
+    JudgeCase{"sonlayen"_w1254, "AYKIRI 4:2 > sonlayan"_w1254},   // son-la-yan: -lA makes a verb
     JudgeCase{"demak"_w1254, "AYKIRI 5:1 > damak,demek"_w1254},  // not dem + ak; damak, a root alone, is read surely
     JudgeCase{"örtüşan"_w1254, "AYKIRI 5:2 > örtüşen"_w1254},            // not örtü + şan (Fransızca)
     // Faults found in translated messages, each with its fix.
@@ -362,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"denendı"_w1254, "AYKIRI 5:2 > denendi"_w1254},
     JudgeCase{"kontrolu"_w1254, "AYKIRI 2:1 > kontrolü"_w1254},  // kontrol takes front suffixes: the word is the fault
     JudgeCase{"tamamiyle"_w1254, "AYKIRI 4:2 > tamamıyla"_w1254},
-    JudgeCase{"sinyalı"_w1254, "AYKIRI 5:1 > sinyali,sinyeli,sınyalı"_w1254},  // sinyal takes front suffixes; sın + yalı is read loosely, last
+    JudgeCase{"sinyalı"_w1254, "AYKIRI 5:1 > sinyali,sınyalı"_w1254},  // sinyal takes front suffixes; sın + yalı is read loosely, last
     // A wrong suffix after a loan root that breaks the rule itself: the
     // root's own pairs are the root's, and only the suffix's is the fault.
     JudgeCase{"paketlar"_w1254, "AYKIRI 4:1=kok,5:2 > paketler [paket/Fransızca]"_w1254},
@@ -425,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     // A loanword's vowel to its pair, the word then read on it with the
     // breaches its own: before a compound of a short part (döküm + anla-rı).
     JudgeCase{"döküman"_w1254, "AYKIRI 5:2 > doküman,dökümen"_w1254},
-    JudgeCase{"dökümanları"_w1254, "AYKIRI 5:2 > dokümanları,döküm anları,dökümenleri"_w1254},
+    JudgeCase{"dökümanları"_w1254, "AYKIRI 5:2 > dokümanları,döküm anları"_w1254},
     JudgeCase{"potensiyel"_w1254, "AYKIRI 4:1 > potansiyel"_w1254},
     JudgeCase{"manüel"_w1254, "ISTISNA 1:1=kok,4:1=kok [manüel/Fransızca]"_w1254},  // as the norm writes it
     // Two words of a phrase run together, the second with a possessive, take
@@ -573,6 +573,17 @@ TEST(Corrections, LearntCostsOrderThem) {
         {"secın"_w1254, "seçin"_w1254},
     };
     for (const auto& [typed, right] : rows) EXPECT_EQ(uyum::Correct(typed, true).Best(), right) << std::string(typed);
+}
+
+// Corrections are listed only near the first: dikketi, at e^-10 of dikkati's
+// probability (an a read as e, and no reading on a common root), is not.
+TEST(Corrections, OnlyNearTheFirstAreListed) {
+    using uyum::literals::operator""_w1254;
+    const uyum::Corrections dikkati = uyum::Correct("dikkatı"_w1254, true);
+    ASSERT_EQ(dikkati.count, 1u);
+    EXPECT_EQ(dikkati.Best(), "dikkati");
+    const uyum::Corrections sinyali = uyum::Correct("sinyalı"_w1254, true);
+    for (const std::string& c : sinyali.All()) EXPECT_NE(c, "sinyeli");
 }
 
 // No correction gives -ki the harmony it never takes (sonunrakı for sonunraki).
