@@ -15,10 +15,25 @@
 
 namespace uyum::grammar {
 
-// What the edits of a correction cost, in quarters of a mark, and what a
-// reading on a rare root adds (data/grammar/costs.tsv).
+// What the letters of a typed word tell of its keyboard: none of the
+// Turkish, ı alone of them (a capital I lowered), or any of ç ğ ö ş ü.
+enum class Keyboard : std::uint8_t { Plain, Dotless, Marked };
+
+// What the edits of a correction cost, -log of their probability learnt from
+// misspellings (a unit is a factor of e), and what a reading on a rare root
+// adds (data/grammar/costs.tsv).
 struct EditCosts {
     std::size_t mark, asciiMark, space, letter, nearLetter, loanVowel, rare;
+    // A letter meant and not typed, one typed and not meant, typed twice, two swapped.
+    std::size_t dropped, added, doubled, swapped;
+    std::size_t voice;   // a suffix's d for t, t for d
+    // How far above the first's a correction's cost may be, to be listed; one
+    // the dearer searches found.
+    std::size_t listed, listedDearer;
+    // By the keyboard the typed word's letters tell of (Keyboard): a vowel
+    // typed (a e ı i o ö u ü) that meant its pair, and c, g, s that meant ç, ğ, ş.
+    std::array<std::array<std::size_t, 8>, 3> pair;
+    std::array<std::array<std::size_t, 3>, 3> consonantMark;
 };
 
 namespace detail {

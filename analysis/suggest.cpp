@@ -132,6 +132,20 @@ bool OneEditApart(std::string_view a, std::string_view b) {
     return a.substr(i + 1) == b.substr(i);
 }
 
+// Whether a correction the grammar does not read gives an invariable
+// suffix's vowel the harmony it never takes: -ki made -kı or -ku, -ken made
+// -kan (sonunraki: not sonunrakı). The lexicon's loose reading harmonises them all.
+bool HarmonisesInvariable(std::string_view lowered, std::string_view candidate) {
+    if (candidate.size() != lowered.size()) return false;
+    constexpr char DotlessI = "ı"_w1254[0];
+    for (std::size_t i = 1; i < lowered.size(); ++i) {
+        if (lowered[i] == candidate[i] || lowered[i - 1] != 'k') continue;
+        if (lowered[i] == 'i' && (candidate[i] == DotlessI || candidate[i] == 'u')) return true;
+        if (lowered[i] == 'e' && candidate[i] == 'a' && i + 1 < lowered.size() && lowered[i + 1] == 'n') return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string Corrections::Joined(std::string_view separator) const {
@@ -173,8 +187,17 @@ Corrections Correct(std::string_view typed, bool fault) {
     // that all its marks come before a space (araligi: aralığı, not ara ligi).
     constexpr std::string_view TurkishLetters = "çğıöşüÇĞİÖŞÜ"_w1254;
     const bool ascii = typed.find_first_of(TurkishLetters) == std::string_view::npos;
+    // What the letters tell of the keyboard, which the costs of marks learnt
+    // from misspellings depend on: an ı is as often a capital I lowered.
+    constexpr std::string_view Marks = "çğöşüÇĞÖŞÜ"_w1254;
+    const grammar::Keyboard board = typed.find_first_of(Marks) != std::string_view::npos ? grammar::Keyboard::Marked
+                                    : ascii                                               ? grammar::Keyboard::Plain
+                                                                                          : grammar::Keyboard::Dotless;
+    const std::size_t keyboard = static_cast<std::size_t>(board);
+    // By the letters, as misspellings have them: i typed ı is cheap, e typed a dear.
     const auto changeCost = [&](char was, char now) {
-        return ascii && MarkGiven(Small(was), Small(now)) ? costs.asciiMark : MarkCost;
+        if (Paired[VowelIndex(was)] != Small(now)) return costs.nearLetter;
+        return costs.pair[keyboard][VowelIndex(was)];
     };
     // Vowel v of candidate to its pair, in its case.
     const auto flip = [&](std::string& candidate, std::size_t v) {
@@ -401,11 +424,12 @@ Corrections Correct(std::string_view typed, bool fault) {
     const auto foundFor = [&](std::size_t most) {
         return std::any_of(found.begin(), found.end(), [&](const Candidate& c) { return c.grammatical && cost(c) <= most; });
     };
-    // Only in a word typed without a Turkish letter: in one with them, a letter
-    // without its mark is seldom the fault (sınamez is sınamaz, not sinemez).
-    if (fault && ascii && n <= 12 && !foundFor(MarkCost)) {
+    // The consonants' only in a word without ç, ğ, ö, ş, ü: in one with them,
+    // a letter without its mark is seldom the fault; the vowels' by what
+    // they cost there (kıreçlenmıştı: kireçlenmişti, but sınamez is sınamaz).
+    if (fault && n <= 12 && !foundFor(costs.asciiMark)) {
         std::vector<std::size_t> marks;
-        for (std::size_t i = 0; i < lowered.size() && marks.size() < 6; ++i)
+        for (std::size_t i = 0; i < lowered.size() && marks.size() < 6 && board != grammar::Keyboard::Marked; ++i)
             if (Marked(lowered[i])) marks.push_back(i);
         // And after those, every vowel made to follow the one before it, where
         // that only gives marks back: the root's, then its suffixes'
@@ -418,27 +442,47 @@ Corrections Correct(std::string_view typed, bool fault) {
                     return;
             tryVowels(std::move(candidate), 200, SIZE_MAX, extra);
         };
+        // In a word with marks, only the vowels that cost no more than a
+        // missing mark there: an ı for an i, not an ö for an o (döküman).
+        const auto flips = [&](std::size_t v) {
+            return board != grammar::Keyboard::Marked || costs.pair[keyboard][VowelIndex(typed[place[v]])] <= costs.asciiMark;
+        };
         const auto vowelSets = [&](const std::string& base, std::size_t extra) {
             for (std::size_t a = 0; a < n; ++a) {
+                if (!flips(a)) continue;
                 std::string one(base);
                 flip(one, a);
                 tryVowels(one, 200, SIZE_MAX, extra);
                 followed(one, a, extra);
                 for (std::size_t b = a + 1; b < n; ++b) {
+                    if (!flips(b)) continue;
                     std::string two(one);
                     flip(two, b);
                     tryVowels(two, 200, SIZE_MAX, extra);
                     followed(two, b, extra);
                     for (std::size_t c = b + 1; c < n; ++c) {
+                        if (!flips(c)) continue;
                         std::string three(two);
                         flip(three, c);
                         tryVowels(std::move(three), 200, SIZE_MAX, extra);
                     }
                 }
             }
+            // And every vowel that costs nothing to flip, where more than three
+            // do: a word whose every i was typed ı (dışlerımızı: dişlerimizi).
+            std::string every(base);
+            std::size_t flipped = 0;
+            for (std::size_t v = 0; v < n; ++v)
+                if (costs.pair[keyboard][VowelIndex(typed[place[v]])] <= costs.asciiMark) {
+                    flip(every, v);
+                    ++flipped;
+                }
+            if (flipped > 3) tryVowels(std::move(every), 200, SIZE_MAX, extra);
         };
-        // A consonant's mark costs as a vowel's does, in a word typed without them.
-        const std::size_t AsciiMarkCost = costs.asciiMark;
+        // A consonant's mark, by its letter, in a word typed without them.
+        const auto markCost = [&](std::size_t at) {
+            return costs.consonantMark[keyboard][std::string_view("cgs").find(lowered[at])];
+        };
         const auto mark = [&](std::string& candidate, std::size_t at) {
             const char m = Marked(lowered[at]);
             candidate[at] = candidate[at] == lowered[at] ? m : grammar::Capital(m);
@@ -447,20 +491,20 @@ Corrections Correct(std::string_view typed, bool fault) {
         for (std::size_t a = 0; a < marks.size(); ++a) {
             std::string one(typed);
             mark(one, marks[a]);
-            tryEdited(one, AsciiMarkCost, 200);
-            vowelSets(one, AsciiMarkCost);
+            tryEdited(one, markCost(marks[a]), 200);
+            vowelSets(one, markCost(marks[a]));
             for (std::size_t b = a + 1; b < marks.size(); ++b) {
                 std::string two(one);
                 mark(two, marks[b]);
-                tryEdited(two, 2 * AsciiMarkCost, 200);
-                vowelSets(two, 2 * AsciiMarkCost);
+                tryEdited(two, markCost(marks[a]) + markCost(marks[b]), 200);
+                vowelSets(two, markCost(marks[a]) + markCost(marks[b]));
             }
         }
     }
     // A suffix's D or C in the wrong voice, beside its vowel (görevtan:
     // görevden, sinyaltan: sinyalden): d/t and c/ç past the second letter of
     // what the vowels gave, each costing as a mark.
-    if (fault && !foundFor(MarkCost)) {
+    if (fault && !foundFor(costs.voice - 1)) {
         const std::size_t vowelCandidates = found.size();
         for (std::size_t k = 0; k < vowelCandidates; ++k) {
             if (found[k].order >= 100) continue;
@@ -473,7 +517,7 @@ Corrections Correct(std::string_view typed, bool fault) {
                 if (!other) continue;
                 std::string voiced(base);
                 voiced[i] = base[i] == small ? other : grammar::Capital(other);
-                tryEdited(std::move(voiced), baseCost + MarkCost, 250);
+                tryEdited(std::move(voiced), baseCost + costs.voice, 250);
             }
         }
     }
@@ -481,7 +525,7 @@ Corrections Correct(std::string_view typed, bool fault) {
     // foreign root, whose own breaches they are (döküman: doküman): as dear
     // as a space, so after a suffix's vowel (sakınin: sakının, not sakinin).
     // Not with a capital: a name is often a vowel from a loanword (Ampari).
-    if (!foundFor(MarkCost) && typed[0] == lowered[0]) {
+    if (!foundFor(costs.loanVowel - 1) && typed[0] == lowered[0]) {
         for (std::size_t v = 0; v < n; ++v) {
             std::string candidate(typed);
             flip(candidate, v);
@@ -510,21 +554,23 @@ Corrections Correct(std::string_view typed, bool fault) {
         const auto inCase = [&](char small) { return capitals ? grammar::Capital(small) : small; };
         for (std::size_t i = 0; i <= typed.size(); ++i) {
             if (i < typed.size()) {
+                // A letter typed that was not meant: dearer than one typed twice.
+                const bool twice = (i > 0 && lowered[i - 1] == lowered[i]) || (i + 1 < typed.size() && lowered[i + 1] == lowered[i]);
                 std::string dropped(typed);
                 dropped.erase(i, 1);
-                tryLetters(std::move(dropped), LetterCost);
+                tryLetters(std::move(dropped), twice ? costs.doubled : costs.added);
             }
             if (i + 1 < typed.size() && typed[i] != typed[i + 1]) {
                 std::string swapped(typed);
                 std::swap(swapped[i], swapped[i + 1]);
-                tryLetters(std::move(swapped), LetterCost);
+                tryLetters(std::move(swapped), costs.swapped);
             }
             for (const char letter : Letters) {
                 // Not before a capital that begins the word (zAhmet).
                 if (i > 0 || typed[0] == lowered[0] || capitals) {
                     std::string added(typed);
                     added.insert(i, 1, inCase(letter));
-                    tryLetters(std::move(added), LetterCost);
+                    tryLetters(std::move(added), costs.dropped);
                 }
                 if (i < typed.size() && lowered[i] != letter) {
                     std::string changed(typed);
@@ -545,6 +591,8 @@ Corrections Correct(std::string_view typed, bool fault) {
         if (a.sure != b.sure) return a.sure;
         return a.changes != b.changes ? a.changes < b.changes : a.order < b.order;
     });
+    // None that breaks our own rules.
+    std::erase_if(found, [&](const Candidate& c) { return !c.grammatical && HarmonisesInvariable(lowered, TurkishLower(c.text)); });
     if (!found.empty()) {
         // Sure when any is: the grammar may put one first that the lexicon alone is not sure of.
         out.sure = std::any_of(found.begin(), found.end(), [](const Candidate& c) { return c.sure; });
@@ -572,12 +620,13 @@ Corrections Correct(std::string_view typed, bool fault) {
         }
         out.marksToAWord = read && onlyMarks && best.rootEnd >= 4;
     }
-    // What the dearer searches found is offered only near the best (not
-    // tememiyle beside tamamıyla).
+    // Those offered are within a factor of the best's probability that
+    // costs.tsv gives (not sinyeli beside sinyali), and what the dearer
+    // searches found within a smaller one (not tememiyle beside tamamıyla).
     const std::size_t bestCost = found.empty() ? 0 : cost(found.front());
     for (Candidate& c : found) {
         if (out.count == MostSuggestions) break;
-        if (c.order >= 200 && &c != &found.front() && cost(c) > bestCost + 4) continue;
+        if (&c != &found.front() && cost(c) > bestCost + (c.order >= 200 ? costs.listedDearer : costs.listed)) continue;
         if (std::find(out.text.begin(), out.text.begin() + out.count, c.text) != out.text.begin() + out.count) continue;
         out.text[out.count++] = std::move(c.text);
     }

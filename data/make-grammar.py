@@ -203,10 +203,20 @@ if problems:
     sys.exit("make-grammar.py: " + "; ".join(problems))
 
 # What the edits of a correction cost (data/grammar/costs.tsv), in the order of EditCosts.
-COSTS = ["mark", "ascii-mark", "space", "letter", "near-letter", "loan-vowel", "rare"]
+COSTS = ["mark", "ascii-mark", "space", "letter", "near-letter", "loan-vowel", "rare",
+         "dropped", "added", "doubled", "swapped", "voice", "listed", "listed-dearer"]
+# By letters, X-Y: Y meant, X typed; for each keyboard the typed word's
+# letters tell of (plain, none of the Turkish; dotless, ı alone; marked), a
+# vowel to its pair in the order of the vowels, then c, g, s for ç, ğ, ş.
+COST_VOWELS = "aeıioöuü"
+KEYBOARDS = ["plain-", "dotless-", ""]
 costs = {r["name"]: int(r["cost"]) for r in rows("grammar/costs.tsv")}
-if sorted(costs) != sorted(COSTS):
-    sys.exit("make-grammar.py: grammar/costs.tsv must give " + ", ".join(COSTS))
+missing = [c for c in COSTS if c not in costs] + [f"{v}-{p}" for v, p in zip(COST_VOWELS, "eaiıöoüu") if f"{v}-{p}" not in costs]
+if missing:
+    sys.exit("make-grammar.py: grammar/costs.tsv must give " + ", ".join(missing))
+# A letter no word of that keyboard has typed keeps the marked one's cost.
+pair_costs = [[costs.get(k + f"{v}-{p}", costs[f"{v}-{p}"]) for v, p in zip(COST_VOWELS, "eaiıöoüu")] for k in KEYBOARDS]
+mark_costs = [[costs.get(k + f"{c}-{m}", costs["ascii-mark"]) for c, m in zip("cgs", "çğş")] for k in KEYBOARDS]
 
 
 literal = tables.literal
@@ -253,7 +263,9 @@ with open(output, "w", encoding="ascii") as out:
         f"{{{w}u, {k}, {l}}}" for w, k, l in exercise_words) + "};\n")
     out.write(f"const std::size_t ExerciseWordCount = {len(exercise_words)};\n")
     letters = LETTERS.encode("cp1254")
-    out.write("const EditCosts Costs = {" + ", ".join(str(costs[c]) for c in COSTS) + "};\n")
+    out.write("const EditCosts Costs = {" + ", ".join(str(costs[c]) for c in COSTS) +
+              ", {{" + ", ".join("{" + ", ".join(map(str, p)) + "}" for p in pair_costs) + "}}, {{" +
+              ", ".join("{" + ", ".join(map(str, m)) + "}" for m in mark_costs) + "}}};\n")
     out.write(f"const std::string_view AfterLetters = {{{literal(letters)}, {len(letters)}}};\n")
     chunks = [literal(strings[i:i + 4096]) for i in range(0, len(strings), 4096)] or ['""']
     out.write("const char Strings[] =\n" + "\n".join(chunks) + ";\n")

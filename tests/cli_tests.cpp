@@ -474,7 +474,7 @@ TEST(CliWords, TheFileIsEvidenceForItsNamesAndFaults) {
     EXPECT_EQ(redirected.out, "-:4:34: evlar: AYKIRI 5:1-2 \u2192 evler, avlar\n");
     const Result piped = RunProcess(
         {"/bin/bash", "-c", "cat '" + news + "' | '" + UYUM_CHECK + "' -w --suggest --only aykiri"});
-    EXPECT_EQ(piped.out, "-:4:1: Burkina: AYKIRI 3:1-2,4:1-2,5:2-3 \u2192 Burkuna\n"
+    EXPECT_EQ(piped.out, "-:4:1: Burkina: AYKIRI 3:1-2,4:1-2,5:2-3 \u2192 Burkana, Burkuna\n"
                          "-:4:34: evlar: AYKIRI 5:1-2 \u2192 evler, avlar\n");
 }
 
@@ -1314,13 +1314,13 @@ TEST(CliExplain, CompoundsThatTdkWritesApart) {
     EXPECT_EQ(apart.status, 1);
     EXPECT_EQ(apart.out, "-:1:4: veriyolu: AYKIRI 1:2-3,5:2-3 (1:2-3=ayri,5:2-3=ayri) → veri yolu\n"
                          "-:2:1: Havayolu: AYKIRI 1:2-3 (1:2-3=ayri) → Hava yolu\n"
-                         "-:2:10: biraraya: AYKIRI 5:1-2 (5:1-2=ayri) → bir araya, birereye\n");
+                         "-:2:10: biraraya: AYKIRI 5:1-2 (5:1-2=ayri) → bir araya\n");
     EXPECT_EQ(Check({"-w", "--suggest", "--compounds", "apart"}, text).out, apart.out);
     const Result joined = Check({"-w", "--suggest", "--compounds", "joined"}, text);
     EXPECT_EQ(joined.status, 1);
     EXPECT_EQ(joined.out, "-:1:4: veriyolu: ISTISNA 1:2-3,5:2-3 (1:2-3=bilesik,5:2-3=bilesik)\n"
                           "-:2:1: Havayolu: ISTISNA 1:2-3 (1:2-3=bilesik)\n"
-                          "-:2:10: biraraya: AYKIRI 5:1-2 (5:1-2=ayri) → bir araya, birereye\n");
+                          "-:2:10: biraraya: AYKIRI 5:1-2 (5:1-2=ayri) → bir araya\n");
     // The report says why, in the line of the breach.
     const Result report = Check({"--suggest", "yurtdışı"}, "");
     EXPECT_NE(report.out.find("Bu aykırılık, bitişik yazılmış iki kelimenin arasındadır: yurt + dış; TDK bu birleşiği "

@@ -445,11 +445,11 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     JudgeCase{"NEZAMAN"_w1254, "ISTISNA 5:1=yabanci"_w1254},
     JudgeCase{"DOSYANUM"_w1254, "ISTISNA 1:2=yabanci"_w1254},
     JudgeCase{"İNDİRİLECAK"_w1254, "AYKIRI 5:4 > İNDİRİLECEK"_w1254},
-    JudgeCase{"biraraya"_w1254, "AYKIRI 5:1=ayri > bir araya,birereye [bir/+ara/Türkçe]"_w1254},   // not a compound: bir stands apart
+    JudgeCase{"biraraya"_w1254, "AYKIRI 5:1=ayri > bir araya [bir/+ara/Türkçe]"_w1254},   // not a compound: bir stands apart
     JudgeCase{"pekçok"_w1254, "AYKIRI 1:1=ayri,5:1=ayri > pek çok [pek/Türkçe+çok/Türkçe]"_w1254},
     // A vowel changed, where the grammar reads it, before a space.
     JudgeCase{"birdan"_w1254, "AYKIRI 5:1 > birden"_w1254},                 // not bir + dan
-    JudgeCase{"sonlayen"_w1254, "AYKIRI 4:2 > sonlayan,sonla yen"_w1254},   // son-la-yan: -lA makes a verb
+    JudgeCase{"sonlayen"_w1254, "AYKIRI 4:2 > sonlayan"_w1254},   // son-la-yan: -lA makes a verb
     JudgeCase{"demak"_w1254, "AYKIRI 5:1 > damak,demek"_w1254},  // not dem + ak; damak, a root alone, is read surely
     JudgeCase{"örtüşan"_w1254, "AYKIRI 5:2 > örtüşen"_w1254},            // not örtü + şan (Fransızca)
     // Faults found in translated messages, each with its fix.
@@ -528,7 +528,7 @@ INSTANTIATE_TEST_SUITE_P(Words, Judgements, testing::Values(
     // A loanword's vowel to its pair, the word then read on it with the
     // breaches its own: before a compound of a short part (döküm + anla-rı).
     JudgeCase{"döküman"_w1254, "AYKIRI 5:2 > doküman,dökümen"_w1254},
-    JudgeCase{"dökümanları"_w1254, "AYKIRI 5:2 > dokümanları,döküm anları,dökümenleri"_w1254},
+    JudgeCase{"dökümanları"_w1254, "AYKIRI 5:2 > dokümanları,döküm anları"_w1254},
     JudgeCase{"potensiyel"_w1254, "AYKIRI 4:1 > potansiyel"_w1254},
     JudgeCase{"manüel"_w1254, "ISTISNA 1:1=kok,4:1=kok [manüel/Fransızca]"_w1254},  // as the norm writes it
     // Two words of a phrase run together, the second with a possessive, take
@@ -656,6 +656,59 @@ TEST(Corrections, TheRightFormComesFirst) {
     // word: avler gets no avlır.
     const uyum::Corrections avler = uyum::Correct("avler", true);
     for (const std::string& c : avler.All()) EXPECT_NE(c, "avl\xFDr");
+}
+
+// The costs learnt from misspellings: an ı typed for an i is the commonest
+// fault, a root's e typed for its a among the rarest; in a word whose only
+// Turkish letter is ı, c, g, s are as often ç, ğ, ş. The first correction,
+// worked out by hand from the right spelling.
+TEST(Corrections, LearntCostsOrderThem) {
+    using uyum::literals::operator""_w1254;
+    const std::vector<std::pair<std::string_view, std::string_view>> rows{
+        // Two or three ı for i, not one e for a (azılıyorlar, yanılmıştı, kıraçlanmıştı).
+        {"ezılıyorlar"_w1254, "eziliyorlar"_w1254},
+        {"yenılmıştı"_w1254, "yenilmişti"_w1254},
+        {"evlılığım"_w1254, "evliliğim"_w1254},
+        {"verıcı"_w1254, "verici"_w1254},
+        // In a word with ç too, where no consonant's mark is tried.
+        {"kıreçlenmıştı"_w1254, "kireçlenmişti"_w1254},
+        {"çekımım"_w1254, "çekimim"_w1254},
+        // One ı for i, not the e of a short root for a (tarzı).
+        {"terzı"_w1254, "terzi"_w1254},
+        // Every i of a word with marks typed ı, four or five of them.
+        {"dışlerımızı"_w1254, "dişlerimizi"_w1254},
+        {"dıleğımızı"_w1254, "dileğimizi"_w1254},
+        // But one i among ı's is more likely meant ı than the ı's i.
+        {"sıkıştırılmiş"_w1254, "sıkıştırılmış"_w1254},
+        // ı alone of the Turkish letters: c for ç, s for ş cost nothing more.
+        {"gecılıyor"_w1254, "geçiliyor"_w1254},
+        {"yesılın"_w1254, "yeşilin"_w1254},
+        {"secın"_w1254, "seçin"_w1254},
+    };
+    for (const auto& [typed, right] : rows) EXPECT_EQ(uyum::Correct(typed, true).Best(), right) << std::string(typed);
+}
+
+// Corrections are listed only near the first: dikketi, at e^-10 of dikkati's
+// probability (an a read as e, and no reading on a common root), is not.
+TEST(Corrections, OnlyNearTheFirstAreListed) {
+    using uyum::literals::operator""_w1254;
+    const uyum::Corrections dikkati = uyum::Correct("dikkatı"_w1254, true);
+    ASSERT_EQ(dikkati.count, 1u);
+    EXPECT_EQ(dikkati.Best(), "dikkati");
+    const uyum::Corrections sinyali = uyum::Correct("sinyalı"_w1254, true);
+    for (const std::string& c : sinyali.All()) EXPECT_NE(c, "sinyeli");
+}
+
+// No correction gives -ki the harmony it never takes (sonunrakı for sonunraki).
+TEST(Corrections, NoneBreaksTheKiRule) {
+    using uyum::literals::operator""_w1254;
+    for (const std::string_view typed : {"sonunraki"_w1254}) {
+        const uyum::Corrections c = uyum::Correct(typed, true);
+        for (const std::string& each : c.All()) {
+            EXPECT_EQ(each.find("k\xFD"), std::string::npos) << each;  // kı
+            EXPECT_FALSE(each.ends_with("ku")) << each;
+        }
+    }
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ def test_suggestions_of_a_fault():
         ("havayolu", "apart", "AYKIRI", ["ayri"], ["hava yolu"]),
         ("havayolu", "joined", "ISTISNA", ["bilesik"], []),
         # bir stands bare before araya, i-a front then back: a phrase, apart in both.
-        ("biraraya", "joined", "AYKIRI", ["ayri"], ["bir araya", "birereye"]),
+        ("biraraya", "joined", "AYKIRI", ["ayri"], ["bir araya"]),
     ],
 )
 def test_compounds_that_tdk_writes_apart(text, compounds, verdict, reasons, suggestions):
