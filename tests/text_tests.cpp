@@ -349,7 +349,8 @@ TEST(Documents, FormatsByName) {
 }
 
 // Which words lie in an address: the run of characters around them, up to a
-// space, a quote or a bracket, with an @ between letters, ://, or www. first.
+// space, a quote or a bracket, with an @ between letters, ://, or www. first;
+// and the value given to an option, right after an =.
 TEST(FindWords, WordsOfAnAddress) {
     struct Case {
         std::string_view line, word;
@@ -367,6 +368,11 @@ TEST(FindWords, WordsOfAnAddress) {
         {"@ornek ve ornek@ ile", "ornek", false},  // an @ with no letter on one side
         {"ornek: kelime", "ornek", false},
         {"ftp:/ornek", "ornek", false},
+        // The value given to an option is code too; a word after a spaced = is not.
+        {"preset=ÖNA seçenekleri", "ÖNA", true},
+        {"--lzma1[=SÇNKLR]", "SÇNKLR", true},
+        {"preset=ÖNA seçenekleri", "seçenekleri", false},
+        {"x = evlar", "evlar", false},
     };
     for (const Case& c : cases) {
         const std::size_t at = c.line.find(c.word);

@@ -256,6 +256,7 @@ bool InAddress(std::string_view text, std::size_t offset, std::size_t length) {
     // Looked for near the word only, so that a line with no space in it is
     // not read again for each of its words.
     constexpr std::size_t Near = 256;
+    if (offset > 0 && offset <= text.size() && text[offset - 1] == '=') return true;
     std::size_t from = offset, to = offset + length;
     while (from > 0 && offset - from < Near && !ends(text[from - 1])) --from;
     while (to < text.size() && to - offset - length < Near && !ends(text[to])) ++to;

@@ -117,7 +117,8 @@ bool EndsSentence(std::string_view between);
 // address or a web address (gorkem@kde.org, http://ornek.com): the run of
 // characters around it, up to a space, a quote or a bracket and at most 256
 // bytes each side, holds an @ between two letters or digits, or ://, or
-// begins with www.
+// begins with www. The value given to an option (preset=ÖNA, [=SÇNKLR]), a
+// word right after an =, is code as such an address is.
 bool InAddress(std::string_view text, std::size_t offset, std::size_t length);
 
 // Where a web address begins at text[at], after no ASCII letter or digit
