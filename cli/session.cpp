@@ -197,7 +197,7 @@ bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {
         for (std::size_t i = 0; i < words_.size(); ++i) {
             const text::Word& word = words_[i];
             const bool begins = (i == 0 && sentenceBefore) ||
-                                text::EndsSentence(chunk.substr(previousEnd, word.offset - previousEnd));
+                                text::EndsSentenceBetween(chunk, previousEnd, word.offset);
             const bool joined = i > 0 && word.offset == previousEnd + 1 && chunk[previousEnd] == ' ';
             gatherer_.SeeWord(chunk.substr(word.offset, word.length), begins, joined, evidence_);
             previousEnd = word.offset + word.length;
@@ -210,7 +210,7 @@ bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {
         // Only the explanations ask where a sentence begins.
         if (choice_.explain) {
             const bool begins = (i == 0 && sentenceBefore) ||
-                                text::EndsSentence(chunk.substr(previousEnd, word.offset - previousEnd));
+                                text::EndsSentenceBetween(chunk, previousEnd, word.offset);
             choice_.context.inSentence = !begins;
             choice_.context.beginsSentence = begins;
             choice_.context.document = document_;
@@ -230,7 +230,7 @@ bool Session::CheckChunk(std::string_view chunk, std::uint64_t column) {
     choice_.context = {};
     if (done_) return false;
     if (choice_.explain)
-        sentenceEnded_ = text::EndsSentence(chunk.substr(previousEnd)) || (words_.empty() && sentenceBefore);
+        sentenceEnded_ = text::EndsSentenceBetween(chunk, previousEnd, chunk.size()) || (words_.empty() && sentenceBefore);
     line_.checkedSome = true;
     return true;
 }

@@ -348,6 +348,34 @@ TEST(Documents, FormatsByName) {
     EXPECT_EQ(uyum::text::FormatOfName("words.txt"), DocumentFormat::Plain);
 }
 
+// Where a sentence ends between two words: after . ! ? … or :, but not after
+// an initial's period (W.Z. Venema, J. R. R. Tolkien, Ö. Şahin).
+TEST(FindWords, SentencesEndButNotAfterAnInitial) {
+    struct Case {
+        std::string_view line, word;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"Bitti. Sonra geldi", "Sonra", true},
+        {"Neden? Bilmem", "Bilmem", true},
+        {"Şunlar: dosya", "dosya", true},
+        {"W.Z. Venema yazdı", "Venema", false},
+        {"J. R. R. Tolkien yazdı", "Tolkien", false},
+        {"Ö. Şahin yazdı", "Şahin", false},
+        {"Ali geldi, Veli gitti", "Veli", false},
+        {"vitamin ab. Sonra", "Sonra", true},  // a word of two letters is no initial
+        {"A.. Sonra", "Sonra", true},
+    };
+    for (const Case& c : cases) {
+        const std::size_t at = c.line.find(c.word);
+        std::size_t previousEnd = at;
+        while (previousEnd > 0 && std::string_view(" .,?:!").find(c.line[previousEnd - 1]) != std::string_view::npos)
+            --previousEnd;
+        EXPECT_EQ(uyum::text::EndsSentenceBetween(c.line, previousEnd, at), c.ends) << c.line;
+        EXPECT_EQ(uyum::text::BeginsSentence(c.line, previousEnd, at), c.ends) << c.line;
+    }
+}
+
 // Which words lie in an address: the run of characters around them, up to a
 // space, a quote or a bracket, with an @ between letters, ://, or www. first;
 // and the value given to an option, right after an =.
@@ -373,6 +401,11 @@ TEST(FindWords, WordsOfAnAddress) {
         {"--lzma1[=SÇNKLR]", "SÇNKLR", true},
         {"preset=ÖNA seçenekleri", "seçenekleri", false},
         {"x = evlar", "evlar", false},
+        // A long option's name, and a word joined to another by _, are code as well.
+        {"-t, --notime ile", "notime", true},
+        {"allow_utime=değer", "allow", true},
+        {"allow_utime=değer", "utime", true},
+        {"bir - iki", "iki", false},
     };
     for (const Case& c : cases) {
         const std::size_t at = c.line.find(c.word);

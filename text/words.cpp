@@ -256,7 +256,9 @@ bool InAddress(std::string_view text, std::size_t offset, std::size_t length) {
     // Looked for near the word only, so that a line with no space in it is
     // not read again for each of its words.
     constexpr std::size_t Near = 256;
-    if (offset > 0 && offset <= text.size() && text[offset - 1] == '=') return true;
+    if (offset > 0 && offset <= text.size() && (text[offset - 1] == '=' || text[offset - 1] == '_')) return true;
+    if (offset >= 2 && offset <= text.size() && text[offset - 1] == '-' && text[offset - 2] == '-') return true;
+    if (offset + length < text.size() && text[offset + length] == '_') return true;
     std::size_t from = offset, to = offset + length;
     while (from > 0 && offset - from < Near && !ends(text[from - 1])) --from;
     while (to < text.size() && to - offset - length < Near && !ends(text[to])) ++to;
@@ -308,6 +310,24 @@ bool MaskWebAddresses(std::string& s, bool byteForByte) {
     keep(s.size());
     s.resize(write);
     return masked;
+}
+
+bool EndsSentenceBetween(std::string_view text, std::size_t previousEnd, std::size_t offset) {
+    const std::string_view between = text.substr(previousEnd, offset - previousEnd);
+    if (!EndsSentence(between)) return false;
+    // An initial: one capital letter, ASCII or Turkish (two bytes), after no letter.
+    std::size_t letter = 0;
+    if (previousEnd >= 1 && text[previousEnd - 1] >= 'A' && text[previousEnd - 1] <= 'Z') letter = 1;
+    else if (previousEnd >= 2) {
+        const std::string_view last = text.substr(previousEnd - 2, 2);
+        for (const std::string_view capital : {"\xC3\x87", "\xC3\x96", "\xC3\x9C", "\xC4\x9E", "\xC4\xB0", "\xC5\x9E"})
+            if (last == capital) letter = 2;
+    }
+    if (letter == 0) return true;
+    const std::size_t start = previousEnd - letter;
+    const bool alone = start == 0 || text[start - 1] == ' ' || text[start - 1] == '.' || text[start - 1] == '\t';
+    if (!alone || between.empty() || between[0] != '.') return true;
+    return between.find_first_not_of(" \t", 1) != std::string_view::npos;  // . then only spaces
 }
 
 bool EndsSentence(std::string_view between) {

@@ -113,12 +113,19 @@ private:
 // sentence; one with a capital inside a sentence is likely a name.
 bool EndsSentence(std::string_view between);
 
+// Whether the text between the word of text that ends at previousEnd and the
+// one at offset ends a sentence (EndsSentence), but for an initial's period:
+// after a word of one capital letter, a . alone ends nothing (W.Z. Venema,
+// J. R. R. Tolkien).
+bool EndsSentenceBetween(std::string_view text, std::size_t previousEnd, std::size_t offset);
+
 // Whether the word of text at offset, length bytes long, lies in an e-mail
 // address or a web address (gorkem@kde.org, http://ornek.com): the run of
 // characters around it, up to a space, a quote or a bracket and at most 256
 // bytes each side, holds an @ between two letters or digits, or ://, or
 // begins with www. The value given to an option (preset=ÖNA, [=SÇNKLR]), a
-// word right after an =, is code as such an address is.
+// word right after an =, is code as such an address is; so is a long
+// option's (--notime) and a word joined to another by _ (allow_utime).
 bool InAddress(std::string_view text, std::size_t offset, std::size_t length);
 
 // Where a web address begins at text[at], after no ASCII letter or digit
@@ -139,7 +146,7 @@ inline bool MayHoldWebAddress(std::string_view text) {
 // Whether the word of text at offset begins a sentence, the word before it
 // ending at previousEnd (0: it is the first).
 inline bool BeginsSentence(std::string_view text, std::size_t previousEnd, std::size_t offset) {
-    return previousEnd == 0 || EndsSentence(text.substr(previousEnd, offset - previousEnd));
+    return previousEnd == 0 || EndsSentenceBetween(text, previousEnd, offset);
 }
 
 }  // namespace uyum::text
