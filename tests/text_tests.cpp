@@ -406,6 +406,8 @@ TEST(FindWords, WordsOfAnAddress) {
         {"allow_utime=değer", "allow", true},
         {"allow_utime=değer", "utime", true},
         {"bir - iki", "iki", false},
+        {"Normalde utime(2) bakar", "utime", true},
+        {"evler (2 tane)", "evler", false},
     };
     for (const Case& c : cases) {
         const std::size_t at = c.line.find(c.word);

@@ -259,6 +259,10 @@ bool InAddress(std::string_view text, std::size_t offset, std::size_t length) {
     if (offset > 0 && offset <= text.size() && (text[offset - 1] == '=' || text[offset - 1] == '_')) return true;
     if (offset >= 2 && offset <= text.size() && text[offset - 1] == '-' && text[offset - 2] == '-') return true;
     if (offset + length < text.size() && text[offset + length] == '_') return true;
+    // A manual page's name with its section: utime(2), printf(3).
+    if (offset + length + 2 < text.size() && text[offset + length] == '(' && text[offset + length + 1] >= '0' &&
+        text[offset + length + 1] <= '9')
+        return true;
     std::size_t from = offset, to = offset + length;
     while (from > 0 && offset - from < Near && !ends(text[from - 1])) --from;
     while (to < text.size() && to - offset - length < Near && !ends(text[to])) ++to;

@@ -125,7 +125,8 @@ bool EndsSentenceBetween(std::string_view text, std::size_t previousEnd, std::si
 // bytes each side, holds an @ between two letters or digits, or ://, or
 // begins with www. The value given to an option (preset=ÖNA, [=SÇNKLR]), a
 // word right after an =, is code as such an address is; so is a long
-// option's (--notime) and a word joined to another by _ (allow_utime).
+// option's (--notime), a word joined to another by _ (allow_utime), and a
+// manual page's name before its section (utime(2)).
 bool InAddress(std::string_view text, std::size_t offset, std::size_t length);
 
 // Where a web address begins at text[at], after no ASCII letter or digit
