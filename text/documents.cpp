@@ -40,12 +40,6 @@ bool IsLetterBefore(std::string_view s, std::size_t i) {
     return c != utf8::Invalid && unicode::IsLetter(c);
 }
 
-// A capital of the Latin letters Turkish text is written in (A-Z, ÇĞİÖŞÜ, ÂÎÛ).
-bool IsCapital(char32_t c) {
-    return (c >= 'A' && c <= 'Z') || c == 0xC7 || c == 0x11E || c == 0x130 || c == 0xD6 || c == 0x15E ||
-           c == 0xDC || c == 0xC2 || c == 0xCE || c == 0xDB;
-}
-
 // Two capitals from i on, or before i.
 bool TwoCapitalsAt(std::string_view s, std::size_t i) {
     return i < s.size() && IsCapital(utf8::Next(s, i)) && i < s.size() && IsCapital(utf8::Next(s, i));

@@ -319,19 +319,13 @@ bool MaskWebAddresses(std::string& s, bool byteForByte) {
 bool EndsSentenceBetween(std::string_view text, std::size_t previousEnd, std::size_t offset) {
     const std::string_view between = text.substr(previousEnd, offset - previousEnd);
     if (!EndsSentence(between)) return false;
-    // An initial: one capital letter, ASCII or Turkish (two bytes), after no letter.
-    std::size_t letter = 0;
-    if (previousEnd >= 1 && text[previousEnd - 1] >= 'A' && text[previousEnd - 1] <= 'Z') letter = 1;
-    else if (previousEnd >= 2) {
-        const std::string_view last = text.substr(previousEnd - 2, 2);
-        for (const std::string_view capital : {"\xC3\x87", "\xC3\x96", "\xC3\x9C", "\xC4\x9E", "\xC4\xB0", "\xC5\x9E"})
-            if (last == capital) letter = 2;
-    }
-    if (letter == 0) return true;
-    const std::size_t start = previousEnd - letter;
-    const bool alone = start == 0 || text[start - 1] == ' ' || text[start - 1] == '.' || text[start - 1] == '\t';
-    if (!alone || between.empty() || between[0] != '.') return true;
-    return between.find_first_not_of(" \t", 1) != std::string_view::npos;  // . then only spaces
+    // An initial: a . and spaces only, after one capital letter that stands
+    // at the start, after a space or after another initial's . (W.Z.).
+    if (between.empty() || between[0] != '.' || between.find_first_not_of(" \t", 1) != std::string_view::npos)
+        return true;
+    std::size_t start = previousEnd;
+    if (start == 0 || !IsCapital(utf8::Previous(text, start))) return true;
+    return !(start == 0 || text[start - 1] == ' ' || text[start - 1] == '.' || text[start - 1] == '\t');
 }
 
 bool EndsSentence(std::string_view between) {

@@ -108,6 +108,13 @@ private:
     std::vector<Place> places_;  // for Syllables
 };
 
+// Whether c is a capital of the Latin letters Turkish text is written in
+// (A-Z, ÇĞİÖŞÜ, ÂÎÛ).
+inline bool IsCapital(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || c == 0xC7 || c == 0x11E || c == 0x130 || c == 0xD6 || c == 0x15E ||
+           c == 0xDC || c == 0xC2 || c == 0xCE || c == 0xDB;
+}
+
 // Whether the text between two words, UTF-8, ends a sentence: it holds . ! ?
 // … or :. A word after one, or first on its line or in its piece, begins a
 // sentence; one with a capital inside a sentence is likely a name.
